@@ -1,0 +1,136 @@
+// The game's entry point: flags, backend, save store, first scene.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/application.h"
+#include "engine/headless/headless_platform.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/save_store.h"
+#include "engine/scene_manager.h"
+#include "engine/sdl/sdl_platform.h"
+#include "scenes/scene_registry.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    long frames = -1;
+    std::string scene = scenes::kFirstScene;
+    std::string screenshot;
+    int width = 1280, height = 720;
+    std::string saveDir;
+    std::optional<unsigned long long> seed;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+void Usage() {
+    std::cout << "usage: app [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
+                 "           [--size WxH] [--save-dir DIR] [--seed N] [--log-level info|warning|error]\n";
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        try {
+            if (a == "--headless") {
+                o.headless = true;
+            } else if (a == "--frames") {
+                const char* v = next();
+                if (!v) return false;
+                o.frames = std::stol(v);
+            } else if (a == "--scene") {
+                const char* v = next();
+                if (!v) return false;
+                o.scene = v;
+            } else if (a == "--screenshot") {
+                const char* v = next();
+                if (!v) return false;
+                o.screenshot = v;
+            } else if (a == "--size") {
+                const char* v = next();
+                if (!v) return false;
+                std::string s = v;
+                auto x = s.find('x');
+                if (x == std::string::npos) return false;
+                o.width = std::stoi(s.substr(0, x));
+                o.height = std::stoi(s.substr(x + 1));
+                if (o.width <= 0 || o.height <= 0) return false;
+            } else if (a == "--save-dir") {
+                const char* v = next();
+                if (!v) return false;
+                o.saveDir = v;
+            } else if (a == "--seed") {
+                const char* v = next();
+                if (!v) return false;
+                o.seed = std::stoull(v);
+            } else if (a == "--log-level") {
+                const char* v = next();
+                if (!v) return false;
+                std::string l = v;
+                if (l == "info") o.logLevel = engine::LogLevel::Info;
+                else if (l == "warning") o.logLevel = engine::LogLevel::Warning;
+                else if (l == "error") o.logLevel = engine::LogLevel::Error;
+                else return false;
+            } else if (a == "--help" || a == "-h") {
+                Usage();
+                std::exit(0);
+            } else {
+                return false;
+            }
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!Parse(argc, argv, opt)) {
+        Usage();
+        return 2;
+    }
+    engine::Log::SetConsoleLevel(opt.logLevel);
+    if (opt.seed) engine::Random::Seed(*opt.seed);
+    if (!opt.screenshot.empty()) opt.headless = true;
+
+    std::unique_ptr<engine::Platform> platform;
+    if (opt.headless) {
+        engine::Screen::SetSize(opt.width, opt.height);
+        platform = std::make_unique<engine::HeadlessPlatform>();
+    } else {
+        auto sdl = std::make_unique<engine::SdlPlatform>("Dice Squad", opt.width, opt.height);
+        if (!sdl->ok()) return 1;
+        platform = std::move(sdl);
+    }
+
+    std::filesystem::path saveDir = opt.saveDir;
+    if (saveDir.empty()) {
+        std::string pref = engine::SdlPlatform::PreferencePath("DiceSquad", "DiceSquad");
+        saveDir = pref.empty() ? std::filesystem::path(".") : std::filesystem::path(pref);
+    }
+    engine::SaveStore store(saveDir / "save.db");
+    engine::SaveStore::SetDefault(&store);
+
+    {
+        engine::Application app(*platform);
+        scenes::RegisterScenes();
+        if (!engine::SceneManager::Instance().Has(opt.scene)) {
+            std::cerr << "unknown scene: " << opt.scene << "\n";
+            return 2;
+        }
+        engine::SceneManager::Instance().LoadScene(opt.scene);
+        app.Run(opt.frames);
+        app.Shutdown();
+    }
+    engine::SaveStore::SetDefault(nullptr);
+    return 0;
+}

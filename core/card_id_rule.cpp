@@ -1,0 +1,46 @@
+#include "core/card_id_rule.h"
+
+#include "engine/log.h"
+
+namespace {
+
+// Every non-overlapping occurrence, scanning left to right (no re-scan of the result).
+std::string RemoveAll(std::string_view text, std::string_view part) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(part, from)) != std::string_view::npos;) {
+        out.append(text.substr(from, at - from));
+        from = at + part.size();
+    }
+    out.append(text.substr(from));
+    return out;
+}
+
+}  // namespace
+
+std::vector<ResolvedCard> ResolveCardEntries(const std::vector<std::string>& entries,
+                                             const std::vector<CardDataPtr>& sortedCards,
+                                             bool allCardsUpgraded) {
+    std::vector<ResolvedCard> out;
+    out.reserve(entries.size());
+    for (const auto& entry : entries) {
+        const bool suffixed = entry.ends_with(kUpgradedSuffix);
+        const std::string id = suffixed ? RemoveAll(entry, kUpgradedSuffix) : entry;
+        CardDataPtr found;
+        if (!id.empty()) {
+            for (const auto& card : sortedCards) {
+                if (card && card->cardId == id) {
+                    found = card;
+                    break;
+                }
+            }
+        }
+        if (!found) {
+            engine::Log::Warning("CardData not found for ID: " + id);
+            continue;
+        }
+        out.push_back({found, allCardsUpgraded || suffixed});
+    }
+    return out;
+}

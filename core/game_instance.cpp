@@ -1,0 +1,98 @@
+#include "core/game_instance.h"
+
+#include <algorithm>
+
+#include "core/catalogue_sort.h"
+#include "core/record_parser.h"
+#include "engine/asset_catalogue.h"
+#include "engine/log.h"
+#include "engine/save_store.h"
+#include "engine/time.h"
+
+void GameInstance::Awake() {
+    engine::Time::SetTargetFrameRate(60);
+    if (Instance == nullptr) {
+        Instance = this;
+        engine::DontDestroyOnLoad(gameObject());
+        if (loadingScreen) loadingScreen->SetActive(true);
+        StartRoutine(LoadAll());
+        return;
+    }
+    // A later copy from another scene: the first one keeps the content.
+    if (loadingScreen) loadingScreen->SetActive(false);
+    engine::Destroy(&gameObject());
+}
+
+void GameInstance::OnDestroy() {
+    // Only the first copy registers; it lives until the app ends (or a test resets).
+    if (Instance == this) Instance = nullptr;
+}
+
+engine::Routine GameInstance::LoadLabel(std::string label, std::vector<engine::AssetRecord>* result) {
+    auto load = engine::AssetCatalogue::Instance().LoadByLabel(label);
+    co_await engine::WaitUntil([&load] { return load->IsDone(); });
+    if (load->Succeeded()) {
+        *result = load->Records();
+        engine::Log::Info("Loaded " + std::to_string(result->size()) + " records with label: " + label);
+    } else {
+        result->clear();  // a failed label yields an empty list
+        engine::Log::Error("Failed to load assets with label: " + label);
+    }
+}
+
+void GameInstance::StepDone() {
+    ++currentStep_;
+    if (loadingSlider)
+        loadingSlider->SetValue(static_cast<float>(currentStep_) / static_cast<float>(kTotalSteps));
+}
+
+engine::Routine GameInstance::LoadAll() {
+    IsDataLoaded = false;
+    currentStep_ = 0;
+    std::vector<engine::AssetRecord> records;
+    co_await LoadLabel("card", &records);
+    CardDataList = ParseCardRecords(records);
+    StepDone();
+    co_await LoadLabel("skill", &records);
+    SkillDataList = ParseSkillRecords(records);
+    StepDone();
+    co_await LoadLabel("enhancer", &records);
+    EnhancerDataList = ParseEnhancerRecords(records);
+    StepDone();
+    co_await LoadLabel("squad", &records);
+    SquadDataList = ParseSquadRecords(records);
+    StepDone();
+    co_await LoadLabel("event", &records);
+    EventDataList = ParseEventRecords(records);
+    StepDone();
+    // Enemy skill entries name skill records, which are loaded by now.
+    co_await LoadLabel("enemy", &records);
+    EnemyDataList = ParseEnemyRecords(records, SkillDataList);
+    StepDone();
+    SortCards(CardDataList);
+    SortSkills(SkillDataList);
+    SortEnhancers(EnhancerDataList);
+    SortSquads(SquadDataList);
+    SortEvents(EventDataList);
+    SortEnemies(EnemyDataList);
+    IsDataLoaded = true;
+    if (loadingScreen) loadingScreen->SetActive(false);
+}
+
+void GameInstance::AddToCollection(const std::string& collectionKey, const CollectionItem& itemOrList) {
+    auto& store = engine::SaveStore::Default();
+    engine::StringList list;
+    if (store.HasKey(collectionKey)) list = store.LoadStringList(collectionKey);
+    auto addOnce = [&list](const std::string& text) {
+        if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+    };
+    if (auto* text = std::get_if<std::string>(&itemOrList)) {
+        addOnce(*text);
+    } else if (auto* texts = std::get_if<std::vector<std::string>>(&itemOrList)) {
+        for (const auto& t : *texts) addOnce(t);
+    } else {
+        engine::Log::Warning("Invalid type passed to AddToCollection. Use string or List<string>.");
+        return;
+    }
+    store.Save(collectionKey, list);
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/card_data.h"
+#include "core/enemy_profile.h"
+#include "core/enhancer_data.h"
+#include "core/game_event_so.h"
+#include "core/skill_data.h"
+#include "core/squad_profile.h"
+#include "engine/asset_catalogue.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/slider.h"
+
+// What AddToCollection takes: a text, a list of texts, or nothing (refused).
+using CollectionItem = std::variant<std::monostate, std::string, std::vector<std::string>>;
+
+// Holds the game's content for the life of the app: loads the six record
+// labels one after the other behind the loading screen, then sorts each list
+// by its key. Survives scene loads; a later copy removes itself.
+class GameInstance : public engine::Component {
+public:
+    static inline GameInstance* Instance = nullptr;
+
+    // Set in the scene.
+    engine::Ref<engine::Slider> loadingSlider;
+    engine::Ref<engine::GameObject> loadingScreen;
+
+    bool IsDataLoaded = false;
+    std::vector<CardDataPtr> CardDataList;
+    std::vector<SkillDataPtr> SkillDataList;
+    std::vector<EnhancerDataPtr> EnhancerDataList;
+    std::vector<SquadProfilePtr> SquadDataList;
+    std::vector<GameEventSOPtr> EventDataList;
+    std::vector<EnemyProfilePtr> EnemyDataList;
+
+    // Adds the text, or each text of the list, to the saved list under the key,
+    // keeping each text once. Saves even when nothing was added.
+    void AddToCollection(const std::string& collectionKey, const CollectionItem& itemOrList);
+
+    static constexpr int kTotalSteps = 6;
+    int currentStep() const { return currentStep_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine LoadAll();
+    // Coroutine arguments by value: they outlive the call.
+    engine::Routine LoadLabel(std::string label, std::vector<engine::AssetRecord>* result);
+    void StepDone();
+
+    int currentStep_ = 0;
+};

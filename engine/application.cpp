@@ -1,0 +1,66 @@
+#include "engine/application.h"
+
+#include "engine/event_system.h"
+#include "engine/input.h"
+#include "engine/routine.h"
+#include "engine/save_store.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
+#include "engine/world.h"
+
+namespace engine {
+
+Application::Application(Platform& platform) : platform_(platform) { current_ = this; }
+
+Application::~Application() {
+    Shutdown();
+    if (current_ == this) current_ = nullptr;
+}
+
+void Application::Quit() {
+    if (current_) current_->quit_ = true;
+}
+
+void Application::Frame() {
+    Input::BeginFrame();
+    if (!platform_.PollEvents()) quit_ = true;
+    Time::BeginFrame(platform_.FrameSeconds());
+    // Saves made during the frame commit together at its end.
+    bool batch = SaveStore::HasDefault();
+    if (batch) SaveStore::Default().BeginBatch();
+
+    World& world = World::Instance();
+    SceneManager::Instance().Tick();
+    world.RunStarts();
+    EventSystem::Instance().Process();
+    world.RunUpdates();
+    RoutineScheduler::Instance().Step();
+    for (auto& step : steps_) step();
+    world.RunLateUpdates();
+    world.FlushDestroyed();
+
+    if (batch && SaveStore::HasDefault()) SaveStore::Default().CommitBatch();
+    platform_.Present();
+}
+
+void Application::Run(long maxFrames) {
+    for (long i = 0; !quit_ && (maxFrames < 0 || i < maxFrames); ++i) Frame();
+}
+
+void Application::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    World::Instance().SendApplicationPause(paused);
+    if (SaveStore::HasDefault()) SaveStore::Default().CommitBatch();
+}
+
+void Application::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    World::Instance().SendApplicationQuit();
+    World::Instance().Clear();
+    RoutineScheduler::Instance().StopAll();
+    if (SaveStore::HasDefault()) SaveStore::Default().CommitBatch();
+}
+
+}  // namespace engine

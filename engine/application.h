@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace engine {
+
+// The main loop: one Frame() reads input, advances the clock, switches scenes,
+// runs Starts, pointer events, Updates, routines, tweens and LateUpdates, then
+// destroys what was destroyed, commits the frame's saves and draws.
+class Application {
+public:
+    explicit Application(Platform& platform);
+    ~Application();
+
+    static Application* Current() { return current_; }
+
+    void Frame();
+    // Runs until quit, or for maxFrames frames when maxFrames >= 0.
+    void Run(long maxFrames = -1);
+    // Asks the loop to end after this frame.
+    static void Quit();
+    bool quitRequested() const { return quit_; }
+    // Sent to every component: the application went to the background or back.
+    void SetPaused(bool paused);
+    // OnApplicationQuit to everyone, then the world is cleared.
+    void Shutdown();
+
+    // Extra per-frame steps run after the routines (used by engine systems).
+    void AddFrameStep(std::function<void()> step) { steps_.push_back(std::move(step)); }
+
+private:
+    static inline Application* current_ = nullptr;
+    Platform& platform_;
+    std::vector<std::function<void()>> steps_;
+    bool quit_ = false;
+    bool shutDown_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace engine

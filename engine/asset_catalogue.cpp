@@ -1,0 +1,151 @@
+#include "engine/asset_catalogue.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/log.h"
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+
+std::string FilePrefix(const std::string& file) {
+    return "Records file \"" + file + "\": ";
+}
+
+bool IsTextList(const nlohmann::json& j) {
+    return j.is_array() &&
+           std::all_of(j.begin(), j.end(), [](const nlohmann::json& e) { return e.is_string(); });
+}
+
+// Appends the valid records of one parsed file; logs and skips the others.
+void TakeRecords(const std::string& file, const nlohmann::json& doc,
+                 std::vector<AssetRecord>& out) {
+    if (!doc.is_object() || !doc.contains("records") || !doc["records"].is_array()) {
+        Log::Error(FilePrefix(file) + "expected an object with a \"records\" list");
+        return;
+    }
+    const auto& list = doc["records"];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& r = list[i];
+        std::string which = "record #" + std::to_string(i);
+        auto skip = [&](const std::string& why) {
+            Log::Error(FilePrefix(file) + which + " skipped: " + why);
+        };
+        if (!r.is_object()) {
+            skip("not an object");
+            continue;
+        }
+        auto name = r.find("name");
+        if (name == r.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) {
+            skip("\"name\" must be a non-empty text");
+            continue;
+        }
+        which = "record \"" + name->get<std::string>() + "\"";
+        auto labels = r.find("labels");
+        if (labels == r.end() || !IsTextList(*labels)) {
+            skip("\"labels\" must be a list of texts");
+            continue;
+        }
+        auto fields = r.find("fields");
+        if (fields != r.end() && !fields->is_object()) {
+            skip("\"fields\" must be an object");
+            continue;
+        }
+        AssetRecord rec;
+        rec.file = file;
+        rec.name = name->get<std::string>();
+        rec.labels = labels->get<std::vector<std::string>>();
+        if (fields != r.end()) rec.fields = *fields;
+        out.push_back(std::move(rec));
+    }
+}
+
+}  // namespace
+
+AssetLoad::AssetLoad(long requestFrame, bool succeeded, std::vector<AssetRecord> records)
+    : requestFrame_(requestFrame), succeeded_(succeeded), records_(std::move(records)) {}
+
+bool AssetLoad::IsDone() const {
+    return Time::frameCount() > requestFrame_;
+}
+
+bool AssetLoad::Succeeded() const {
+    return IsDone() && succeeded_;
+}
+
+const std::vector<AssetRecord>& AssetLoad::Records() const {
+    static const std::vector<AssetRecord> kNone;
+    return IsDone() ? records_ : kNone;
+}
+
+AssetCatalogue& AssetCatalogue::Instance() {
+    static AssetCatalogue instance;
+    return instance;
+}
+
+AssetCatalogue::AssetCatalogue() : root_(DICESQUAD_CONTENT_DIR) {}
+
+void AssetCatalogue::SetRoot(std::filesystem::path root) {
+    root_ = std::move(root);
+    ClearCache();
+}
+
+void AssetCatalogue::ClearCache() {
+    cached_ = false;
+    records_.clear();
+}
+
+void AssetCatalogue::ReadAll() {
+    cached_ = true;
+    records_.clear();
+    const auto folder = root_ / "data" / "records";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        Log::Error("Records folder not found: " + folder.string());
+        return;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        return a.filename().string() < b.filename().string();
+    });
+    for (const auto& path : files) {
+        const std::string file = path.filename().string();
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            Log::Error(FilePrefix(file) + "cannot be read");
+            continue;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json doc;
+        try {
+            doc = nlohmann::json::parse(text.str());
+        } catch (const nlohmann::json::parse_error& e) {
+            Log::Error(FilePrefix(file) + "not valid JSON (" + e.what() + ")");
+            continue;
+        }
+        TakeRecords(file, doc, records_);
+    }
+}
+
+std::shared_ptr<AssetLoad> AssetCatalogue::LoadByLabel(const std::string& label) {
+    if (!cached_) ReadAll();
+    std::vector<AssetRecord> found;
+    for (const auto& r : records_) {
+        if (std::find(r.labels.begin(), r.labels.end(), label) != r.labels.end()) {
+            found.push_back(r);
+        }
+    }
+    const bool ok = !found.empty();
+    return std::make_shared<AssetLoad>(Time::frameCount(), ok, std::move(found));
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/engine_state.h"
+
+#include "engine/asset_catalogue.h"
+#include "engine/event_system.h"
+#include "engine/input.h"
+#include "engine/routine.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
+#include "engine/world.h"
+
+namespace engine {
+
+void ResetEngineState() {
+    World::Instance().Clear();
+    RoutineScheduler::Instance().StopAll();
+    SceneManager::Instance().Reset();
+    EventSystem::Instance().Reset();
+    Input::Reset();
+    Time::Reset();
+    AssetCatalogue::Instance().SetRoot(DICESQUAD_CONTENT_DIR);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <deque>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/math.h"
+#include "engine/platform.h"
+
+namespace engine {
+
+// One input change to apply at the start of a frame.
+struct InputEvent {
+    enum class Type { Move, Button, Key };
+    Type type = Type::Move;
+    Vec2 position;
+    int button = 0;
+    bool down = false;
+    Key key = Key::Escape;
+};
+
+// No window, no audio device: a fixed time step and input fed by a script of
+// frames (each frame's events are applied when that frame polls).
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(float frameSeconds = 1.0f / 60.0f) : step_(frameSeconds) {}
+
+    bool PollEvents() override;
+    float FrameSeconds() override { return step_; }
+    void SetFrameSeconds(float s) { step_ = s; }
+
+    // Appends events to the frame `framesAhead` polls from now (0 = next poll).
+    void Queue(InputEvent e, size_t framesAhead = 0);
+    size_t PendingFrames() const { return frames_.size(); }
+
+private:
+    float step_;
+    std::deque<std::vector<InputEvent>> frames_;
+};
+
+}  // namespace engine

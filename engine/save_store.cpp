@@ -1,0 +1,630 @@
+#include "engine/save_store.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMemoryPath = ":memory:";
+
+// Type tags as stored in the `type` column; also the words used in warnings.
+constexpr const char* kTagInt = "int";
+constexpr const char* kTagBool = "bool";
+constexpr const char* kTagFloat = "float";
+constexpr const char* kTagDouble = "double";
+constexpr const char* kTagText = "text";
+constexpr const char* kTagTextList = "text_list";
+constexpr const char* kTagEnumList = "enum_list";
+constexpr const char* kTagBoolTable = "bool_table";
+constexpr const char* kTagJson = "json";
+
+SaveStore* g_default = nullptr;
+
+std::string Dump(const nlohmann::json& value) {
+    // Replace bad UTF-8 rather than throw: a save must never take the game down.
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// SQLite reads a null pointer as SQL NULL, so an empty view must still point somewhere.
+const char* DataOf(std::string_view s) {
+    return s.data() ? s.data() : "";
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
+    return fs::path(p.string() + std::string(suffix));
+}
+
+constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
+
+// A statement prepared once and reused; reset on every use so it never holds a lock.
+class Statement {
+  public:
+    Statement() = default;
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Prepare(sqlite3* db, const char* sql) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) ==
+               SQLITE_OK;
+    }
+    void Finalize() {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+    sqlite3_stmt* get() const { return stmt_; }
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Resets a statement and clears its bindings when the use ends.
+class StatementUse {
+  public:
+    explicit StatementUse(sqlite3_stmt* s) : s_(s) {}
+    ~StatementUse() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+  private:
+    sqlite3_stmt* s_;
+};
+
+// Runs a statement that returns at most text rows; collects the first column.
+bool Query(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (!rows) continue;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        rows->emplace_back(text ? text : "");
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+// Our table is exactly (key TEXT PRIMARY KEY, type TEXT NOT NULL, value). Anything
+// else under that name is someone else's data, and we must not write into it.
+bool TableShapeOk(sqlite3* db, std::string* reason) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type FROM sqlite_schema WHERE name = 'kv'", -1, &stmt,
+                           nullptr) != SQLITE_OK) {
+        *reason = sqlite3_errmsg(db);
+        return false;
+    }
+    int rc = sqlite3_step(stmt);
+    std::string kind;
+    if (rc == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        kind = t ? t : "";
+    }
+    sqlite3_finalize(stmt);
+    if (rc == SQLITE_DONE) return true;  // a new store; the table gets created
+    if (rc != SQLITE_ROW) {
+        *reason = sqlite3_errmsg(db);
+        return false;
+    }
+    if (kind != "table") {
+        *reason = "kv is a " + kind + ", not a table";
+        return false;
+    }
+
+    if (sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &stmt, nullptr) != SQLITE_OK) {
+        *reason = sqlite3_errmsg(db);
+        return false;
+    }
+    struct Column {
+        std::string name, type;
+        bool pk;
+    };
+    std::vector<Column> columns;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+        columns.push_back({name ? name : "", type ? type : "", sqlite3_column_int(stmt, 5) != 0});
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        *reason = sqlite3_errmsg(db);
+        return false;
+    }
+    const bool ok = columns.size() == 3 && columns[0].name == "key" && columns[0].pk &&
+                    columns[1].name == "type" && !columns[1].pk && columns[2].name == "value" &&
+                    !columns[2].pk;
+    if (!ok) *reason = "the kv table has an unexpected shape";
+    return ok;
+}
+
+}  // namespace
+
+struct SaveStore::Impl {
+    fs::path path;
+    std::optional<fs::path> setAside;
+    sqlite3* db = nullptr;
+    Statement put, get, del, begin, commit, rollback;
+    bool batchOpen = false;
+
+    ~Impl() { Close(); }
+
+    void Close() {
+        for (Statement* s : {&put, &get, &del, &begin, &commit, &rollback}) s->Finalize();
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    enum class OpenResult { Ok, Damaged, Busy };
+
+    // Opens and checks the store at `where`. On failure the connection is closed and
+    // `reason` says why. Nothing here writes to a file that fails the checks.
+    OpenResult TryOpen(const std::string& where, std::string* reason) {
+        const bool memory = where == kMemoryPath;
+        int rc = sqlite3_open_v2(where.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr);
+        auto fail = [&](std::string why) {
+            const int code = db ? sqlite3_errcode(db) : SQLITE_CANTOPEN;
+            *reason = std::move(why);
+            Close();
+            return (code == SQLITE_BUSY || code == SQLITE_LOCKED) ? OpenResult::Busy
+                                                                  : OpenResult::Damaged;
+        };
+        if (rc != SQLITE_OK) return fail(db ? sqlite3_errmsg(db) : "out of memory");
+        // Until the store passes its checks, closing must not checkpoint or delete
+        // a -wal file that might belong to a damaged store we are about to keep.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_busy_timeout(db, 2000);
+
+        std::vector<std::string> rows;
+        if (!Query(db, "PRAGMA quick_check", &rows)) return fail(sqlite3_errmsg(db));
+        if (rows.size() != 1 || rows[0] != "ok") {
+            return fail("quick_check: " + (rows.empty() ? std::string("no result") : rows[0]));
+        }
+        if (!TableShapeOk(db, reason)) return fail(*reason);
+
+        if (!memory) {
+            rows.clear();
+            if (!Query(db, "PRAGMA journal_mode=WAL", &rows)) return fail(sqlite3_errmsg(db));
+            if (rows.empty() || rows[0] != "wal") {
+                Log::Warning("Save store " + where + " could not switch to WAL journal (" +
+                             (rows.empty() ? std::string("no result") : rows[0]) + ")");
+            }
+            if (!Query(db, "PRAGMA synchronous=FULL", nullptr)) return fail(sqlite3_errmsg(db));
+        }
+        if (!Query(db,
+                   "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, "
+                   "value BLOB)",
+                   nullptr)) {
+            return fail(sqlite3_errmsg(db));
+        }
+        if (!put.Prepare(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)") ||
+            !get.Prepare(db, "SELECT type, value FROM kv WHERE key = ?1") ||
+            !del.Prepare(db, "DELETE FROM kv WHERE key = ?1") || !begin.Prepare(db, "BEGIN") ||
+            !commit.Prepare(db, "COMMIT") || !rollback.Prepare(db, "ROLLBACK")) {
+            return fail(sqlite3_errmsg(db));
+        }
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        return OpenResult::Ok;
+    }
+
+    // Picks a set-aside name that is not taken, for the file and its companions.
+    fs::path FreeAsideName() const {
+        const fs::path base = WithSuffix(path, ".damaged-" + Timestamp());
+        fs::path candidate = base;
+        for (int n = 2;; ++n) {
+            bool taken = Exists(candidate);
+            for (auto suffix : kCompanions) taken = taken || Exists(WithSuffix(candidate, suffix));
+            if (!taken) return candidate;
+            candidate = WithSuffix(base, '-' + std::to_string(n));
+        }
+    }
+
+    void OpenMemory() {
+        std::string reason;
+        if (TryOpen(kMemoryPath, &reason) != OpenResult::Ok) {
+            Log::Error("Save store could not open an in-memory store: " + reason);
+        }
+    }
+
+    void Open() {
+        const std::string where = path.string();
+        if (where == kMemoryPath) {
+            OpenMemory();
+            return;
+        }
+        if (path.has_parent_path()) {
+            std::error_code ec;
+            fs::create_directories(path.parent_path(), ec);
+            if (ec) {
+                Log::Error("Save store folder " + path.parent_path().string() +
+                           " could not be created: " + ec.message());
+            }
+        }
+        const bool existed = Exists(path);
+        std::string reason;
+        const OpenResult result = TryOpen(where, &reason);
+        if (result == OpenResult::Ok) return;
+        if (result == OpenResult::Busy || !existed) {
+            Log::Error("Save store " + where + " could not be opened (" + reason +
+                       "); playing on with an in-memory store");
+            OpenMemory();
+            return;
+        }
+
+        const fs::path aside = FreeAsideName();
+        std::error_code ec;
+        fs::rename(path, aside, ec);
+        if (ec) {
+            Log::Error("Save store " + where + " is damaged (" + reason +
+                       ") and could not be moved aside (" + ec.message() +
+                       "); playing on with an in-memory store");
+            OpenMemory();
+            return;
+        }
+        for (auto suffix : kCompanions) {
+            const fs::path companion = WithSuffix(path, suffix);
+            if (!Exists(companion)) continue;
+            fs::rename(companion, WithSuffix(aside, suffix), ec);
+            if (ec) {
+                Log::Error("Save store companion " + companion.string() +
+                           " could not be moved aside: " + ec.message());
+            }
+        }
+        setAside = aside;
+        Log::Error("Save store " + where + " is damaged (" + reason + "); moved it to " +
+                   aside.string() + " and started a fresh store");
+
+        if (TryOpen(where, &reason) != OpenResult::Ok) {
+            Log::Error("Save store " + where + " could not be created (" + reason +
+                       "); playing on with an in-memory store");
+            OpenMemory();
+        }
+    }
+
+    void ReportError(std::string_view what, std::string_view key) const {
+        Log::Error("Save store error while " + std::string(what) + " key " + std::string(key) +
+                   ": " + sqlite3_errmsg(db));
+    }
+
+    // Binds the key and tag; the caller binds ?3 and then calls Finish.
+    sqlite3_stmt* StartPut(std::string_view key, const char* tag) {
+        if (!db) return nullptr;
+        sqlite3_stmt* s = put.get();
+        sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, tag, -1, SQLITE_STATIC);
+        return s;
+    }
+
+    void FinishPut(sqlite3_stmt* s, std::string_view key) {
+        StatementUse use(s);
+        if (sqlite3_step(s) != SQLITE_DONE) ReportError("saving", key);
+    }
+
+    void PutText(std::string_view key, const char* tag, std::string_view text) {
+        sqlite3_stmt* s = StartPut(key, tag);
+        if (!s) return;
+        sqlite3_bind_text(s, 3, DataOf(text), static_cast<int>(text.size()), SQLITE_STATIC);
+        FinishPut(s, key);
+    }
+
+    // Reads the row for `key` and hands the value column to `read` when the tag matches.
+    // Returns false (after any warning) when the caller should fall back to its default.
+    template <typename Read>
+    bool Get(std::string_view key, const char* tag, Read&& read) const {
+        if (!db) return false;
+        sqlite3_stmt* s = get.get();
+        StatementUse use(s);
+        sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE) return false;
+        if (rc != SQLITE_ROW) {
+            ReportError("loading", key);
+            return false;
+        }
+        const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        const std::string_view storedTag = stored ? stored : "";
+        if (storedTag != tag) {
+            Log::Warning("Save key " + std::string(key) + " holds " + std::string(storedTag) +
+                         ", read as " + tag);
+            return false;
+        }
+        return read(s);
+    }
+
+    static std::string_view ColumnText(sqlite3_stmt* s) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        return p ? std::string_view(p, sqlite3_column_bytes(s, 1)) : std::string_view();
+    }
+
+    // Parses a JSON value column; logs and returns a discarded value when it is damaged.
+    static nlohmann::json ColumnJson(sqlite3_stmt* s, std::string_view key, const char* tag) {
+        nlohmann::json j = nlohmann::json::parse(ColumnText(s), nullptr, false);
+        if (j.is_discarded()) DamagedValue(key, tag);
+        return j;
+    }
+
+    static bool DamagedValue(std::string_view key, const char* tag) {
+        Log::Error("Save key " + std::string(key) + " holds a damaged " + tag + " value");
+        return false;
+    }
+
+    static double ColumnReal(sqlite3_stmt* s) {
+        // SQLite keeps NaN as NULL.
+        if (sqlite3_column_type(s, 1) == SQLITE_NULL) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        return sqlite3_column_double(s, 1);
+    }
+};
+
+SaveStore::SaveStore(std::filesystem::path path) : impl_(std::make_unique<Impl>()) {
+    impl_->path = std::move(path);
+    impl_->Open();
+}
+
+SaveStore::~SaveStore() {
+    CommitBatch();
+    if (g_default == this) g_default = nullptr;
+}
+
+SaveStore& SaveStore::Default() {
+    if (g_default) return *g_default;
+    static bool reported = false;
+    if (!reported) {
+        reported = true;
+        Log::Error("No save store is set; using an in-memory store");
+    }
+    static SaveStore fallback{std::filesystem::path(kMemoryPath)};
+    return fallback;
+}
+
+bool SaveStore::HasDefault() {
+    return g_default != nullptr;
+}
+void SaveStore::SetDefault(SaveStore* store) {
+    g_default = store;
+}
+
+const std::filesystem::path& SaveStore::Path() const {
+    return impl_->path;
+}
+const std::optional<std::filesystem::path>& SaveStore::SetAsidePath() const {
+    return impl_->setAside;
+}
+
+void SaveStore::Save(std::string_view key, int value) {
+    if (sqlite3_stmt* s = impl_->StartPut(key, kTagInt)) {
+        sqlite3_bind_int64(s, 3, value);
+        impl_->FinishPut(s, key);
+    }
+}
+
+void SaveStore::Save(std::string_view key, bool value) {
+    if (sqlite3_stmt* s = impl_->StartPut(key, kTagBool)) {
+        sqlite3_bind_int(s, 3, value ? 1 : 0);
+        impl_->FinishPut(s, key);
+    }
+}
+
+void SaveStore::Save(std::string_view key, float value) {
+    if (sqlite3_stmt* s = impl_->StartPut(key, kTagFloat)) {
+        sqlite3_bind_double(s, 3, static_cast<double>(value));
+        impl_->FinishPut(s, key);
+    }
+}
+
+void SaveStore::Save(std::string_view key, double value) {
+    if (sqlite3_stmt* s = impl_->StartPut(key, kTagDouble)) {
+        sqlite3_bind_double(s, 3, value);
+        impl_->FinishPut(s, key);
+    }
+}
+
+void SaveStore::Save(std::string_view key, std::string_view value) {
+    impl_->PutText(key, kTagText, value);
+}
+
+void SaveStore::Save(std::string_view key, const StringList& value) {
+    impl_->PutText(key, kTagTextList, Dump(nlohmann::json(value)));
+}
+
+void SaveStore::SaveEnumList(std::string_view key, const EnumList& value) {
+    impl_->PutText(key, kTagEnumList, Dump(nlohmann::json(value)));
+}
+
+void SaveStore::Save(std::string_view key, const BoolTable3x3& value) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& row : value) rows.push_back({row[0], row[1], row[2]});
+    impl_->PutText(key, kTagBoolTable, Dump(rows));
+}
+
+void SaveStore::SaveJson(std::string_view key, const nlohmann::json& value) {
+    impl_->PutText(key, kTagJson, Dump(value));
+}
+
+int SaveStore::LoadInt(std::string_view key, int def) const {
+    int out = def;
+    impl_->Get(key, kTagInt, [&](sqlite3_stmt* s) {
+        out = static_cast<int>(sqlite3_column_int64(s, 1));
+        return true;
+    });
+    return out;
+}
+
+bool SaveStore::LoadBool(std::string_view key, bool def) const {
+    bool out = def;
+    impl_->Get(key, kTagBool, [&](sqlite3_stmt* s) {
+        out = sqlite3_column_int64(s, 1) != 0;
+        return true;
+    });
+    return out;
+}
+
+float SaveStore::LoadFloat(std::string_view key, float def) const {
+    float out = def;
+    impl_->Get(key, kTagFloat, [&](sqlite3_stmt* s) {
+        out = static_cast<float>(Impl::ColumnReal(s));
+        return true;
+    });
+    return out;
+}
+
+double SaveStore::LoadDouble(std::string_view key, double def) const {
+    double out = def;
+    impl_->Get(key, kTagDouble, [&](sqlite3_stmt* s) {
+        out = Impl::ColumnReal(s);
+        return true;
+    });
+    return out;
+}
+
+std::string SaveStore::LoadString(std::string_view key, std::string_view def) const {
+    std::string out(def);
+    impl_->Get(key, kTagText, [&](sqlite3_stmt* s) {
+        out = Impl::ColumnText(s);
+        return true;
+    });
+    return out;
+}
+
+StringList SaveStore::LoadStringList(std::string_view key, const StringList& def) const {
+    StringList out;
+    const bool ok = impl_->Get(key, kTagTextList, [&](sqlite3_stmt* s) {
+        const nlohmann::json j = Impl::ColumnJson(s, key, kTagTextList);
+        if (j.is_discarded()) return false;
+        if (!j.is_array()) return Impl::DamagedValue(key, kTagTextList);
+        out.reserve(j.size());
+        for (const auto& e : j) {
+            if (!e.is_string()) return Impl::DamagedValue(key, kTagTextList);
+            out.push_back(e.get<std::string>());
+        }
+        return true;
+    });
+    return ok ? out : def;
+}
+
+EnumList SaveStore::LoadEnumList(std::string_view key, const EnumList& def) const {
+    EnumList out;
+    const bool ok = impl_->Get(key, kTagEnumList, [&](sqlite3_stmt* s) {
+        const nlohmann::json j = Impl::ColumnJson(s, key, kTagEnumList);
+        if (j.is_discarded()) return false;
+        if (!j.is_array()) return Impl::DamagedValue(key, kTagEnumList);
+        out.reserve(j.size());
+        for (const auto& e : j) {
+            if (!e.is_number_integer()) return Impl::DamagedValue(key, kTagEnumList);
+            const auto v = e.get<std::int64_t>();
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+                return Impl::DamagedValue(key, kTagEnumList);
+            }
+            out.push_back(static_cast<int>(v));
+        }
+        return true;
+    });
+    return ok ? out : def;
+}
+
+BoolTable3x3 SaveStore::LoadBoolTable(std::string_view key, const BoolTable3x3& def) const {
+    BoolTable3x3 out{};
+    const bool ok = impl_->Get(key, kTagBoolTable, [&](sqlite3_stmt* s) {
+        const nlohmann::json j = Impl::ColumnJson(s, key, kTagBoolTable);
+        if (j.is_discarded()) return false;
+        if (!j.is_array() || j.size() != 3) return Impl::DamagedValue(key, kTagBoolTable);
+        for (std::size_t r = 0; r < 3; ++r) {
+            if (!j[r].is_array() || j[r].size() != 3) return Impl::DamagedValue(key, kTagBoolTable);
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (!j[r][c].is_boolean()) return Impl::DamagedValue(key, kTagBoolTable);
+                out[r][c] = j[r][c].get<bool>();
+            }
+        }
+        return true;
+    });
+    return ok ? out : def;
+}
+
+std::optional<nlohmann::json> SaveStore::LoadJson(std::string_view key) const {
+    std::optional<nlohmann::json> out;
+    impl_->Get(key, kTagJson, [&](sqlite3_stmt* s) {
+        nlohmann::json j = Impl::ColumnJson(s, key, kTagJson);
+        if (j.is_discarded()) return false;
+        out = std::move(j);
+        return true;
+    });
+    return out;
+}
+
+bool SaveStore::HasKey(std::string_view key) const {
+    if (!impl_->db) return false;
+    sqlite3_stmt* s = impl_->get.get();
+    StatementUse use(s);
+    sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) impl_->ReportError("looking up", key);
+    return rc == SQLITE_ROW;
+}
+
+void SaveStore::DeleteKey(std::string_view key) {
+    if (!impl_->db) return;
+    sqlite3_stmt* s = impl_->del.get();
+    StatementUse use(s);
+    sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (sqlite3_step(s) != SQLITE_DONE) impl_->ReportError("deleting", key);
+}
+
+void SaveStore::BeginBatch() {
+    if (!impl_->db || impl_->batchOpen) return;
+    sqlite3_stmt* s = impl_->begin.get();
+    StatementUse use(s);
+    if (sqlite3_step(s) != SQLITE_DONE) {
+        Log::Error(std::string("Save store error while beginning a batch: ") +
+                   sqlite3_errmsg(impl_->db));
+        return;
+    }
+    impl_->batchOpen = true;
+}
+
+void SaveStore::CommitBatch() {
+    if (!impl_->db || !impl_->batchOpen) return;
+    impl_->batchOpen = false;
+    // A failed write may already have rolled the batch back; nothing is left to commit.
+    if (sqlite3_get_autocommit(impl_->db)) return;
+    sqlite3_stmt* s = impl_->commit.get();
+    StatementUse use(s);
+    if (sqlite3_step(s) == SQLITE_DONE) return;
+    Log::Error(std::string("Save store error while committing a batch: ") +
+               sqlite3_errmsg(impl_->db));
+    // Leave the connection usable for the next frame rather than stuck mid-transaction.
+    if (!sqlite3_get_autocommit(impl_->db)) {
+        sqlite3_stmt* r = impl_->rollback.get();
+        StatementUse rollbackUse(r);
+        sqlite3_step(r);
+    }
+}
+
+}  // namespace engine

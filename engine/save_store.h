@@ -1,0 +1,77 @@
+#pragma once
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// The value types the game keeps. Each is stored with its own type tag.
+using StringList = std::vector<std::string>;
+using EnumList = std::vector<int>;                       // a list of enumeration values
+using BoolTable3x3 = std::array<std::array<bool, 3>, 3>;  // [first index][second index]
+
+// The one key-value save store (SQLite: one row per key with a type tag).
+// Durable: WAL journal, synchronous=FULL; every write is a transaction of its own
+// unless a batch is open (the main loop opens one per frame), in which case the
+// writes are committed together at CommitBatch. Reads always see pending writes.
+class SaveStore {
+public:
+    // Opens (or creates) the store at `path`. A store that cannot be opened or
+    // fails its integrity check is renamed aside, an error is logged, and a fresh
+    // empty store is opened in its place.
+    explicit SaveStore(std::filesystem::path path);
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
+    // The default store the game uses; set by the app or the test fixture.
+    static SaveStore& Default();
+    static bool HasDefault();
+    static void SetDefault(SaveStore* store);
+
+    const std::filesystem::path& Path() const;
+    // Where a damaged store was moved, if this open found one.
+    const std::optional<std::filesystem::path>& SetAsidePath() const;
+
+    void Save(std::string_view key, int value);
+    void Save(std::string_view key, bool value);
+    void Save(std::string_view key, float value);
+    void Save(std::string_view key, double value);
+    void Save(std::string_view key, std::string_view value);
+    void Save(std::string_view key, const char* value) { Save(key, std::string_view(value)); }
+    void Save(std::string_view key, const StringList& value);
+    void SaveEnumList(std::string_view key, const EnumList& value);
+    void Save(std::string_view key, const BoolTable3x3& value);
+    // A structured record, stored as JSON.
+    void SaveJson(std::string_view key, const nlohmann::json& value);
+
+    // Load with a default: the default when the key is missing or holds another type.
+    int LoadInt(std::string_view key, int def = 0) const;
+    bool LoadBool(std::string_view key, bool def = false) const;
+    float LoadFloat(std::string_view key, float def = 0) const;
+    double LoadDouble(std::string_view key, double def = 0) const;
+    std::string LoadString(std::string_view key, std::string_view def = {}) const;
+    StringList LoadStringList(std::string_view key, const StringList& def = {}) const;
+    EnumList LoadEnumList(std::string_view key, const EnumList& def = {}) const;
+    BoolTable3x3 LoadBoolTable(std::string_view key, const BoolTable3x3& def = {}) const;
+    std::optional<nlohmann::json> LoadJson(std::string_view key) const;
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+
+    // Group writes into one transaction (the main loop wraps each frame).
+    void BeginBatch();
+    void CommitBatch();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include "engine/application.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+Key MapKey(SDL_Keycode k, bool* ok) {
+    *ok = true;
+    switch (k) {
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_F11: return Key::F11;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        default: *ok = false; return Key::Escape;
+    }
+}
+}  // namespace
+
+SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are mapped by us
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("SDL could not start: ") + SDL_GetError());
+        return;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("SDL window could not open: ") + SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    Screen::SetSize(width, height);
+    last_ = SDL_GetPerformanceCounter();
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+std::string SdlPlatform::PreferencePath(const std::string& org, const std::string& app) {
+    char* p = SDL_GetPrefPath(org.c_str(), app.c_str());
+    if (!p) return {};
+    std::string s(p);
+    SDL_free(p);
+    return s;
+}
+
+bool SdlPlatform::PollEvents() {
+    if (!window_) return false;
+    if (Screen::fullScreen() != fullScreen_) {
+        fullScreen_ = Screen::fullScreen();
+        SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w > 0 && h > 0) Screen::SetSize(w, h);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1;
+    float sy = wh > 0 ? static_cast<float>(h) / static_cast<float>(wh) : 1;
+    auto toScreen = [&](float x, float y) { return Vec2{x * sx, static_cast<float>(h) - y * sy}; };
+
+    SDL_Event e;
+    bool keepGoing = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: keepGoing = false; break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    Input::SetMousePosition(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                Input::SetMousePosition(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                Input::SetMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // The first finger down drives the pointer, like mouse button 0.
+                long id = static_cast<long>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN && fingerId_ < 0) fingerId_ = id;
+                if (id != fingerId_) break;
+                Vec2 p{e.tfinger.x * static_cast<float>(w), (1 - e.tfinger.y) * static_cast<float>(h)};
+                Input::SetMousePosition(p);
+                TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                   : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
+                Input::SetTouches({Touch{0, p, phase}});
+                if (e.type == SDL_FINGERDOWN) Input::SetMouseButton(0, true);
+                if (e.type == SDL_FINGERUP) {
+                    Input::SetMouseButton(0, false);
+                    fingerId_ = -1;
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                bool ok = false;
+                Key k = MapKey(e.key.keysym.sym, &ok);
+                if (ok) Input::SetKey(k, e.type == SDL_KEYDOWN);
+                break;
+            }
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (auto* app = Application::Current()) app->SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (auto* app = Application::Current()) app->SetPaused(false);
+                break;
+            default: break;
+        }
+    }
+    return keepGoing;
+}
+
+float SdlPlatform::FrameSeconds() {
+    // Pace to the target frame rate (vsync may already do it).
+    int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double target = 1.0 / fps;
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / freq;
+    if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(now - last_) / freq);
+    last_ = now;
+    return dt;
+}
+
+void SdlPlatform::Present() {
+    if (!renderer_) return;
+    // The scene renderer arrives with the UI canvas; until then a plain backdrop.
+    SDL_SetRenderDrawColor(renderer_, 20, 20, 30, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds (Release) and starts the game.
+set -euo pipefail
+DICESQUAD_ROOT="$(cd "$(dirname "$0")" && pwd)"
+source "$DICESQUAD_ROOT/tools/install_deps.sh"
+dicesquad_install_deps
+dicesquad_build "$DICESQUAD_ROOT/build"
+exec "$DICESQUAD_ROOT/build/app" "$@"

@@ -1,0 +1,64 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/application.h"
+#include "engine/headless/headless_platform.h"
+#include "engine/log.h"
+#include "engine/math.h"
+#include "engine/save_store.h"
+
+namespace testing_support {
+
+// A unique temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The headless game: simulated clock, scripted pointer, a temporary save store,
+// a seeded generator and a log capture. Every test starts from a clean engine.
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Simulated clock: one frame is 1/60 s.
+    void RunFrames(int n);
+    void RunFor(float seconds);
+    // Loads a registered scene and runs until it is active and started.
+    void LoadScene(const std::string& name);
+    // Registers the game's four scenes (not done by default, so engine tests
+    // can register their own).
+    void RegisterGameScenes();
+
+    // Pointer in screen pixels (origin lower-left); each call runs the frames it needs.
+    void MoveTo(engine::Vec2 p);
+    void Click(engine::Vec2 p);
+    void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 10);
+    void Hold(engine::Vec2 p, float seconds);
+    void PressKey(engine::Key key);
+
+    engine::SaveStore& store() { return *store_; }
+    // Reopens the store file, as a restart of the app would.
+    void ReopenStore();
+    const std::filesystem::path& saveDir() const { return dir_->path(); }
+
+    engine::LogCapture log;
+    engine::HeadlessPlatform platform;
+    std::unique_ptr<engine::Application> app;
+
+private:
+    std::unique_ptr<TempDir> dir_;
+    std::unique_ptr<engine::SaveStore> store_;
+};
+
+}  // namespace testing_support
