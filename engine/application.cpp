@@ -6,6 +6,7 @@
 #include "engine/save_store.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
+#include "engine/tween.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ void Application::Frame() {
     EventSystem::Instance().Process();
     world.RunUpdates();
     RoutineScheduler::Instance().Step();
+    Tweens::UpdateAll();
     for (auto& step : steps_) step();
     world.RunLateUpdates();
     world.FlushDestroyed();

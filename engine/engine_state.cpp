@@ -6,6 +6,7 @@
 #include "engine/routine.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
+#include "engine/tween.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace engine {
 void ResetEngineState() {
     World::Instance().Clear();
     RoutineScheduler::Instance().StopAll();
+    Tweens::KillAll();
     SceneManager::Instance().Reset();
     EventSystem::Instance().Reset();
     Input::Reset();
