@@ -34,45 +34,35 @@ void Usage() {
 }
 
 bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        try {
+    try {
+        for (int i = 1; i < argc; ++i) {
+            std::string a = argv[i];
+            // The value after a flag; a flag without one is an error.
+            auto value = [&]() -> std::string {
+                if (i + 1 >= argc) throw std::invalid_argument(a + " needs a value");
+                return argv[++i];
+            };
             if (a == "--headless") {
                 o.headless = true;
             } else if (a == "--frames") {
-                const char* v = next();
-                if (!v) return false;
-                o.frames = std::stol(v);
+                o.frames = std::stol(value());
             } else if (a == "--scene") {
-                const char* v = next();
-                if (!v) return false;
-                o.scene = v;
+                o.scene = value();
             } else if (a == "--screenshot") {
-                const char* v = next();
-                if (!v) return false;
-                o.screenshot = v;
+                o.screenshot = value();
             } else if (a == "--size") {
-                const char* v = next();
-                if (!v) return false;
-                std::string s = v;
+                std::string s = value();
                 auto x = s.find('x');
                 if (x == std::string::npos) return false;
                 o.width = std::stoi(s.substr(0, x));
                 o.height = std::stoi(s.substr(x + 1));
                 if (o.width <= 0 || o.height <= 0) return false;
             } else if (a == "--save-dir") {
-                const char* v = next();
-                if (!v) return false;
-                o.saveDir = v;
+                o.saveDir = value();
             } else if (a == "--seed") {
-                const char* v = next();
-                if (!v) return false;
-                o.seed = std::stoull(v);
+                o.seed = std::stoull(value());
             } else if (a == "--log-level") {
-                const char* v = next();
-                if (!v) return false;
-                std::string l = v;
+                std::string l = value();
                 if (l == "info") o.logLevel = engine::LogLevel::Info;
                 else if (l == "warning") o.logLevel = engine::LogLevel::Warning;
                 else if (l == "error") o.logLevel = engine::LogLevel::Error;
@@ -83,9 +73,9 @@ bool Parse(int argc, char** argv, Options& o) {
             } else {
                 return false;
             }
-        } catch (const std::exception&) {
-            return false;
         }
+    } catch (const std::exception&) {
+        return false;
     }
     return true;
 }

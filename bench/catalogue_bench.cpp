@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue_sort.h"
-#include "core/record_parser.h"
+#include "core/catalogue.h"
 #include "engine/asset_catalogue.h"
 #include "engine/time.h"
 
@@ -26,20 +25,11 @@ void LoadParseSort(benchmark::State& state, Cache cache) {
     catalogue.SetRoot(DICESQUAD_CONTENT_DIR);
     for (auto _ : state) {
         if (cache == Cache::ClearedPerIteration) catalogue.ClearCache();
-        auto cards = ParseCardRecords(Load("card", cache));
-        auto skills = ParseSkillRecords(Load("skill", cache));
-        auto enhancers = ParseEnhancerRecords(Load("enhancer", cache));
-        auto squads = ParseSquadRecords(Load("squad", cache));
-        auto events = ParseEventRecords(Load("event", cache));
-        auto enemies = ParseEnemyRecords(Load("enemy", cache), skills);
-        SortCards(cards);
-        SortSkills(skills);
-        SortEnhancers(enhancers);
-        SortSquads(squads);
-        SortEvents(events);
-        SortEnemies(enemies);
-        benchmark::DoNotOptimize(cards.data());
-        benchmark::DoNotOptimize(enemies.data());
+        Catalogue lists;
+        for (const char* label : kCatalogueLabels) lists.Store(label, Load(label, cache));
+        lists.SortAll();
+        benchmark::DoNotOptimize(lists.CardDataList.data());
+        benchmark::DoNotOptimize(lists.EnemyDataList.data());
     }
 }
 

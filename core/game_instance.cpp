@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/catalogue_sort.h"
-#include "core/record_parser.h"
 #include "engine/asset_catalogue.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
@@ -50,31 +48,12 @@ engine::Routine GameInstance::LoadAll() {
     IsDataLoaded = false;
     currentStep_ = 0;
     std::vector<engine::AssetRecord> records;
-    co_await LoadLabel("card", &records);
-    CardDataList = ParseCardRecords(records);
-    StepDone();
-    co_await LoadLabel("skill", &records);
-    SkillDataList = ParseSkillRecords(records);
-    StepDone();
-    co_await LoadLabel("enhancer", &records);
-    EnhancerDataList = ParseEnhancerRecords(records);
-    StepDone();
-    co_await LoadLabel("squad", &records);
-    SquadDataList = ParseSquadRecords(records);
-    StepDone();
-    co_await LoadLabel("event", &records);
-    EventDataList = ParseEventRecords(records);
-    StepDone();
-    // Enemy skill entries name skill records, which are loaded by now.
-    co_await LoadLabel("enemy", &records);
-    EnemyDataList = ParseEnemyRecords(records, SkillDataList);
-    StepDone();
-    SortCards(CardDataList);
-    SortSkills(SkillDataList);
-    SortEnhancers(EnhancerDataList);
-    SortSquads(SquadDataList);
-    SortEvents(EventDataList);
-    SortEnemies(EnemyDataList);
+    for (const char* label : kCatalogueLabels) {
+        co_await LoadLabel(label, &records);
+        Store(label, records);
+        StepDone();
+    }
+    SortAll();
     IsDataLoaded = true;
     if (loadingScreen) loadingScreen->SetActive(false);
 }

@@ -3,12 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/card_data.h"
-#include "core/enemy_profile.h"
-#include "core/enhancer_data.h"
-#include "core/game_event_so.h"
-#include "core/skill_data.h"
-#include "core/squad_profile.h"
+#include "core/catalogue.h"
 #include "engine/asset_catalogue.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -20,7 +15,7 @@ using CollectionItem = std::variant<std::monostate, std::string, std::vector<std
 // Holds the game's content for the life of the app: loads the six record
 // labels one after the other behind the loading screen, then sorts each list
 // by its key. Survives scene loads; a later copy removes itself.
-class GameInstance : public engine::Component {
+class GameInstance : public engine::Component, public Catalogue {
 public:
     static inline GameInstance* Instance = nullptr;
 
@@ -29,12 +24,7 @@ public:
     engine::Ref<engine::GameObject> loadingScreen;
 
     bool IsDataLoaded = false;
-    std::vector<CardDataPtr> CardDataList;
-    std::vector<SkillDataPtr> SkillDataList;
-    std::vector<EnhancerDataPtr> EnhancerDataList;
-    std::vector<SquadProfilePtr> SquadDataList;
-    std::vector<GameEventSOPtr> EventDataList;
-    std::vector<EnemyProfilePtr> EnemyDataList;
+    // The lists (CardDataList ... EnemyDataList) come from Catalogue.
 
     // Adds the text, or each text of the list, to the saved list under the key,
     // keeping each text once. Saves even when nothing was added.

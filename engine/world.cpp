@@ -123,28 +123,26 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates() {
+template <class Step>
+void World::ForEachRunning(Step step) {
+    // Objects created during the walk wait for the next frame.
     size_t n = objects_.size();
     for (size_t i = 0; i < n && i < objects_.size(); ++i) {
         GameObject& g = *objects_[i];
         if (g.pendingDestroy_ || !g.activeInHierarchy()) continue;
         for (size_t k = 0; k < g.components_.size(); ++k) {
             Component& c = *g.components_[k];
-            if (c.started_ && c.isActiveAndEnabled()) c.Update();
+            if (c.started_ && c.isActiveAndEnabled()) step(c);
         }
     }
 }
 
+void World::RunUpdates() {
+    ForEachRunning([](Component& c) { c.Update(); });
+}
+
 void World::RunLateUpdates() {
-    size_t n = objects_.size();
-    for (size_t i = 0; i < n && i < objects_.size(); ++i) {
-        GameObject& g = *objects_[i];
-        if (g.pendingDestroy_ || !g.activeInHierarchy()) continue;
-        for (size_t k = 0; k < g.components_.size(); ++k) {
-            Component& c = *g.components_[k];
-            if (c.started_ && c.isActiveAndEnabled()) c.LateUpdate();
-        }
-    }
+    ForEachRunning([](Component& c) { c.LateUpdate(); });
 }
 
 void World::RequestDestroy(GameObject& g) {

@@ -75,6 +75,8 @@ private:
     void DestroyNow(GameObject& g);
     void DestroyComponentNow(Component& c);
     void Compact();
+    template <class Step>
+    void ForEachRunning(Step step);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> pendingAwake_;

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "core/card_id_rule.h"
-#include "core/catalogue_sort.h"
-#include "core/record_parser.h"
+#include "core/catalogue.h"
 #include "engine/asset_catalogue.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -27,18 +26,15 @@ TEST(ShippedRecords, LoadParseAndResolveWithoutComplaint) {
     catalogue.SetRoot(DICESQUAD_CONTENT_DIR);
     engine::LogCapture cap;
 
-    auto cards = ParseCardRecords(Load("card"));
-    auto skills = ParseSkillRecords(Load("skill"));
-    auto enhancers = ParseEnhancerRecords(Load("enhancer"));
-    auto squads = ParseSquadRecords(Load("squad"));
-    auto events = ParseEventRecords(Load("event"));
-    auto enemies = ParseEnemyRecords(Load("enemy"), skills);
-    SortCards(cards);
-    SortSkills(skills);
-    SortEnhancers(enhancers);
-    SortSquads(squads);
-    SortEvents(events);
-    SortEnemies(enemies);
+    Catalogue lists;
+    for (const char* label : kCatalogueLabels) lists.Store(label, Load(label));
+    lists.SortAll();
+    const auto& cards = lists.CardDataList;
+    const auto& skills = lists.SkillDataList;
+    const auto& enhancers = lists.EnhancerDataList;
+    const auto& squads = lists.SquadDataList;
+    const auto& events = lists.EventDataList;
+    const auto& enemies = lists.EnemyDataList;
 
     EXPECT_FALSE(cards.empty());
     EXPECT_FALSE(skills.empty());
