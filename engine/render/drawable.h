@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+// Order of drawing: world first (by sorting layer, then order), overlay
+// canvases last (by their sort order); equal keys keep registration order.
+struct SortKey {
+    enum Band { World = 0, Overlay = 1 };
+    int band = World;
+    int layer = 0;  // sorting layer index (see SortingLayers)
+    int order = 0;  // order in layer
+};
+
+// Anything that draws: sprite renderers, line renderers, canvases. Registered
+// while enabled.
+class Drawable {
+public:
+    virtual ~Drawable() = default;
+    virtual SortKey GetSortKey() const = 0;
+    virtual void Draw(DrawList& out) = 0;
+};
+
+// Sorting layers by name, in drawing order.
+namespace SortingLayers {
+int IndexOf(const char* name);  // unknown names are "Default"
+}
+
+// Collects the frame's draw list from every registered drawable.
+class RenderWorld {
+public:
+    static RenderWorld& Instance();
+    void Register(Drawable* d);
+    void Unregister(Drawable* d);
+    void Build(DrawList& out);
+    void Clear() { drawables_.clear(); }
+
+private:
+    std::vector<Drawable*> drawables_;
+};
+
+}  // namespace engine

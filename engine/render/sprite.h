@@ -1,0 +1,69 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+// A picture to draw: a rectangle of a texture, with its pivot and how many
+// pixels make one world unit.
+struct Sprite {
+    std::string name;
+    int texture = -1;  // index in the SpriteLibrary's textures
+    Rect source;       // pixels in the texture; y from the top row
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+    // World size at scale 1.
+    Vec2 worldSize() const { return {source.w / pixelsPerUnit, source.h / pixelsPerUnit}; }
+};
+
+// Every texture and sprite of the game, by name. Textures keep their pixels on
+// the CPU side (for reads and for the dissolve); the backend uploads them and
+// re-uploads when a texture's version changes.
+class SpriteLibrary {
+public:
+    static SpriteLibrary& Instance();
+
+    void SetImageLoader(ImageLoader loader) { loader_ = std::move(loader); }
+    // Folder of sprite files: <dir>/<name>.png are loaded on first use.
+    void SetSearchPath(std::string dir) { searchPath_ = std::move(dir); }
+
+    // Adds (or replaces) a texture made of one sprite with the whole image.
+    const Sprite* Add(const std::string& name, Image image, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
+    // The named sprite, loaded from the search path when first asked; a missing
+    // one logs a warning once and yields the fallback picture (never null).
+    const Sprite* Get(const std::string& name);
+    // Null when missing, without a warning.
+    const Sprite* Find(const std::string& name);
+    bool Has(const std::string& name);
+
+    const Image& TextureImage(int texture) const;
+    int TextureVersion(int texture) const;
+    int TextureCount() const { return static_cast<int>(textures_.size()); }
+
+    // The texture with the dissolve applied: pixels whose noise value is below
+    // `amount` (0..1) are cleared, with a glowing rim just above it. Cached per
+    // texture and amount step.
+    int Dissolved(int texture, float amount);
+
+    void Clear();
+
+private:
+    struct Texture {
+        Image image;
+        int version = 0;
+    };
+    const Sprite* Fallback();
+    std::vector<Texture> textures_;
+    std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+    std::map<std::string, bool> warned_;
+    std::map<std::pair<int, int>, int> dissolved_;
+    ImageLoader loader_;
+    std::string searchPath_;
+};
+
+}  // namespace engine
