@@ -7,11 +7,22 @@
 #include <string>
 
 #include "engine/application.h"
+#include "engine/audio/audio_device.h"
+#include "engine/haptics.h"
+#include "engine/headless/audio_recorder.h"
+#include "engine/headless/haptics_recorder.h"
 #include "engine/headless/headless_platform.h"
 #include "engine/log.h"
+#include "engine/render/font_metrics.h"
+#include "engine/render/sprite.h"
 #include "engine/random.h"
 #include "engine/save_store.h"
 #include "engine/scene_manager.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/sdl/sdl_font_metrics.h"
+#include "engine/sdl/sdl_image_loader.h"
+#include "engine/sdl/sdl_audio_device.h"
+#include "engine/sdl/sdl_haptics.h"
 #include "engine/sdl/sdl_platform.h"
 #include "scenes/scene_registry.h"
 
@@ -90,7 +101,14 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetConsoleLevel(opt.logLevel);
     if (opt.seed) engine::Random::Seed(*opt.seed);
-    if (!opt.screenshot.empty()) opt.headless = true;
+    if (!opt.screenshot.empty()) {
+        opt.headless = true;
+        if (opt.frames < 0) opt.frames = 5;  // let the first scene settle
+    }
+    // Fonts and PNG decoding need no window, so both modes get them.
+    engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
+    engine::SpriteLibrary::Instance().SetImageLoader(engine::SdlImageLoader{});
+    engine::SpriteLibrary::Instance().SetSearchPath(std::string(DICESQUAD_ASSET_DIR) + "/sprites");
 
     std::unique_ptr<engine::Platform> platform;
     if (opt.headless) {
@@ -101,6 +119,18 @@ int main(int argc, char** argv) {
         if (!sdl->ok()) return 1;
         platform = std::move(sdl);
     }
+    // Sound and rumble; recorded when headless or when no sound device opens.
+    std::unique_ptr<engine::AudioDevice> audio;
+    std::unique_ptr<engine::HapticsDevice> haptics;
+    if (!opt.headless) {
+        auto mixer = std::make_unique<engine::SdlAudioDevice>();
+        if (mixer->ok()) audio = std::move(mixer);
+        haptics = std::make_unique<engine::SdlHaptics>();
+    }
+    if (!audio) audio = std::make_unique<engine::AudioRecorder>(/*keepEvents=*/false);
+    if (!haptics) haptics = std::make_unique<engine::HapticsRecorder>();
+    engine::AudioDevice::SetCurrent(audio.get());
+    engine::Haptics::SetDevice(haptics.get());
 
     std::filesystem::path saveDir = opt.saveDir;
     if (saveDir.empty()) {
@@ -110,6 +140,7 @@ int main(int argc, char** argv) {
     engine::SaveStore store(saveDir / "save.db");
     engine::SaveStore::SetDefault(&store);
 
+    int status = 0;
     {
         engine::Application app(*platform);
         scenes::RegisterScenes();
@@ -119,8 +150,12 @@ int main(int argc, char** argv) {
         }
         engine::SceneManager::Instance().LoadScene(opt.scene);
         app.Run(opt.frames);
+        if (!opt.screenshot.empty() && !engine::Screenshot(opt.screenshot)) {
+            std::cerr << "could not write the screenshot " << opt.screenshot << "\n";
+            status = 1;
+        }
         app.Shutdown();
     }
     engine::SaveStore::SetDefault(nullptr);
-    return 0;
+    return status;
 }

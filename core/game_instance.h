@@ -7,7 +7,7 @@
 #include "engine/asset_catalogue.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
-#include "engine/slider.h"
+#include "engine/ui/slider.h"
 
 // What AddToCollection takes: a text, a list of texts, or nothing (refused).
 using CollectionItem = std::variant<std::monostate, std::string, std::vector<std::string>>;

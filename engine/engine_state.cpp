@@ -1,8 +1,10 @@
 #include "engine/engine_state.h"
 
 #include "engine/asset_catalogue.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/event_system.h"
 #include "engine/input.h"
+#include "engine/localization.h"
 #include "engine/routine.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
@@ -20,6 +22,8 @@ void ResetEngineState() {
     Input::Reset();
     Time::Reset();
     AssetCatalogue::Instance().SetRoot(DICESQUAD_CONTENT_DIR);
+    Localization::Instance().Reset();
+    AudioMixer::Instance().Reset();
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "scenes/scene_registry.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/scene_manager.h"
 #include "scenes/shared_objects.h"
 
@@ -7,11 +10,15 @@ namespace scenes {
 
 void RegisterScenes() {
     auto& sm = engine::SceneManager::Instance();
-    // The four scenes fill in as their screens are built.
-    for (const char* name : {"Title", "Selection", "Map", "Main"}) {
-        sm.Register(name, [] {
+    // Each scene shows its name and leads to the next until its screens land.
+    const std::pair<const char*, const char*> order[] = {
+        {"Title", "Selection"}, {"Selection", "Map"}, {"Map", "Main"}, {"Main", "Title"}};
+    for (auto [name, next] : order) {
+        std::string scene = name, following = next;
+        sm.Register(scene, [scene, following] {
             AddAppManagers();
             AddCamera();
+            AddPlaceholderScreen(scene, following);
         });
     }
 }

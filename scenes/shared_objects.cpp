@@ -1,27 +1,120 @@
 #include "scenes/shared_objects.h"
 
+#include "core/cross_fade.h"
 #include "core/game_instance.h"
+#include "core/level_manager.h"
+#include "core/localization_helper.h"
+#include "core/sound_manager.h"
+#include "core/sound_table.h"
+#include "core/style.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
-#include "engine/slider.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/slider.h"
+#include "scenes/ui_builder.h"
 
 namespace scenes {
 
+using engine::GameObject;
+using engine::Vec2;
+using namespace ui_builder;
+
+namespace {
+
+// Canvas orders of the app-wide overlays: loading screens above everything.
+constexpr int kLoaderCanvasOrder = 1000;
+constexpr int kContentLoadingOrder = 1100;
+
+// A progress bar: a track, and a fill the slider stretches.
+engine::Slider& MakeProgressBar(engine::Transform& parent, const Placement& p) {
+    auto& track = MakeImage(parent, "ProgressBar", p, "slider_back");
+    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    slider.interactable = false;
+    auto& fill = MakeImage(track.transform(), "Fill", Fill(), "slider_fill", style::kAccent);
+    fill.raycastTarget = false;
+    slider.fillRect = &engine::RectTransform::Of(fill.gameObject());
+    slider.SetValue(0);
+    return slider;
+}
+
+// A full-screen cover with a caption and a progress bar.
+GameObject& MakeLoadingScreen(engine::Transform& parent, engine::Slider** bar) {
+    auto& screen = MakeImage(parent, "LoadingScreen", Fill(), "", style::kBackground);
+    MakeText(screen.transform(), "Caption", At({0.5f, 0.5f}, {0, 60}, {900, 90}),
+             LocalizationHelper::GetLocalizedText("loading_txt"), style::kTextHeading, style::kText,
+             engine::TextAnchor::MiddleCenter, true);
+    *bar = &MakeProgressBar(screen.transform(), At({0.5f, 0.5f}, {0, -40}, {900, 32}));
+    return screen.gameObject();
+}
+
+void AddGameInstance() {
+    auto& canvas = MakeCanvas("GameInstance", kContentLoadingOrder);
+    auto& gi = canvas.gameObject().AddComponent<GameInstance>();
+    engine::Slider* bar = nullptr;
+    auto& screen = MakeLoadingScreen(canvas.transform(), &bar);
+    gi.loadingScreen = &screen;
+    gi.loadingSlider = bar;
+    screen.SetActive(false);
+}
+
+void AddLevelManager() {
+    auto& canvas = MakeCanvas("LevelManager", kLoaderCanvasOrder);
+    auto& lm = canvas.gameObject().AddComponent<LevelManager>();
+    engine::Slider* bar = nullptr;
+    auto& screen = MakeLoadingScreen(canvas.transform(), &bar);
+    lm.loadingScreen = &screen;
+    lm.progressBar = bar;
+    screen.SetActive(false);
+
+    auto& container = MakeRect(canvas.transform(), "Transitions", Fill());
+    lm.transitionContainer = &container;
+    auto& fadeImage = MakeImage(container.transform(), "CrossFade", Fill(), "", {0, 0, 0, 1});
+    auto& group = fadeImage.gameObject().AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    fadeImage.gameObject().AddComponent<CrossFade>().crossFade = &group;
+}
+
+void AddSoundManager() {
+    auto& g = GameObject::Create("SoundManager");
+    auto& sm = g.AddComponent<SoundManager>();
+    // Only the first copy keeps a table; later ones remove themselves.
+    if (!SoundManager::Instance) sm.sounds = LoadSoundTable(DefaultSoundTablePath());
+    sm.musicSource = &g.AddComponent<engine::AudioSource>();
+    sm.sfxSource = &g.AddComponent<engine::AudioSource>();
+}
+
+}  // namespace
+
 void AddCamera() {
-    auto& cam = engine::GameObject::Create("Main Camera");
+    auto& cam = GameObject::Create("Main Camera");
     cam.SetTag("MainCamera");
-    cam.AddComponent<engine::Camera>().orthographicSize = 4;
+    auto& c = cam.AddComponent<engine::Camera>();
+    c.orthographicSize = 4;
+    c.backgroundColor = style::kBackground;
 }
 
 void AddAppManagers() {
-    auto& root = engine::GameObject::Create("GameInstance");
-    auto& gi = root.AddComponent<GameInstance>();
-    // The loading screen covers everything until the content is in.
-    auto& screen = engine::GameObject::Create("LoadingScreen", &root.transform());
-    auto& slider = engine::GameObject::Create("LoadingSlider", &screen.transform());
-    gi.loadingScreen = &screen;
-    gi.loadingSlider = &slider.AddComponent<engine::Slider>();
-    screen.SetActive(false);
+    AddGameInstance();
+    AddLevelManager();
+    AddSoundManager();
+}
+
+void AddPlaceholderScreen(const std::string& sceneName, const std::string& nextScene) {
+    auto& canvas = MakeCanvas(sceneName + "Canvas");
+    auto& root = canvas.transform();
+    MakeImage(root, "Background", Fill(), "background_title");
+    MakeText(root, "SceneName", At({0.5f, 0.62f}, {0, 0}, {1400, 160}),
+             LocalizationHelper::GetLocalizedText("scene_" + sceneName), style::kTextTitle, style::kText,
+             engine::TextAnchor::MiddleCenter, true);
+    std::string next = nextScene;
+    MakeButton(root, "NextButton", At({0.5f, 0.35f}, {0, 0}, {520, style::kButtonHeight}),
+               LocalizationHelper::GetLocalizedText("btn_next_scene", LocalizationHelper::GetLocalizedText(
+                                                                          "scene_" + nextScene)),
+               [next] {
+                   if (LevelManager::Instance) LevelManager::Instance->LoadScene(next, "CrossFade", 0);
+               });
 }
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace scenes {
 
@@ -6,5 +7,8 @@ namespace scenes {
 // camera, and the app-wide managers (a later copy of a manager removes itself).
 void AddCamera();
 void AddAppManagers();
+
+// Until a scene's screens are built: its name and a button to the next scene.
+void AddPlaceholderScreen(const std::string& sceneName, const std::string& nextScene);
 
 }  // namespace scenes

@@ -33,13 +33,17 @@ public:
     void SetSearchPath(std::string dir) { searchPath_ = std::move(dir); }
 
     // Adds (or replaces) a texture made of one sprite with the whole image.
-    const Sprite* Add(const std::string& name, Image image, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
+    const Sprite* Add(const std::string& name, Image image, float pixelsPerUnit = 100,
+                      Vec2 pivot = {0.5f, 0.5f});
     // The named sprite, loaded from the search path when first asked; a missing
     // one logs a warning once and yields the fallback picture (never null).
     const Sprite* Get(const std::string& name);
     // Null when missing, without a warning.
     const Sprite* Find(const std::string& name);
     bool Has(const std::string& name);
+    // The picture shown for a missing sprite: a magenta and grey checker, one
+    // world unit square.
+    const Sprite* Fallback();
 
     const Image& TextureImage(int texture) const;
     int TextureVersion(int texture) const;
@@ -50,18 +54,26 @@ public:
     // texture and amount step.
     int Dissolved(int texture, float amount);
 
+    // Steps of the dissolve cache: amounts are rounded to 1/kDissolveSteps.
+    static constexpr int kDissolveSteps = 32;
+
+    // Forgets every texture and sprite (the loader and search path stay).
     void Clear();
 
 private:
     struct Texture {
         Image image;
         int version = 0;
+        // For a dissolved copy: the texture and version it was made from.
+        int source = -1;
+        int sourceVersion = -1;
     };
-    const Sprite* Fallback();
+    const Sprite* Load(const std::string& name);
     std::vector<Texture> textures_;
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::map<std::string, bool> warned_;
-    std::map<std::pair<int, int>, int> dissolved_;
+    std::map<std::pair<int, int>, int> dissolved_;  // (texture, step of 1/32) -> texture
+    std::unique_ptr<Sprite> fallback_;
     ImageLoader loader_;
     std::string searchPath_;
 };

@@ -5,6 +5,8 @@
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/render/drawable.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -45,6 +47,7 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
 }
 
 SdlPlatform::~SdlPlatform() {
+    drawer_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -144,9 +147,9 @@ float SdlPlatform::FrameSeconds() {
 
 void SdlPlatform::Present() {
     if (!renderer_) return;
-    // The scene renderer arrives with the UI canvas; until then a plain backdrop.
-    SDL_SetRenderDrawColor(renderer_, 20, 20, 30, 255);
-    SDL_RenderClear(renderer_);
+    if (!drawer_) drawer_ = std::make_unique<SdlRenderer>(renderer_);
+    RenderWorld::Instance().BuildFrame(frame_);
+    drawer_->Draw(frame_);
     SDL_RenderPresent(renderer_);
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/platform.h"
+#include "engine/render/draw_list.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace engine {
+
+class SdlRenderer;
 
 // The desktop backend: an SDL2 window, mouse, touch (first finger as mouse
 // button 0), keys, and frame pacing to the target frame rate.
@@ -27,6 +31,8 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawer_;
+    DrawList frame_;  // kept between frames for its capacity
     std::uint64_t last_ = 0;
     bool fullScreen_ = false;
     long fingerId_ = -1;

@@ -3,7 +3,11 @@
 #include <atomic>
 #include <cmath>
 
+#include "core/achievement_helper.h"
+#include "core/battle_data.h"
+#include "engine/audio/audio_device.h"
 #include "engine/engine_state.h"
+#include "engine/haptics.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "engine/world.h"
@@ -28,16 +32,22 @@ TempDir::~TempDir() {
 
 void AppFixture::SetUp() {
     engine::ResetEngineState();
+    BattleData::Reset();
+    AchievementHelper::ClearReported();
     engine::Random::Seed(12345);
     dir_ = std::make_unique<TempDir>();
     store_ = std::make_unique<engine::SaveStore>(dir_->path() / "save.db");
     engine::SaveStore::SetDefault(store_.get());
+    engine::AudioDevice::SetCurrent(&audio);
+    engine::Haptics::SetDevice(&haptics);
     app = std::make_unique<engine::Application>(platform);
 }
 
 void AppFixture::TearDown() {
     app.reset();  // sends quit and clears the world
     engine::ResetEngineState();
+    engine::AudioDevice::SetCurrent(nullptr);
+    engine::Haptics::SetDevice(nullptr);
     engine::SaveStore::SetDefault(nullptr);
     store_.reset();
     dir_.reset();

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/application.h"
+#include "engine/headless/audio_recorder.h"
+#include "engine/headless/haptics_recorder.h"
 #include "engine/headless/headless_platform.h"
 #include "engine/log.h"
 #include "engine/math.h"
@@ -54,6 +56,9 @@ protected:
 
     engine::LogCapture log;
     engine::HeadlessPlatform platform;
+    // What the game played and pulsed.
+    engine::AudioRecorder audio;
+    engine::HapticsRecorder haptics;
     std::unique_ptr<engine::Application> app;
 
 private:

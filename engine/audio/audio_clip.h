@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// A named sound: `${DICESQUAD_ASSET_DIR}/sounds/<name>.wav`. The handle only
+// knows the name, the file and the length; the audio device loads the samples.
+// A missing or unreadable file gives a silent clip of length 0 (warned once per
+// name), so a lost asset never stops the game.
+class AudioClip {
+public:
+    AudioClip() = default;  // no clip: playing it plays nothing
+
+    // Cached by name; the file is looked at on the first load of a name.
+    static AudioClip Load(const std::string& name);
+    // Forgets every loaded clip, so the next load looks at the files again.
+    static void ClearCache();
+    static std::string PathFor(const std::string& name);
+
+    explicit operator bool() const { return data_ != nullptr; }
+    const std::string& name() const;
+    const std::string& path() const;
+    // Seconds; 0 for the silent fallback.
+    float length() const { return data_ ? data_->length : 0.0f; }
+    // The file is missing or not a WAV file this engine reads.
+    bool silent() const { return !data_ || data_->silent; }
+
+    bool operator==(const AudioClip& other) const { return data_ == other.data_; }
+
+private:
+    struct Data {
+        std::string name;
+        std::string path;
+        float length = 0;
+        bool silent = true;
+    };
+    explicit AudioClip(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+    std::shared_ptr<const Data> data_;
+};
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/localization.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/log.h"
+#include "engine/save_store.h"
+
+namespace engine {
+namespace {
+
+std::string FilePrefix(const std::string& file) {
+    return "Language file \"" + file + "\": ";
+}
+
+bool IsNonEmptyText(const nlohmann::json& doc, const char* field) {
+    auto it = doc.find(field);
+    return it != doc.end() && it->is_string() && !it->get_ref<const std::string&>().empty();
+}
+
+}  // namespace
+
+Localization& Localization::Instance() {
+    static Localization instance;
+    return instance;
+}
+
+Localization::Localization() : root_(DICESQUAD_CONTENT_DIR) {}
+
+void Localization::SetRoot(std::filesystem::path root) {
+    root_ = std::move(root);
+    loaded_ = false;
+    tables_.clear();
+}
+
+void Localization::Reset() {
+    SetRoot(DICESQUAD_CONTENT_DIR);
+    memoryLanguage_ = kDefaultLanguage;
+}
+
+void Localization::EnsureLoaded() {
+    if (!loaded_) LoadSources();
+}
+
+void Localization::LoadSources() {
+    loaded_ = true;
+    tables_.clear();
+    const auto folder = root_ / "data" / "i18n";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        Log::Error("Language folder not found: " + folder.string());
+        return;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        const std::string file = path.filename().string();
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            Log::Error(FilePrefix(file) + "cannot be read");
+            continue;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json doc;
+        try {
+            doc = nlohmann::json::parse(text.str());
+        } catch (const nlohmann::json::parse_error& e) {
+            Log::Error(FilePrefix(file) + "not valid JSON (" + e.what() + ")");
+            continue;
+        }
+        if (!doc.is_object() || !IsNonEmptyText(doc, "language") || !IsNonEmptyText(doc, "code") ||
+            !doc.contains("terms") || !doc["terms"].is_object()) {
+            Log::Error(FilePrefix(file) +
+                       "expected an object with the texts \"language\" and \"code\" and a "
+                       "\"terms\" object");
+            continue;
+        }
+        Table table;
+        table.info.code = doc["code"].get<std::string>();
+        table.info.name = doc["language"].get<std::string>();
+        if (table.info.code != path.stem().string()) {
+            Log::Error(FilePrefix(file) + "\"code\" must equal the file name");
+            continue;
+        }
+        if (auto it = doc.find("enabled"); it != doc.end()) {
+            if (!it->is_boolean()) {
+                Log::Error(FilePrefix(file) + "\"enabled\" must be true or false");
+                continue;
+            }
+            table.enabled = it->get<bool>();
+        }
+        for (const auto& [term, value] : doc["terms"].items()) {
+            if (!value.is_string()) {
+                Log::Error(FilePrefix(file) + "term \"" + term + "\" skipped: not a text");
+                continue;
+            }
+            table.terms.emplace(term, value.get<std::string>());
+        }
+        std::string code = table.info.code;
+        tables_.insert_or_assign(std::move(code), std::move(table));
+    }
+}
+
+std::string Localization::CurrentLanguage() const {
+    if (SaveStore::HasDefault())
+        return SaveStore::Default().LoadString(kLanguageKey, kDefaultLanguage);
+    return memoryLanguage_;
+}
+
+void Localization::SetCurrentLanguage(std::string_view code) {
+    memoryLanguage_ = std::string(code);
+    if (SaveStore::HasDefault()) SaveStore::Default().Save(kLanguageKey, code);
+}
+
+std::vector<LanguageInfo> Localization::Languages() {
+    EnsureLoaded();
+    std::vector<LanguageInfo> out;
+    for (const auto& [code, table] : tables_) {  // the map keeps them by code
+        if (table.enabled) out.push_back(table.info);
+    }
+    return out;
+}
+
+std::optional<std::string> Localization::Translate(std::string_view term) {
+    EnsureLoaded();
+    auto table = tables_.find(CurrentLanguage());
+    if (table == tables_.end()) return std::nullopt;
+    auto it = table->second.terms.find(term);
+    if (it == table->second.terms.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace engine

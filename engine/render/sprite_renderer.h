@@ -1,0 +1,50 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+// Draws a sprite at its object's world position, scale and rotation, seen
+// through the main camera.
+class SpriteRenderer : public Component, public Drawable {
+public:
+    // By name (looked up in the SpriteLibrary when drawn, so a renamed sprite
+    // follows), or a sprite pointer, which wins when set.
+    std::string spriteName;
+    const Sprite* sprite = nullptr;
+    Color color{1, 1, 1, 1};
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    float dissolveAmount = 0;  // 0 = whole, 1 = gone
+    bool flipX = false, flipY = false;
+    // World size at scale 1, in place of the sprite's own.
+    std::optional<Vec2> size;
+
+    void SetSprite(const std::string& name) {
+        spriteName = name;
+        sprite = nullptr;
+    }
+    void SetSprite(const Sprite* s) { sprite = s; }
+    // The sprite drawn: the pointer, else the named one (the fallback picture
+    // when missing), else null.
+    const Sprite* CurrentSprite();
+    // World size with the object's scale.
+    Vec2 WorldSize();
+    // Axis-aligned world rectangle covered (rotation ignored).
+    Rect WorldBounds();
+
+    SortKey GetSortKey() const override;
+    void Draw(DrawList& out) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace engine

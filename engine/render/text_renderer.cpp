@@ -1,0 +1,67 @@
+#include "engine/render/text_renderer.h"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/render/world_view.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+int TextRenderer::PixelSize() const {
+    const Camera* cam = Camera::main();
+    if (!cam) return 0;
+    float scale = std::fabs(transform().lossyScale().y);
+    return static_cast<int>(std::lround(fontSize * scale * PixelsPerUnit(*cam)));
+}
+
+SortKey TextRenderer::GetSortKey() const {
+    return {SortKey::World, SortingLayers::IndexOf(sortingLayerName), sortingOrder};
+}
+
+void TextRenderer::Draw(DrawList& out) {
+    const Camera* cam = Camera::main();
+    int px = PixelSize();
+    if (!cam || px <= 0 || text.empty() || color.a <= 0) return;
+    std::vector<std::string_view> lines;
+    std::string_view rest = text;
+    for (size_t nl; (nl = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(nl + 1))
+        lines.push_back(rest.substr(0, nl));
+    lines.push_back(rest);
+
+    FontMetrics& metrics = FontMetrics::Current();
+    float lineHeight = metrics.LineHeight(font, px);
+    float ascent = metrics.Ascent(font, px);
+    Vec2 anchor = cam->WorldToScreenPoint(transform().position());
+    float top = anchor.y + lineHeight * static_cast<float>(lines.size()) / 2;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        float w = metrics.Width(font, px, lines[i]);
+        float x = alignment == TextAlignment::Left    ? anchor.x
+                  : alignment == TextAlignment::Right ? anchor.x - w
+                                                      : anchor.x - w / 2;
+        // A line's box runs from its ascent down through its descent.
+        float baseline = top - lineHeight * static_cast<float>(i) - ascent;
+        DrawText t;
+        t.text = std::string(lines[i]);
+        t.font = font;
+        t.pixelSize = px;
+        t.position = {x, baseline};
+        t.color = color;
+        out.Add(std::move(t));
+    }
+}
+
+void TextRenderer::OnEnable() {
+    RenderWorld::Instance().Register(this);
+}
+void TextRenderer::OnDisable() {
+    RenderWorld::Instance().Unregister(this);
+}
+void TextRenderer::OnDestroy() {
+    RenderWorld::Instance().Unregister(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/render/drawable.h"
+#include "engine/render/font_metrics.h"
+
+namespace engine {
+
+enum class TextAlignment { Left, Center, Right };
+
+// A text label in the world (damage numbers, labels over the map). The
+// object's position is the anchor: the left end, middle or right end of the
+// text as aligned, and the vertical middle of its lines. Lines break at '\n'.
+class TextRenderer : public Component, public Drawable {
+public:
+    std::string text;
+    std::string font = kFontRegular;
+    float fontSize = 0.5f;  // world units (the font's em height)
+    Color color{1, 1, 1, 1};
+    TextAlignment alignment = TextAlignment::Center;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    // Pixel size the text is drawn at through the main camera (0 without one).
+    int PixelSize() const;
+
+    SortKey GetSortKey() const override;
+    void Draw(DrawList& out) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace engine

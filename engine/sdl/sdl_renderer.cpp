@@ -1,0 +1,275 @@
+#include "engine/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+namespace engine {
+namespace {
+std::uint8_t Channel(float v) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255));
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites,
+                         std::shared_ptr<SdlFontMetrics> fonts)
+    : renderer_(renderer),
+      sprites_(sprites),
+      fonts_(fonts ? std::move(fonts) : SdlFontMetrics::Shared()) {
+    // The software rasteriser fills triangles far slower than it blits, so
+    // there upright quads go out one by one as copies and fills.
+    SDL_RendererInfo info{};
+    batchUprightQuads_ =
+        !(SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
+    static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (Uploaded& t : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    stats_ = {};
+    now_ = SDL_GetTicks64();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    height_ = static_cast<float>(h);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = {};
+    clipSet_ = false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const Color& c = list.clearColor;
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    for (const DrawCommand& cmd : list.commands) {
+        SetClip(cmd.clip);
+        if (const auto* q = std::get_if<DrawQuad>(&cmd.item)) {
+            Uploaded* tex = nullptr;
+            if (q->texture >= 0 && !(tex = TextureFor(q->texture))) continue;
+            if (!batchUprightQuads_ && q->rotation == 0) {
+                Flush();
+                DrawUpright(*q, tex);
+                continue;
+            }
+            SDL_Texture* t = tex ? tex->texture : nullptr;
+            if (t != batchTexture_) Flush();
+            if (tex) SetMod(*tex, {255, 255, 255, 255});  // vertex colours tint instead
+            batchTexture_ = t;
+            AddQuad(*q, tex);
+        } else if (const auto* l = std::get_if<DrawLine>(&cmd.item)) {
+            if (batchTexture_) Flush();
+            AddLine(*l);
+        } else if (const auto* t = std::get_if<DrawText>(&cmd.item)) {
+            Flush();
+            DrawTextItem(*t);
+        }
+    }
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    EvictTexts(now_);
+}
+
+SdlRenderer::Uploaded* SdlRenderer::TextureFor(int texture) {
+    if (texture >= sprites_.TextureCount()) return nullptr;
+    if (static_cast<size_t>(texture) >= textures_.size())
+        textures_.resize(static_cast<size_t>(texture) + 1);
+    Uploaded& up = textures_[static_cast<size_t>(texture)];
+    int version = sprites_.TextureVersion(texture);
+    if (up.version != version) {
+        const Image& image = sprites_.TextureImage(texture);
+        if (image.empty()) return nullptr;
+        if (up.texture && (up.width != image.width || up.height != image.height)) {
+            Flush();  // the batch may still point at it
+            SDL_DestroyTexture(up.texture);
+            up.texture = nullptr;
+        }
+        if (!up.texture) {
+            up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            if (!up.texture) return nullptr;
+            SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
+            up.width = image.width;
+            up.height = image.height;
+            up.mod = {255, 255, 255, 255};
+        } else {
+            Flush();  // quads queued before the change draw the old pixels
+        }
+        SDL_UpdateTexture(up.texture, nullptr, image.rgba.data(), image.width * 4);
+        up.version = version;
+        ++stats_.uploads;
+    }
+    return up.texture ? &up : nullptr;
+}
+
+void SdlRenderer::AddQuad(const DrawQuad& q, const Uploaded* tex) {
+    // Corners in screen pixels (y up), turned about the pivot, then flipped to
+    // SDL's y-down.
+    Vec2 pivot{q.dest.x + q.pivot.x * q.dest.w, q.dest.y + q.pivot.y * q.dest.h};
+    Vec2 corners[4] = {{q.dest.x, q.dest.y},
+                       {q.dest.x + q.dest.w, q.dest.y},
+                       {q.dest.x + q.dest.w, q.dest.y + q.dest.h},
+                       {q.dest.x, q.dest.y + q.dest.h}};
+    if (q.rotation != 0) {
+        float r = q.rotation * std::numbers::pi_v<float> / 180, cs = std::cos(r), sn = std::sin(r);
+        for (Vec2& p : corners) {
+            Vec2 d = p - pivot;
+            p = {pivot.x + d.x * cs - d.y * sn, pivot.y + d.x * sn + d.y * cs};
+        }
+    }
+    float u0 = 0, u1 = 0, vTop = 0, vBottom = 0;
+    if (tex) {
+        float tw = static_cast<float>(tex->width), th = static_cast<float>(tex->height);
+        u0 = q.source.x / tw;
+        u1 = (q.source.x + q.source.w) / tw;
+        vTop = q.source.y / th;
+        vBottom = (q.source.y + q.source.h) / th;
+        if (q.flipX) std::swap(u0, u1);
+        if (q.flipY) std::swap(vTop, vBottom);
+    }
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {vBottom, vBottom, vTop, vTop};
+    std::uint8_t r = Channel(q.color.r), g = Channel(q.color.g), b = Channel(q.color.b),
+                 a = Channel(q.color.a);
+    int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({corners[i].x, height_ - corners[i].y, r, g, b, a, us[i], vs[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void SdlRenderer::SetMod(Uploaded& tex, Rgba mod) {
+    if (tex.mod.r == mod.r && tex.mod.g == mod.g && tex.mod.b == mod.b && tex.mod.a == mod.a)
+        return;
+    SDL_SetTextureColorMod(tex.texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(tex.texture, mod.a);
+    tex.mod = mod;
+}
+
+void SdlRenderer::DrawUpright(const DrawQuad& q, Uploaded* tex) {
+    Rgba c{Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), Channel(q.color.a)};
+    SDL_FRect dst{q.dest.x, height_ - q.dest.y - q.dest.h, q.dest.w, q.dest.h};
+    ++stats_.singleDraws;
+    if (!tex) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    SetMod(*tex, c);
+    SDL_Rect src{
+        static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+        static_cast<int>(std::lround(q.source.w)), static_cast<int>(std::lround(q.source.h))};
+    int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::AddLine(const DrawLine& line) {
+    if (line.points.size() < 2 || line.width <= 0) return;
+    std::uint8_t r = Channel(line.color.r), g = Channel(line.color.g), b = Channel(line.color.b),
+                 a = Channel(line.color.a);
+    float half = line.width / 2;
+    for (size_t i = 0; i + 1 < line.points.size(); ++i) {
+        Vec2 p0 = line.points[i], p1 = line.points[i + 1];
+        Vec2 d = p1 - p0;
+        float len = d.Length();
+        if (len <= 0) continue;
+        d = d / len;
+        // Inner joints overlap by half the width, so corners have no notch.
+        if (i > 0) p0 = p0 - d * half;
+        if (i + 2 < line.points.size()) p1 = p1 + d * half;
+        Vec2 n{-d.y * half, d.x * half};
+        Vec2 corners[4] = {p0 + n, p1 + n, p1 - n, p0 - n};
+        int base = static_cast<int>(vertices_.size());
+        for (const Vec2& c : corners) vertices_.push_back({c.x, height_ - c.y, r, g, b, a, 0, 0});
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    }
+}
+
+void SdlRenderer::DrawTextItem(const DrawText& t) {
+    if (t.text.empty() || t.color.a <= 0 || t.pixelSize <= 0) return;
+    auto [it, added] = texts_.try_emplace({t.font, t.pixelSize, t.text});
+    RenderedText& rt = it->second;
+    if (added) {
+        if (TTF_Font* font = fonts_->Font(t.font, t.pixelSize)) {
+            SDL_Surface* s =
+                TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (s) {
+                rt.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                rt.width = s->w;
+                rt.height = s->h;
+                SDL_FreeSurface(s);
+            }
+            rt.ascent = TTF_FontAscent(font);
+            if (rt.texture) {
+                SDL_SetTextureBlendMode(rt.texture, SDL_BLENDMODE_BLEND);
+                ++stats_.textRenders;
+            }
+        }
+    }
+    rt.lastUsed = now_;
+    if (!rt.texture) return;
+    SDL_SetTextureColorMod(rt.texture, Channel(t.color.r), Channel(t.color.g), Channel(t.color.b));
+    SDL_SetTextureAlphaMod(rt.texture, Channel(t.color.a));
+    SDL_FRect dest{t.position.x, height_ - t.position.y - static_cast<float>(rt.ascent),
+                   static_cast<float>(rt.width), static_cast<float>(rt.height)};
+    SDL_RenderCopyF(renderer_, rt.texture, nullptr, &dest);
+    ++stats_.textDraws;
+}
+
+void SdlRenderer::SetClip(const ClipRect& clip) {
+    bool same = clipSet_ && clip.enabled == clip_.enabled &&
+                (!clip.enabled || (clip.rect.x == clip_.rect.x && clip.rect.y == clip_.rect.y &&
+                                   clip.rect.w == clip_.rect.w && clip.rect.h == clip_.rect.h));
+    if (same) return;
+    Flush();
+    clip_ = clip;
+    clipSet_ = true;
+    if (!clip.enabled) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::floor(clip.rect.x)),
+        x1 = static_cast<int>(std::ceil(clip.rect.x + clip.rect.w));
+    int top = static_cast<int>(std::floor(height_ - (clip.rect.y + clip.rect.h)));
+    int bottom = static_cast<int>(std::ceil(height_ - clip.rect.y));
+    // An empty clip must hide everything; SDL treats a zero size as "no clip".
+    SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::Flush() {
+    if (!indices_.empty()) {
+        SDL_RenderGeometry(
+            renderer_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
+            static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+        ++stats_.geometryCalls;
+    }
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+}
+
+void SdlRenderer::EvictTexts(std::uint64_t now) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (now - it->second.lastUsed > kTextKeepMilliseconds) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

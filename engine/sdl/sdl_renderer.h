@@ -1,0 +1,101 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+#include "engine/sdl/sdl_font_metrics.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Draws a DrawList onto an SDL_Renderer. Sprite textures are uploaded from the
+// SpriteLibrary when first drawn and again when their version changes. Quads
+// of one texture in a row (and lines) go out as one geometry call. Each text is rendered
+// once (white) and kept while in use, tinted per draw, so a colour change costs
+// no new render.
+class SdlRenderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites = SpriteLibrary::Instance(),
+                         std::shared_ptr<SdlFontMetrics> fonts = nullptr);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears to the list's colour and draws every command; the caller presents.
+    void Draw(const DrawList& list);
+
+    // What the last Draw cost.
+    struct Stats {
+        int geometryCalls = 0;  // batches of quads and lines
+        int textDraws = 0;
+        int textRenders = 0;  // texts rendered anew (not from the cache)
+        int uploads = 0;      // sprite textures uploaded
+        int singleDraws = 0;  // upright quads sent one by one
+    };
+    const Stats& lastStats() const { return stats_; }
+    size_t cachedTextCount() const { return texts_.size(); }
+
+    // Upright quads batched as geometry like the rest (the default on a
+    // hardware renderer), or sent one by one as copies and fills (the default
+    // on the software renderer, whose blits are much faster than its triangles).
+    void SetBatchUprightQuads(bool batch) { batchUprightQuads_ = batch; }
+    bool batchUprightQuads() const { return batchUprightQuads_; }
+
+    // A rendered text unused this long (real time) is let go.
+    static constexpr std::uint64_t kTextKeepMilliseconds = 3000;
+
+private:
+    struct Rgba {
+        std::uint8_t r, g, b, a;
+    };
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        Rgba mod{255, 255, 255, 255};
+        int version = -1;
+        int width = 0, height = 0;
+    };
+    struct RenderedText {
+        SDL_Texture* texture = nullptr;  // null: nothing to show (render failed)
+        int width = 0, height = 0, ascent = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Vertex {
+        float x, y;
+        std::uint8_t r, g, b, a;
+        float u, v;
+    };
+    Uploaded* TextureFor(int texture);
+    void AddQuad(const DrawQuad& q, const Uploaded* tex);
+    void AddLine(const DrawLine& line);
+    void DrawUpright(const DrawQuad& q, Uploaded* tex);  // tex null: a plain rectangle
+    void SetMod(Uploaded& tex, Rgba mod);
+    void DrawTextItem(const DrawText& t);
+    void SetClip(const ClipRect& clip);
+    void Flush();
+    void EvictTexts(std::uint64_t now);
+
+    SDL_Renderer* renderer_;
+    SpriteLibrary& sprites_;
+    std::shared_ptr<SdlFontMetrics> fonts_;
+    std::vector<Uploaded> textures_;
+    std::map<std::tuple<std::string, int, std::string>, RenderedText> texts_;
+    // The batch being gathered: one texture (or none) under one clip.
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    ClipRect clip_;
+    bool clipSet_ = false;
+    bool batchUprightQuads_ = true;
+    float height_ = 0;  // output height, for flipping y
+    std::uint64_t now_ = 0;
+    Stats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+RectTransform& Graphic::rectTransform() const {
+    if (!rect_) rect_ = &RectTransform::Of(gameObject());
+    return *rect_;
+}
+
+Canvas* Graphic::canvas() const {
+    return rectTransform().canvas();
+}
+
+Color Graphic::DrawColor(const UiDrawContext& ctx) const {
+    Color c = Multiply(color, tint_);
+    c.a *= ctx.alpha;
+    return c;
+}
+
+bool Graphic::HitTest(Vec2 screen, const Canvas& canvas) const {
+    const RectTransform& rt = rectTransform();
+    Vec3 local = rt.transform().InverseTransformPoint(canvas.ScreenToWorld(screen));
+    return rt.rect().Contains(local.xy());
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "scenes/ui_builder.h"
+
+#include "core/style.h"
+
+namespace ui_builder {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vec2;
+
+Placement Fill() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+
+Placement At(Vec2 anchor, Vec2 position, Vec2 size) { return {anchor, anchor, {0.5f, 0.5f}, position, size}; }
+
+engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder) {
+    auto& g = GameObject::Create(name);
+    RectTransform::Of(g);
+    auto& canvas = g.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    return canvas;
+}
+
+GameObject& MakeRect(engine::Transform& parent, const std::string& name, const Placement& p) {
+    auto& g = GameObject::Create(name, &parent);
+    auto& rt = RectTransform::Of(g);
+    rt.anchorMin = p.anchorMin;
+    rt.anchorMax = p.anchorMax;
+    rt.pivot = p.pivot;
+    rt.sizeDelta = p.size;
+    rt.SetAnchoredPosition(p.position);
+    return g;
+}
+
+engine::UiImage& MakeImage(engine::Transform& parent, const std::string& name, const Placement& p,
+                           const std::string& sprite, engine::Color color) {
+    auto& img = MakeRect(parent, name, p).AddComponent<engine::UiImage>();
+    if (!sprite.empty()) img.SetSprite(sprite);
+    img.color = color;
+    return img;
+}
+
+engine::Text& MakeText(engine::Transform& parent, const std::string& name, const Placement& p,
+                       const std::string& text, int fontSize, engine::Color color, engine::TextAnchor alignment,
+                       bool bold) {
+    auto& t = MakeRect(parent, name, p).AddComponent<engine::Text>();
+    t.SetText(text);
+    t.fontSize = fontSize;
+    t.color = color;
+    t.alignment = alignment;
+    t.raycastTarget = false;
+    if (bold) t.font = style::kFontBold;
+    return t;
+}
+
+engine::Button& MakeButton(engine::Transform& parent, const std::string& name, const Placement& p,
+                           const std::string& caption, std::function<void()> onClick) {
+    auto& img = MakeImage(parent, name, p, "button", style::kAccent);
+    auto& button = img.gameObject().AddComponent<engine::Button>();
+    button.targetGraphic = &img;
+    MakeText(img.transform(), "Caption", Fill(), caption, style::kTextBody, style::kTextDark,
+             engine::TextAnchor::MiddleCenter, true);
+    if (onClick) button.onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+}  // namespace ui_builder

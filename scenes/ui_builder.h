@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/math.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_anchor.h"
+#include "engine/ui/ui_image.h"
+
+// Small helpers for building screens in code, the way an editor would: each
+// makes one element with a rectangle under a parent.
+namespace ui_builder {
+
+struct Placement {
+    engine::Vec2 anchorMin{0.5f, 0.5f};
+    engine::Vec2 anchorMax{0.5f, 0.5f};
+    engine::Vec2 pivot{0.5f, 0.5f};
+    engine::Vec2 position{0, 0};  // anchored position
+    engine::Vec2 size{100, 100};  // size delta
+};
+// Covers the parent.
+Placement Fill();
+// A fixed-size box at an anchor point of the parent.
+Placement At(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
+
+// An overlay canvas on a root object.
+engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0);
+engine::GameObject& MakeRect(engine::Transform& parent, const std::string& name, const Placement& p);
+engine::UiImage& MakeImage(engine::Transform& parent, const std::string& name, const Placement& p,
+                           const std::string& sprite, engine::Color color = {1, 1, 1, 1});
+engine::Text& MakeText(engine::Transform& parent, const std::string& name, const Placement& p,
+                       const std::string& text, int fontSize, engine::Color color,
+                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
+// A button with a caption; `onClick` may be empty (bound later).
+engine::Button& MakeButton(engine::Transform& parent, const std::string& name, const Placement& p,
+                           const std::string& caption, std::function<void()> onClick = {});
+
+}  // namespace ui_builder

@@ -1,0 +1,245 @@
+#include "core/const_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/achievement_helper.h"
+#include "core/battle_data.h"
+#include "core/save_keys.h"
+#include "core/store_achievements.h"
+#include "engine/log.h"
+
+namespace {
+
+struct Named {
+    std::string_view constant;
+    const char* literal;
+};
+
+// The literals are typed here, not taken from the constants, so a changed
+// constant (which would orphan every saved game) fails.
+TEST(ConstKeys, EveryKeyConstantHoldsItsLiteral) {
+    const std::vector<Named> keys = {
+        {ConstKeys::RUN_STARTED, "RunStarted"},
+        {ConstKeys::CURRENT_RUN, "CurrentRun"},
+        {ConstKeys::MAP_SAVE_DATA, "MapSaveData"},
+        {ConstKeys::CURRENT_BATTLE_STATUS, "CurrentBattleStatus"},
+        {ConstKeys::CURRENT_BATTLE_ENEMIES, "CurrentBattleEnemies"},
+        {ConstKeys::USED_ENEMIES, "UsedEnemyProfiles"},
+        {ConstKeys::BATTLE_NORMAL_FINISHED, "BattleNormalFinished"},
+        {ConstKeys::BATTLE_ELITE_FINISHED, "BattleEliteFinished"},
+        {ConstKeys::BATTLE_BOSS_FINISHED, "BattleBossFinished"},
+        {ConstKeys::BATTLE_DATA_DAMAGE_DEALT, "BattleDataDamageDealt"},
+        {ConstKeys::BATTLE_DATA_DAMAGE_RECEIVED, "BattleDataDamageReceived"},
+        {ConstKeys::BATTLE_DATA_DICE_USED, "BattleDataDiceUsed"},
+        {ConstKeys::BATTLE_DATA_ENEMIES_KILLED, "BattleDataEnemiesKilled"},
+        {ConstKeys::BATTLE_DATA_COINS_COLLECTED, "BattleDataCoinsCollected"},
+        {ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, "BattleDataEnhancersCollected"},
+        {ConstKeys::BATTLE_DATA_TIME, "BattleDataTime"},
+        {ConstKeys::RUN_ONE_COUNT, "RunOneCount"},
+        {ConstKeys::RUN_TWO_COUNT, "RunTwoCount"},
+        {ConstKeys::RUN_THREE_COUNT, "RunThreeCount"},
+        {ConstKeys::RUN_FOUR_COUNT, "RunFourCount"},
+        {ConstKeys::RUN_FIVE_COUNT, "RunFiveCount"},
+        {ConstKeys::RUN_SIX_COUNT, "RunSixCount"},
+        {ConstKeys::COINS, "Coins"},
+        {ConstKeys::TOTAL_COINS, "TotalCoins"},
+        {ConstKeys::SMITH_KEY, "SmithKey"},
+        {ConstKeys::UNLOCK_KEY, "UnlockKey"},
+        {ConstKeys::INVENTORY, "Inventory"},
+        {ConstKeys::SQUAD_HEALTH, "Health"},
+        {ConstKeys::DEFAULT_UNLOCKED_SLOT, "DefaultUnlockedSlot"},
+        {ConstKeys::CANNOT_UNLOCK_SMITH, "CannotUnlockSmith"},
+        {ConstKeys::ALLCARDSUPGRADED, "AllCardsUpgraded"},
+        {ConstKeys::STARTWITHPOISON, "StartWithPoison"},
+        {ConstKeys::REDUCECOINPERCENTAGE, "ReduceCoinPercentage"},
+        {ConstKeys::INCREASE_ENEMY_HEALTH, "IncreaseEnemyHealth"},
+        {ConstKeys::LAST_SLOT_LOCKED, "LastSlotLocked"},
+        {ConstKeys::CURRENT_SQUAD, "CurrentSquad"},
+        {ConstKeys::CURRENT_SQUAD_LEVEL, "CurrentSquadLevel"},
+        {ConstKeys::DIFFICULTY_KEY, "CharacterDifficulties"},
+        {ConstKeys::HAS_TUTORIAL_SHOWN, "HasTutorialShown"},
+        {ConstKeys::COLLECTION_CARDS, "CollectionCards"},
+        {ConstKeys::COLLECTION_ENHANCERS, "CollectionEnhancers"},
+        {ConstKeys::FULLSCREEN, "FullScreen"},
+        {ConstKeys::MUSIC_VOLUME, "MusicVolume"},
+        {ConstKeys::SOUND_VOLUME, "SoundVolume"},
+        {ConstKeys::CURRENT_BATTLE, "CurrentBattle"},
+        {ConstKeys::HEALTH_KEY, "HealthKey"},
+        {ConstKeys::BATTLE_DATA_LEVEL, "BattleDataLevel"},
+        {ConstKeys::BATTLE_DATA_CARDS_COLLECTED, "BattleDataCardsCollected"},
+        {ConstKeys::TIME_KEY, "TimeKey"},
+        {ConstKeys::COLLECTION_SQUADS, "CollectionSquads"},
+        {ConstKeys::RESOLUTION, "Resolution"},
+        {ConstKeys::Language, "Language"},
+    };
+    for (const auto& k : keys) EXPECT_EQ(k.constant, k.literal);
+}
+
+TEST(ConstKeys, AchievementIdsEqualTheirNamesInDeclarationOrder) {
+    const std::vector<Named> ids = {
+        {StoreAchievements::ACH_FIRST_BLOOD, "ACH_FIRST_BLOOD"},
+        {StoreAchievements::ACH_ON_A_ROLL, "ACH_ON_A_ROLL"},
+        {StoreAchievements::ACH_SMOOTH_OPERATOR, "ACH_SMOOTH_OPERATOR"},
+        {StoreAchievements::ACH_MASTER_STRATEGIST, "ACH_MASTER_STRATEGIST"},
+        {StoreAchievements::ACH_DICE_DEITY, "ACH_DICE_DEITY"},
+        {StoreAchievements::ACH_SMITHS_BLESSING, "ACH_SMITHS_BLESSING"},
+        {StoreAchievements::ACH_SHADOWS_JOURNEY, "ACH_SHADOWS_JOURNEY"},
+        {StoreAchievements::ACH_SILENT_BUT_DEADLY, "ACH_SILENT_BUT_DEADLY"},
+        {StoreAchievements::ACH_STORM_UNLEASHED, "ACH_STORM_UNLEASHED"},
+        {StoreAchievements::ACH_ELITE_SLAYER, "ACH_ELITE_SLAYER"},
+        {StoreAchievements::ACH_TACTICAL_TAKEDOWN, "ACH_TACTICAL_TAKEDOWN"},
+        {StoreAchievements::ACH_UNLUCKY_STREAK, "ACH_UNLUCKY_STREAK"},
+        {StoreAchievements::ACH_FULLY_LOADED, "ACH_FULLY_LOADED"},
+        {StoreAchievements::ACH_CLEAN_SWEEP, "ACH_CLEAN_SWEEP"},
+        {StoreAchievements::ACH_COIN_RUSH, "ACH_COIN_RUSH"},
+        {StoreAchievements::ACH_BIG_SPENDER, "ACH_BIG_SPENDER"},
+        {StoreAchievements::ACH_BOSS_BREAKER, "ACH_BOSS_BREAKER"},
+        {StoreAchievements::ACH_ULTIMATE_COMBO, "ACH_ULTIMATE_COMBO"},
+        {StoreAchievements::ACH_UNTOUCHABLE, "ACH_UNTOUCHABLE"},
+        {StoreAchievements::ACH_ROGUE_LEGEND, "ACH_ROGUE_LEGEND"},
+    };
+    ASSERT_EQ(StoreAchievements::kAll.size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(ids[i].literal);
+        EXPECT_EQ(ids[i].constant, ids[i].literal);
+        EXPECT_EQ(std::string_view(StoreAchievements::kAll[i]), ids[i].literal);
+    }
+}
+
+struct KeyRow {
+    const char* key;
+    SaveValueType type;
+    const char* readDefault;  // nullptr: tested first or written first
+    SaveKeyLifetime lifetime;
+};
+
+// The whole table as the game's save format has it, typed out once more.
+TEST(ConstKeys, SaveKeyTableGivesTypeDefaultAndLifetimeOfEveryFixedKey) {
+    using T = SaveValueType;
+    constexpr auto Run = SaveKeyLifetime::Run;
+    constexpr auto Kept = SaveKeyLifetime::Kept;
+    const char* noTable = "[[false,false,false],[false,false,false],[false,false,false]]";
+    const std::vector<KeyRow> expected = {
+        {"RunStarted", T::Flag, "false", Kept},
+        {"CurrentRun", T::Int, "0", Run},
+        {"MapSaveData", T::MapRecord, nullptr, Run},
+        {"CurrentBattleStatus", T::Flag, "false", Kept},
+        {"CurrentBattleEnemies", T::TextList, nullptr, Run},
+        {"UsedEnemyProfiles", T::TextList, "[]", Run},
+        {"BattleNormalFinished", T::Int, "0", Run},
+        {"BattleEliteFinished", T::Int, "0", Run},
+        {"BattleBossFinished", T::Int, "0", Run},
+        {"BattleDataDamageDealt", T::Int, "0", Run},
+        {"BattleDataDamageReceived", T::Int, "0", Run},
+        {"BattleDataDiceUsed", T::Int, "0", Run},
+        {"BattleDataEnemiesKilled", T::Int, "0", Run},
+        {"BattleDataCoinsCollected", T::Int, "0", Run},
+        {"BattleDataEnhancersCollected", T::EnhancerList, "[]", Run},
+        {"BattleDataTime", T::Text, nullptr, Run},
+        {"RunOneCount", T::Int, "0", Run},
+        {"RunTwoCount", T::Int, "0", Run},
+        {"RunThreeCount", T::Int, "0", Run},
+        {"RunFourCount", T::Int, "0", Run},
+        {"RunFiveCount", T::Int, "0", Run},
+        {"RunSixCount", T::Int, "0", Run},
+        {"Coins", T::Int, "0", Run},
+        {"TotalCoins", T::Int, "0", Kept},
+        {"SmithKey", T::Int, "0", Run},
+        {"UnlockKey", T::Int, "0", Run},
+        {"Inventory", T::TextList, "[]", Run},
+        {"DefaultUnlockedSlot", T::Int, "2", Run},
+        {"CannotUnlockSmith", T::Flag, "false", Run},
+        {"AllCardsUpgraded", T::Flag, "false", Run},
+        {"StartWithPoison", T::Flag, "false", Run},
+        {"ReduceCoinPercentage", T::Flag, "false", Run},
+        {"IncreaseEnemyHealth", T::Flag, "false", Run},
+        {"LastSlotLocked", T::Flag, "false", Run},
+        {"CurrentSquad", T::Int, "0", Kept},
+        {"CurrentSquadLevel", T::Int, "0", Kept},
+        {"CharacterDifficulties", T::FlagTable3x3, noTable, Kept},
+        {"CurrentRunPlaytime", T::Double, "0", Kept},
+        {"HasTutorialShown", T::Flag, "false", Kept},
+        {"CollectionCards", T::TextList, "[]", Kept},
+        {"CollectionEnhancers", T::TextList, "[]", Kept},
+        {"FullScreen", T::Flag, "true", Kept},
+        {"MusicVolume", T::Float, "0", Kept},
+        {"SoundVolume", T::Float, "0", Kept},
+        {"ACH_SMOOTH_OPERATOR", T::Flag, "true", Kept},
+        {"ACH_MASTER_STRATEGIST", T::Flag, "true", Kept},
+        {"ACH_TACTICAL_TAKEDOWN", T::Flag, "true", Kept},
+        {"ACH_CLEAN_SWEEP", T::Flag, "true", Kept},
+        {"ACH_UNTOUCHABLE", T::Flag, nullptr, Kept},
+        {"ACH_ON_A_ROLL", T::Flag, "true", Kept},
+        {"ACH_ELITE_SLAYER", T::Int, "0", Kept},
+        {"ACH_ROGUE_LEGEND", T::Int, "0", Kept},
+    };
+    ASSERT_EQ(kSaveKeys.size(), expected.size());
+    std::set<std::string_view> seen;
+    for (const auto& info : kSaveKeys) EXPECT_TRUE(seen.insert(info.key).second) << info.key;
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.key);
+        const SaveKeyInfo* found = nullptr;
+        for (const auto& info : kSaveKeys) {
+            if (std::string_view(info.key) == row.key) found = &info;
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->type, row.type);
+        EXPECT_EQ(found->lifetime, row.lifetime);
+        if (row.readDefault == nullptr) {
+            EXPECT_EQ(found->readDefault, nullptr);
+        } else {
+            ASSERT_NE(found->readDefault, nullptr);
+            EXPECT_EQ(nlohmann::json::parse(found->readDefault),
+                      nlohmann::json::parse(row.readDefault));
+        }
+    }
+}
+
+TEST(ConstKeys, SquadMemberKeysComposeFromTheSquadId) {
+    EXPECT_EQ(SquadDeckKey("alpha_knight"), "alpha_knight");
+    EXPECT_EQ(SquadHealthKey("alpha_knight"), "alpha_knightHealth");
+    EXPECT_EQ(SquadSlotLockKey("alpha_knight", 0), "alpha_knight0");
+    EXPECT_EQ(SquadSlotLockKey("alpha_knight", 1), "alpha_knight1");
+    EXPECT_EQ(SquadSlotLockKey("alpha_knight", 2), "alpha_knight2");
+}
+
+TEST(ConstKeys, BattleDataKindsAndAppStartState) {
+    EXPECT_EQ(std::string_view(BattleData::BATTLE_ELITE), "EliteBattle");
+    EXPECT_EQ(std::string_view(BattleData::BATTLE_NORMAL), "NormalBattle");
+    EXPECT_EQ(std::string_view(BattleData::BATTLE_BOSS), "BossBattle");
+
+    BattleData::currentBattle = BattleData::BATTLE_BOSS;
+    BattleData::battleStarted = true;
+    BattleData::totalDamageDealt = 40;
+    BattleData::totalDamageTaken = 12;
+    BattleData::diceUsed = 9;
+    BattleData::Reset();
+    EXPECT_EQ(BattleData::currentBattle, "NormalBattle");
+    EXPECT_FALSE(BattleData::battleStarted);
+    EXPECT_EQ(BattleData::totalDamageDealt, 0);
+    EXPECT_EQ(BattleData::totalDamageTaken, 0);
+    EXPECT_EQ(BattleData::diceUsed, 0);
+}
+
+TEST(AchievementHelper, LogsAndRecordsEveryReportRepeatsIncluded) {
+    AchievementHelper::ClearReported();
+    engine::LogCapture cap;
+    AchievementHelper::Trigger(StoreAchievements::ACH_FIRST_BLOOD);
+    AchievementHelper::Trigger(StoreAchievements::ACH_COIN_RUSH);
+    AchievementHelper::Trigger(StoreAchievements::ACH_FIRST_BLOOD);
+    EXPECT_EQ(AchievementHelper::Reported(),
+              (std::vector<std::string>{"ACH_FIRST_BLOOD", "ACH_COIN_RUSH", "ACH_FIRST_BLOOD"}));
+    EXPECT_EQ(cap.Count(engine::LogLevel::Info, "Achievement reported: ACH_FIRST_BLOOD"), 2);
+    EXPECT_EQ(cap.Count(engine::LogLevel::Info, "Achievement reported: ACH_COIN_RUSH"), 1);
+    EXPECT_EQ(cap.CountAt(engine::LogLevel::Warning) + cap.CountAt(engine::LogLevel::Error), 0);
+    AchievementHelper::ClearReported();
+    EXPECT_TRUE(AchievementHelper::Reported().empty());
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Layout groups placing children and size fitters growing to their content.
+#include <gtest/gtest.h>
+
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::LayoutElement;
+using engine::RectTransform;
+using engine::TextAnchor;
+using ui_test::ExpectRect;
+
+class UiLayout : public ui_test::UiFixture {
+protected:
+    static RectTransform& Child(RectTransform& parent, const std::string& name, float prefW,
+                                float prefH) {
+        auto& g = GameObject::Create(name, &parent.transform());
+        auto& rt = g.AddComponent<RectTransform>();
+        auto& le = g.AddComponent<LayoutElement>();
+        le.preferredWidth = prefW;
+        le.preferredHeight = prefH;
+        return rt;
+    }
+};
+
+TEST_F(UiLayout, VerticalGroupStacksChildrenWithPaddingSpacingAndAlignment) {
+    auto& canvas = MakeCanvas();
+    // 300x400 with its lower-left corner at the screen's centre (960, 540).
+    auto& column = Element("column", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, {300, 400});
+    auto& group = column.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    group.padding = {10, 20, 5, 15};
+    group.spacing = 8;
+    group.childForceExpandHeight = false;
+    RectTransform* kids[] = {&Child(column, "a", 0, 30), &Child(column, "b", 0, 40),
+                             &Child(column, "c", 0, 50)};
+    auto& hidden = Child(column, "hidden", 0, 500);
+    hidden.gameObject().SetActive(false);
+
+    struct Case {
+        TextAnchor alignment;
+        float firstTop;  // of the first child, down from the column's top
+    };
+    // The children need 30+40+50 and two gaps of 8, plus 20 of padding: 156
+    // of 400. Lower alignment leaves the 244 spare above them.
+    for (Case c : {Case{TextAnchor::UpperLeft, 5}, Case{TextAnchor::LowerLeft, 5 + 244},
+                   Case{TextAnchor::MiddleCenter, 5 + 122}}) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        group.childAlignment = c.alignment;
+        RunFrames(1);
+        float top = 540 + 400 - c.firstTop;
+        // Full width inside the padding: the children expand across.
+        ExpectRect(kids[0]->GetScreenRect(), {970, top - 30, 270, 30});
+        ExpectRect(kids[1]->GetScreenRect(), {970, top - 30 - 8 - 40, 270, 40});
+        ExpectRect(kids[2]->GetScreenRect(), {970, top - 30 - 8 - 40 - 8 - 50, 270, 50});
+    }
+    EXPECT_NEAR(group.preferredSize(1), 156, 1e-3f);  // the inactive child takes no room
+}
+
+TEST_F(UiLayout, FitterGrowsARowToItsChildrenAndALabel) {
+    auto& canvas = MakeCanvas();
+    // Grows rightwards and downwards from the screen's upper-left corner.
+    auto& row = Element("row", canvas, {0, 1}, {0, 1}, {0, 0}, {10, 10});
+    auto& group = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    group.padding = {5, 5, 4, 4};
+    group.spacing = 10;
+    group.childForceExpandWidth = false;
+    group.childForceExpandHeight = false;
+    auto& fitter = row.gameObject().AddComponent<engine::ContentSizeFitter>();
+    fitter.horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    fitter.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto& a = Child(row, "a", 50, 20);
+    auto& b = Child(row, "b", 60, 30);
+    // A label asks for its text's width: 5 characters at 0.55 x 20 each, one
+    // line of 1.2 x 20.
+    auto& labelObject = GameObject::Create("label", &row.transform());
+    auto& label = labelObject.AddComponent<engine::Text>();
+    label.text = "Hello";
+    label.fontSize = 20;
+    RunFrames(1);
+
+    ExpectRect(row.GetScreenRect(), {0, 1080 - 38, 5 + 50 + 10 + 60 + 10 + 55 + 5, 38});
+    ExpectRect(a.GetScreenRect(), {5, 1080 - 4 - 20, 50, 20});
+    ExpectRect(b.GetScreenRect(), {65, 1080 - 4 - 30, 60, 30});
+    ExpectRect(label.rectTransform().GetScreenRect(), {135, 1080 - 4 - 24, 55, 24});
+
+    // A child added at run time counts at once with a rebuild, before any frame.
+    Child(row, "d", 40, 60);
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    ExpectRect(row.GetScreenRect(), {0, 1080 - 68, 195 + 10 + 40, 68});
+}
+
+}  // namespace
