@@ -6,6 +6,8 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@
 #include "engine/render/text_renderer.h"
 #include "engine/sdl/sdl_font_metrics.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/application.h"
+#include "engine/headless/headless_platform.h"
+#include "engine/scene_manager.h"
+#include "engine/sdl/sdl_image_loader.h"
+#include "scenes/scene_registry.h"
 
 namespace {
 
@@ -83,8 +90,40 @@ struct MenuScene {
     SDL_Renderer* renderer = nullptr;
 };
 
-void BM_MenuFrameBuildDrawList(benchmark::State& state) {
-    MenuScene scene;
+// The game's real Title scene, loaded headless and settled.
+struct TitleScene {
+    TitleScene() {
+        engine::ResetEngineState();
+        engine::Screen::SetSize(kWidth, kHeight);
+        engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
+        auto& lib = engine::SpriteLibrary::Instance();
+        lib.Clear();
+        lib.SetImageLoader(engine::SdlImageLoader{});
+        lib.SetSearchPath(std::string(DICESQUAD_ASSET_DIR) + "/sprites");
+        app = std::make_unique<engine::Application>(platform);
+        scenes::RegisterScenes();
+        engine::SceneManager::Instance().LoadScene("Title");
+        for (int i = 0; i < 60; ++i) app->Frame();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~TitleScene() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        app.reset();
+        engine::ResetEngineState();
+        engine::SpriteLibrary::Instance().Clear();
+        engine::FontMetrics::Set(nullptr);
+    }
+    engine::HeadlessPlatform platform;
+    std::unique_ptr<engine::Application> app;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+template <class Scene>
+void BM_FrameBuildDrawList(benchmark::State& state) {
+    Scene scene;
     engine::DrawList list;
     for (auto _ : state) {
         engine::RenderWorld::Instance().BuildFrame(list);
@@ -92,10 +131,11 @@ void BM_MenuFrameBuildDrawList(benchmark::State& state) {
     }
     state.counters["commands"] = static_cast<double>(list.commands.size());
 }
-BENCHMARK(BM_MenuFrameBuildDrawList)->Unit(benchmark::kMicrosecond);
 
-void BM_MenuFrameThroughDrawList(benchmark::State& state) {
-    MenuScene scene;
+
+template <class Scene>
+void BM_FrameThroughDrawList(benchmark::State& state) {
+    Scene scene;
     engine::SdlRenderer drawer(scene.renderer);
     engine::DrawList list;
     for (auto _ : state) {
@@ -106,11 +146,12 @@ void BM_MenuFrameThroughDrawList(benchmark::State& state) {
     state.counters["geometry_calls"] = drawer.lastStats().geometryCalls;
     state.counters["single_draws"] = drawer.lastStats().singleDraws;
 }
-BENCHMARK(BM_MenuFrameThroughDrawList)->Unit(benchmark::kMicrosecond);
+
 
 // The same rectangles and texts, straight to SDL: textures and text made once.
-void BM_MenuFrameBareSdl(benchmark::State& state) {
-    MenuScene scene;
+template <class Scene>
+void BM_FrameBareSdl(benchmark::State& state) {
+    Scene scene;
     engine::DrawList list;
     engine::RenderWorld::Instance().BuildFrame(list);
     auto& lib = engine::SpriteLibrary::Instance();
@@ -125,15 +166,18 @@ void BM_MenuFrameBareSdl(benchmark::State& state) {
         textures.push_back(t);
     }
     struct Copy {
-        SDL_Texture* texture;
+        SDL_Texture* texture;  // null: a plain rectangle
         SDL_FRect dest;
+        SDL_Color color{255, 255, 255, 255};
     };
     std::vector<Copy> sprites, texts;
     auto fonts = engine::SdlFontMetrics::Shared();
     for (const engine::DrawCommand& c : list.commands) {
         if (auto* q = std::get_if<engine::DrawQuad>(&c.item)) {
-            sprites.push_back({textures[static_cast<size_t>(q->texture)],
-                               {q->dest.x, kHeight - q->dest.y - q->dest.h, q->dest.w, q->dest.h}});
+            auto u8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); };
+            sprites.push_back({q->texture >= 0 ? textures[static_cast<size_t>(q->texture)] : nullptr,
+                               {q->dest.x, kHeight - q->dest.y - q->dest.h, q->dest.w, q->dest.h},
+                               {u8(q->color.r), u8(q->color.g), u8(q->color.b), u8(q->color.a)}});
         } else if (auto* t = std::get_if<engine::DrawText>(&c.item)) {
             TTF_Font* font = fonts->Font(t->font, t->pixelSize);
             SDL_Surface* s =
@@ -149,7 +193,15 @@ void BM_MenuFrameBareSdl(benchmark::State& state) {
     for (auto _ : state) {
         SDL_SetRenderDrawColor(scene.renderer, 20, 20, 30, 255);
         SDL_RenderClear(scene.renderer);
-        for (const Copy& c : sprites) SDL_RenderCopyF(scene.renderer, c.texture, nullptr, &c.dest);
+        for (const Copy& c : sprites) {
+            if (c.texture) {
+                SDL_RenderCopyF(scene.renderer, c.texture, nullptr, &c.dest);
+            } else {
+                SDL_SetRenderDrawBlendMode(scene.renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(scene.renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(scene.renderer, &c.dest);
+            }
+        }
         for (const Copy& c : texts) {
             SDL_SetTextureColorMod(c.texture, 255, 255, 255);
             SDL_RenderCopyF(scene.renderer, c.texture, nullptr, &c.dest);
@@ -161,6 +213,11 @@ void BM_MenuFrameBareSdl(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(sprites.size());
     state.counters["texts"] = static_cast<double>(texts.size());
 }
-BENCHMARK(BM_MenuFrameBareSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameBuildDrawList, MenuScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameThroughDrawList, MenuScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameBareSdl, MenuScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameBuildDrawList, TitleScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameThroughDrawList, TitleScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameBareSdl, TitleScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/event_system.h"
 #include "engine/input.h"
 #include "engine/localization.h"
+#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
 #include "engine/routine.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
@@ -24,6 +26,8 @@ void ResetEngineState() {
     AssetCatalogue::Instance().SetRoot(DICESQUAD_CONTENT_DIR);
     Localization::Instance().Reset();
     AudioMixer::Instance().Reset();
+    RenderWorld::Instance().Clear();
+    SpriteLibrary::Instance().Clear();
 }
 
 }  // namespace engine

@@ -47,29 +47,30 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void ApplyMask(const Canvas& canvas, const RectTransform& rt, Branch& b) {
+void ApplyMask(const UiDrawContext& ctx, const RectTransform& rt, Branch& b) {
     RectMask2D* mask = rt.parts().mask;
     if (!mask || !mask->enabled()) return;
-    Rect r = ScreenBounds(canvas, rt, rt.rect());
+    Rect r = ctx.ScreenBounds(rt, rt.rect());
     b.clip.rect = b.clip.enabled ? Intersect(b.clip.rect, r) : r;
     b.clip.enabled = true;
 }
 
-void DrawBranch(const Canvas& canvas, RectTransform& rt, Branch b, DrawList& out) {
+void DrawBranch(UiDrawContext ctx, RectTransform& rt, Branch b) {
     if (!Visible(rt.gameObject())) return;
     const UiParts& parts = rt.parts();
     ApplyGroups(parts, b);
-    UiDrawContext ctx{&out, &canvas, b.alpha, b.clip};
+    ctx.alpha = b.alpha;
+    ctx.clip = b.clip;
     // Copies: a label's change listener may add components or children.
     auto graphics = parts.graphics;
     for (Graphic* gr : graphics)
         if (gr->enabled()) gr->Populate(ctx);
-    ApplyMask(canvas, rt, b);
+    ApplyMask(ctx, rt, b);
     auto children = rt.childRects();
-    for (RectTransform* child : children) DrawBranch(canvas, *child, b, out);
+    for (RectTransform* child : children) DrawBranch(ctx, *child, b);
 }
 
-void RaycastBranch(const Canvas& canvas, RectTransform& rt, Branch b, Vec2 screen,
+void RaycastBranch(const UiDrawContext& ctx, RectTransform& rt, Branch b, Vec2 screen, Vec3 world,
                    std::vector<GameObject*>& hits) {
     if (!Visible(rt.gameObject())) return;
     const UiParts& parts = rt.parts();
@@ -77,14 +78,14 @@ void RaycastBranch(const Canvas& canvas, RectTransform& rt, Branch b, Vec2 scree
     if (b.clip.enabled && !b.clip.rect.Contains(screen)) return;
     if (b.blocksRaycasts) {
         for (Graphic* gr : parts.graphics) {
-            if (gr->enabled() && gr->raycastTarget && gr->HitTest(screen, canvas)) {
+            if (gr->enabled() && gr->raycastTarget && gr->HitTest(world)) {
                 hits.push_back(&rt.gameObject());
                 break;
             }
         }
     }
-    ApplyMask(canvas, rt, b);
-    for (RectTransform* child : rt.childRects()) RaycastBranch(canvas, *child, b, screen, hits);
+    ApplyMask(ctx, rt, b);
+    for (RectTransform* child : rt.childRects()) RaycastBranch(ctx, *child, b, screen, world, hits);
 }
 
 // The group state above the canvas object itself.
@@ -126,16 +127,12 @@ RectTransform& Canvas::rectTransform() const {
     return *rect_;
 }
 
-Vec2 Canvas::WorldToScreen(Vec3 world) const {
-    if (renderMode == RenderMode::ScreenSpaceOverlay) return world.xy();
-    Camera* cam = Camera::main();
-    return cam ? cam->WorldToScreenPoint(world) : world.xy();
-}
-
-Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
-    if (renderMode == RenderMode::ScreenSpaceOverlay) return {screen.x, screen.y, 0};
-    Camera* cam = Camera::main();
-    return cam ? cam->ScreenToWorldPoint(screen) : Vec3{screen.x, screen.y, 0};
+UiDrawContext Canvas::Context(DrawList* out) const {
+    UiDrawContext ctx;
+    ctx.out = out;
+    ctx.canvas = this;
+    if (renderMode == RenderMode::WorldSpace) ctx.camera = Camera::main();
+    return ctx;
 }
 
 void Canvas::ApplyScreenTransform() {
@@ -186,19 +183,22 @@ int Canvas::SortOrder() const {
 
 void Canvas::Draw(DrawList& out) {
     if (!isRootCanvas() || !isActiveAndEnabled()) return;
-    if (renderMode == RenderMode::WorldSpace && !Camera::main()) return;
+    UiDrawContext ctx = Context(&out);
+    if (renderMode == RenderMode::WorldSpace && !ctx.camera) return;
     // Again here: LateUpdates after this canvas's may have changed the screen.
     RebuildLayout();
-    DrawBranch(*this, rectTransform(), BranchAbove(gameObject()), out);
+    DrawBranch(ctx, rectTransform(), BranchAbove(gameObject()));
 }
 
 void Canvas::Raycast(Vec2 screen, std::vector<GameObject*>& hits) {
     if (!isRootCanvas() || !isActiveAndEnabled()) return;
-    if (renderMode == RenderMode::WorldSpace && !Camera::main()) return;
+    UiDrawContext ctx = Context();
+    if (renderMode == RenderMode::WorldSpace && !ctx.camera) return;
     // A canvas built this frame has not been laid out yet.
     if (!laidOut_) RebuildLayout();
     size_t first = hits.size();
-    RaycastBranch(*this, rectTransform(), BranchAbove(gameObject()), screen, hits);
+    RaycastBranch(ctx, rectTransform(), BranchAbove(gameObject()), screen,
+                  ctx.ScreenToWorld(screen), hits);
     std::reverse(hits.begin() + static_cast<long>(first), hits.end());
 }
 

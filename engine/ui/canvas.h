@@ -7,6 +7,7 @@
 #include "engine/math.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_draw_context.h"
 
 namespace engine {
 
@@ -45,8 +46,10 @@ public:
     RectTransform& rectTransform() const;
 
     // Between world space (screen pixels for an overlay canvas) and the screen.
-    Vec2 WorldToScreen(Vec3 world) const;
-    Vec3 ScreenToWorld(Vec2 screen) const;
+    Vec2 WorldToScreen(Vec3 world) const { return Context().WorldToScreen(world); }
+    Vec3 ScreenToWorld(Vec2 screen) const { return Context().ScreenToWorld(screen); }
+    // A drawing context for this canvas, with no groups or masks applied.
+    UiDrawContext Context(DrawList* out = nullptr) const;
 
     // Layout and positions of every element, now.
     void RebuildLayout();

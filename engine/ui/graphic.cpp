@@ -21,10 +21,9 @@ Color Graphic::DrawColor(const UiDrawContext& ctx) const {
     return c;
 }
 
-bool Graphic::HitTest(Vec2 screen, const Canvas& canvas) const {
+bool Graphic::HitTest(Vec3 world) const {
     const RectTransform& rt = rectTransform();
-    Vec3 local = rt.transform().InverseTransformPoint(canvas.ScreenToWorld(screen));
-    return rt.rect().Contains(local.xy());
+    return rt.rect().Contains(rt.transform().InverseTransformPoint(world).xy());
 }
 
 }  // namespace engine

@@ -25,8 +25,9 @@ public:
 
     // Emits this graphic's draw commands.
     virtual void Populate(UiDrawContext& ctx) = 0;
-    // Whether a screen point is on it; the rectangle by default.
-    virtual bool HitTest(Vec2 screen, const Canvas& canvas) const;
+    // Whether a point of its canvas's world space (screen pixels under an
+    // overlay canvas) is on it; the rectangle by default.
+    virtual bool HitTest(Vec3 world) const;
 
 private:
     Color tint_{1, 1, 1, 1};

@@ -32,7 +32,7 @@ void RunAxis(const std::vector<RectTransform*>& nodes, int axis) {
     }
     for (RectTransform* rt : nodes) {
         // The element's own size first, then its children.
-        UiParts parts = rt->parts();
+        const UiParts& parts = rt->parts();
         for (ContentSizeFitter* f : parts.fitters)
             if (f->enabled()) axis == 0 ? f->SetLayoutHorizontal() : f->SetLayoutVertical();
         for (LayoutGroup* g : parts.layoutGroups)

@@ -188,7 +188,7 @@ Rect RectTransform::GetScreenRect() {
         auto w = GetWorldCorners();
         return {w[0].x, w[0].y, w[2].x - w[0].x, w[2].y - w[0].y};
     }
-    return ScreenBounds(*c, *this, rect());
+    return c->Context().ScreenBounds(*this, rect());
 }
 
 }  // namespace engine

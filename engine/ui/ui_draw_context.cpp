@@ -4,14 +4,22 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/camera.h"
 #include "engine/game_object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
+Vec2 UiDrawContext::WorldToScreen(Vec3 world) const {
+    return camera ? camera->WorldToScreenPoint(world) : world.xy();
+}
+
+Vec3 UiDrawContext::ScreenToWorld(Vec2 screen) const {
+    return camera ? camera->ScreenToWorldPoint(screen) : Vec3{screen.x, screen.y, 0};
+}
+
 Vec2 UiDrawContext::ToScreen(const RectTransform& rt, Vec2 local) const {
-    return canvas->WorldToScreen(rt.transform().TransformPoint({local.x, local.y, 0}));
+    return WorldToScreen(rt.transform().TransformPoint({local.x, local.y, 0}));
 }
 
 float UiDrawContext::PixelScale(const RectTransform& rt) const {
@@ -45,14 +53,10 @@ void UiDrawContext::Add(DrawText t) const {
     out->Add(std::move(t), clip);
 }
 
-Rect ScreenBounds(const Canvas& canvas, const RectTransform& rt, Rect local) {
-    const Transform& t = rt.transform();
-    Vec2 p[4] = {
-        canvas.WorldToScreen(t.TransformPoint({local.x, local.y, 0})),
-        canvas.WorldToScreen(t.TransformPoint({local.x + local.w, local.y, 0})),
-        canvas.WorldToScreen(t.TransformPoint({local.x, local.y + local.h, 0})),
-        canvas.WorldToScreen(t.TransformPoint({local.x + local.w, local.y + local.h, 0})),
-    };
+Rect UiDrawContext::ScreenBounds(const RectTransform& rt, Rect local) const {
+    Vec2 p[4] = {ToScreen(rt, {local.x, local.y}), ToScreen(rt, {local.x + local.w, local.y}),
+                 ToScreen(rt, {local.x, local.y + local.h}),
+                 ToScreen(rt, {local.x + local.w, local.y + local.h})};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
     for (Vec2 v : p) {
         x0 = std::min(x0, v.x);

@@ -1,0 +1,60 @@
+// The scenes through the pointer: each placeholder's button loads the next
+// scene through the loader, and the content loads behind its loading screen.
+#include <gtest/gtest.h>
+
+#include "core/game_instance.h"
+#include "core/level_manager.h"
+#include "engine/scene_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+class SceneFlow : public testing_support::AppFixture {
+protected:
+    engine::Vec2 CentreOf(const std::string& objectName) {
+        engine::GameObject* g = engine::World::Instance().Find(objectName);
+        EXPECT_NE(g, nullptr) << objectName;
+        if (!g) return {};
+        engine::Rect r = engine::RectTransform::Of(*g).GetScreenRect();
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    std::string Scene() const { return engine::SceneManager::Instance().ActiveSceneName(); }
+};
+
+TEST_F(SceneFlow, ClickingThroughThePlaceholdersVisitsAllFourScenesInOrder) {
+    RegisterGameScenes();
+    LoadScene("Title");
+    RunFor(0.5f);  // content loads behind the loading screen
+    ASSERT_NE(GameInstance::Instance, nullptr);
+    ASSERT_TRUE(GameInstance::Instance->IsDataLoaded);
+    for (const char* next : {"Selection", "Map", "Main", "Title"}) {
+        Click(CentreOf("NextButton"));
+        ASSERT_TRUE(LevelManager::Instance->isLoading) << "the click started no load toward " << next;
+        for (int i = 0; i < 240 && LevelManager::Instance->isLoading; ++i) RunFrames(1);
+        EXPECT_EQ(Scene(), next);
+    }
+    // The app-wide managers stayed single across the loads.
+    EXPECT_EQ(engine::FindObjectsOfType<GameInstance>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<LevelManager>().size(), 1u);
+}
+
+TEST_F(SceneFlow, TheContentLoadingScreenCoversTheFirstSceneUntilTheListsAreIn) {
+    RegisterGameScenes();
+    engine::SceneManager::Instance().LoadScene("Title");
+    RunFrames(1);
+    ASSERT_NE(GameInstance::Instance, nullptr);
+    auto screen = GameInstance::Instance->loadingScreen;
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->activeInHierarchy());
+    // While it covers the screen, the button behind it cannot be clicked.
+    Click(CentreOf("NextButton"));
+    ASSERT_FALSE(GameInstance::Instance->IsDataLoaded);  // six labels take a frame or more each
+    EXPECT_FALSE(LevelManager::Instance->isLoading);
+    RunFor(0.5f);
+    EXPECT_TRUE(GameInstance::Instance->IsDataLoaded);
+    EXPECT_FALSE(screen->activeInHierarchy());
+}
+
+}  // namespace
