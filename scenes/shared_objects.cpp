@@ -31,6 +31,7 @@ engine::Slider& MakeProgressBar(engine::Transform& parent, const Placement& p) {
     auto& track = MakeImage(parent, "ProgressBar", p, "slider_back");
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
     slider.interactable = false;
+    slider.transition = engine::Selectable::Transition::None;  // a progress bar, not a control
     auto& fill = MakeImage(track.transform(), "Fill", Fill(), "slider_fill", style::kAccent);
     fill.raycastTarget = false;
     slider.fillRect = &engine::RectTransform::Of(fill.gameObject());

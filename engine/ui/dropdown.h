@@ -56,7 +56,10 @@ public:
     void OnPointerClick(PointerEventData&) override;
 
 protected:
-    void Start() override { RefreshShownValue(); }
+    void Start() override {
+        Selectable::Start();
+        RefreshShownValue();
+    }
     void OnDisable() override;
     void OnDestroy() override { Hide(); }
 

@@ -26,6 +26,11 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
 }
 
+void Selectable::Start() {
+    if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
+    ApplyState(true);
+}
+
 void Selectable::OnEnable() {
     ApplyState(true);
 }

@@ -47,6 +47,8 @@ public:
 
 protected:
     void Awake() override;
+    // Looks for the target graphic again (it may be added after the control).
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

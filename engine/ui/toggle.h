@@ -28,7 +28,10 @@ public:
 protected:
     void OnEnable() override;
     // Again at the first frame: the check mark may be set after creation.
-    void Start() override { ShowGraphic(); }
+    void Start() override {
+        Selectable::Start();
+        ShowGraphic();
+    }
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -97,6 +97,15 @@ TEST_F(UiDraw, FilledImageShowsOnlyItsShareOfRectangleAndPicture) {
     }
     image.fillAmount = 0;
     EXPECT_TRUE(Items<DrawQuad>(Draw()).empty());
+
+    // Kept in shape: the 2:1 picture in a square, against the pivot (here the
+    // lower-left corner).
+    image.type = UiImage::Type::Simple;
+    image.preserveAspect = true;
+    image.rectTransform().sizeDelta = {200, 200};
+    auto quads = Items<DrawQuad>(Draw());
+    ASSERT_EQ(quads.size(), 1u);
+    ExpectRect(quads[0].dest, {100, 100, 200, 100});
 }
 
 TEST_F(UiDraw, MaskClipsDrawingAndPointerHitsOfItsBranch) {
