@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
             std::cerr << "unknown scene: " << opt.scene << "\n";
             return 2;
         }
-        engine::SceneManager::Instance().LoadScene(opt.scene);
+        if (!scenes::OpenFirstScene(app, opt.scene)) return 1;
         app.Run(opt.frames);
         if (!opt.screenshot.empty() && !engine::Screenshot(opt.screenshot)) {
             std::cerr << "could not write the screenshot " << opt.screenshot << "\n";

@@ -1,8 +1,10 @@
 #include "scenes/scene_registry.h"
 
-#include <string>
 #include <utility>
 
+#include "core/game_instance.h"
+#include "engine/application.h"
+#include "engine/log.h"
 #include "engine/scene_manager.h"
 #include "scenes/shared_objects.h"
 
@@ -21,6 +23,28 @@ void RegisterScenes() {
             AddPlaceholderScreen(scene, following);
         });
     }
+    sm.Register(kBootScene, [] {
+        AddAppManagers();
+        AddCamera();
+    });
+}
+
+bool ContentReady() { return GameInstance::Instance && GameInstance::Instance->IsDataLoaded; }
+
+bool OpenFirstScene(engine::Application& app, const std::string& scene, int maxFrames) {
+    auto& sm = engine::SceneManager::Instance();
+    if (scene == kFirstScene) {
+        sm.LoadScene(scene);
+        return true;
+    }
+    sm.LoadScene(kBootScene);
+    for (int i = 0; i < maxFrames && !ContentReady(); ++i) app.Frame();
+    if (!ContentReady()) {
+        engine::Log::Error("The content did not load; cannot open " + scene);
+        return false;
+    }
+    sm.LoadScene(scene);
+    return true;
 }
 
 }  // namespace scenes

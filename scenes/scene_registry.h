@@ -1,12 +1,28 @@
 #pragma once
+#include <string>
+
+namespace engine {
+class Application;
+}
 
 namespace scenes {
 
 // The scene that opens first, as a build setting.
 inline constexpr const char* kFirstScene = "Title";
+// Holds only the app-wide managers; used to load the content before opening
+// another scene directly (tools, tests, `app --scene Main`).
+inline constexpr const char* kBootScene = "Boot";
 
-// Registers the four scenes "Title", "Selection", "Map" and "Main" with the
-// scene manager.
+// Registers the four scenes "Title", "Selection", "Map" and "Main" (and the
+// boot scene) with the scene manager.
 void RegisterScenes();
+
+// Whether the content catalogue has finished loading.
+bool ContentReady();
+
+// Opens `scene` as the first scene. The first scene loads the content itself
+// behind its loading screen; any other scene is opened once the boot scene has
+// loaded the content (at most `maxFrames` frames). False if that never came.
+bool OpenFirstScene(engine::Application& app, const std::string& scene, int maxFrames = 600);
 
 }  // namespace scenes

@@ -58,3 +58,18 @@ TEST_F(SceneFlow, TheContentLoadingScreenCoversTheFirstSceneUntilTheListsAreIn) 
 }
 
 }  // namespace
+
+namespace {
+
+class SceneFlowDirect : public testing_support::AppFixture {};
+
+TEST_F(SceneFlowDirect, OpeningALaterSceneFirstLoadsTheContentThroughTheBootScene) {
+    OpenGameScene("Main");
+    EXPECT_EQ(engine::SceneManager::Instance().ActiveSceneName(), "Main");
+    ASSERT_NE(GameInstance::Instance, nullptr);
+    EXPECT_TRUE(GameInstance::Instance->IsDataLoaded);
+    EXPECT_FALSE(GameInstance::Instance->CardDataList.empty());
+    EXPECT_EQ(engine::FindObjectsOfType<GameInstance>().size(), 1u);
+}
+
+}  // namespace

@@ -71,6 +71,14 @@ void AppFixture::RunFor(float seconds) {
 
 void AppFixture::RegisterGameScenes() { scenes::RegisterScenes(); }
 
+void AppFixture::OpenGameScene(const std::string& name) {
+    RegisterGameScenes();
+    ASSERT_TRUE(scenes::OpenFirstScene(*app, name)) << "content did not load";
+    for (int i = 0; i < 10 && engine::SceneManager::Instance().ActiveSceneName() != name; ++i) RunFrames(1);
+    ASSERT_EQ(engine::SceneManager::Instance().ActiveSceneName(), name);
+    RunFrames(1);
+}
+
 void AppFixture::LoadScene(const std::string& name) {
     auto op = engine::SceneManager::Instance().LoadSceneAsync(name);
     for (int i = 0; i < 100 && !op->isDone; ++i) RunFrames(1);

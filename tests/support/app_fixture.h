@@ -41,6 +41,9 @@ protected:
     // Registers the game's four scenes (not done by default, so engine tests
     // can register their own).
     void RegisterGameScenes();
+    // Registers the game's scenes, loads the content and opens `name`, as the
+    // app does for `--scene NAME`; then runs until the scene has started.
+    void OpenGameScene(const std::string& name);
 
     // Pointer in screen pixels (origin lower-left); each call runs the frames it needs.
     void MoveTo(engine::Vec2 p);
