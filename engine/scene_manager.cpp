@@ -63,6 +63,7 @@ void SceneManager::Activate(AsyncOperation& op) {
 void SceneManager::Reset() {
     queue_.clear();
     activeName_.clear();
+    loadFrames_ = kDefaultLoadFrames;
 }
 
 }  // namespace engine

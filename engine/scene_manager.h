@@ -38,7 +38,7 @@ public:
     bool IsLoading() const { return !queue_.empty(); }
     // Frames an asynchronous load takes to reach 0.9.
     void SetLoadFrames(int frames) { loadFrames_ = frames < 1 ? 1 : frames; }
-    // Forget loads in progress (tests).
+    // Forget loads in progress and restore the load speed (tests).
     void Reset();
 
 private:
@@ -46,7 +46,8 @@ private:
     std::map<std::string, Builder> builders_;
     std::deque<std::shared_ptr<AsyncOperation>> queue_;
     std::string activeName_;
-    int loadFrames_ = 3;
+    static constexpr int kDefaultLoadFrames = 3;
+    int loadFrames_ = kDefaultLoadFrames;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/scene_manager.h"
+#include "scenes/main_scene.h"
 #include "scenes/shared_objects.h"
 
 namespace scenes {
@@ -14,7 +15,7 @@ void RegisterScenes() {
     auto& sm = engine::SceneManager::Instance();
     // Each scene shows its name and leads to the next until its screens land.
     const std::pair<const char*, const char*> order[] = {
-        {"Title", "Selection"}, {"Selection", "Map"}, {"Map", "Main"}, {"Main", "Title"}};
+        {"Title", "Selection"}, {"Selection", "Map"}, {"Map", "Main"}};
     for (auto [name, next] : order) {
         std::string scene = name, following = next;
         sm.Register(scene, [scene, following] {
@@ -23,6 +24,7 @@ void RegisterScenes() {
             AddPlaceholderScreen(scene, following);
         });
     }
+    sm.Register("Main", BuildMainScene);
     sm.Register(kBootScene, [] {
         AddAppManagers();
         AddCamera();

@@ -1,5 +1,6 @@
 #include "scenes/shared_objects.h"
 
+#include "battle/screen_shake_manager.h"
 #include "core/cross_fade.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
@@ -100,6 +101,7 @@ void AddAppManagers() {
     AddGameInstance();
     AddLevelManager();
     AddSoundManager();
+    GameObject::Create("ScreenShakeManager").AddComponent<ScreenShakeManager>();
 }
 
 void AddPlaceholderScreen(const std::string& sceneName, const std::string& nextScene) {

@@ -23,7 +23,7 @@ Vec2 SpriteRenderer::WorldSize() {
 
 Rect SpriteRenderer::WorldBounds() {
     const Sprite* s = CurrentSprite();
-    Vec2 pivot = s ? s->pivot : Vec2{0.5f, 0.5f};
+    Vec2 pivot = this->pivot.value_or(s ? s->pivot : Vec2{0.5f, 0.5f});
     Vec3 scale = transform().lossyScale();
     if (flipX != (scale.x < 0)) pivot.x = 1 - pivot.x;
     if (flipY != (scale.y < 0)) pivot.y = 1 - pivot.y;
@@ -57,7 +57,8 @@ void SpriteRenderer::Draw(DrawList& out) {
     q.source = s->source;
     q.flipX = flipX != (scale.x < 0);
     q.flipY = flipY != (scale.y < 0);
-    q.pivot = {q.flipX ? 1 - s->pivot.x : s->pivot.x, q.flipY ? 1 - s->pivot.y : s->pivot.y};
+    Vec2 p = pivot.value_or(s->pivot);
+    q.pivot = {q.flipX ? 1 - p.x : p.x, q.flipY ? 1 - p.y : p.y};
     Vec2 at = cam->WorldToScreenPoint(transform().position());
     q.dest = {at.x - q.pivot.x * sz.x, at.y - q.pivot.y * sz.y, sz.x, sz.y};
     q.rotation = transform().rotation();

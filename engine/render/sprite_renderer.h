@@ -24,6 +24,9 @@ public:
     bool flipX = false, flipY = false;
     // World size at scale 1, in place of the sprite's own.
     std::optional<Vec2> size;
+    // Point of the picture that sits on the object's position (0..1 from the
+    // lower-left), in place of the sprite's own; (0.5, 0) stands a figure on it.
+    std::optional<Vec2> pivot;
 
     void SetSprite(const std::string& name) {
         spriteName = name;

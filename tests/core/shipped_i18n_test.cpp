@@ -104,6 +104,7 @@ std::vector<std::string> RecordTerms() {
         terms.push_back(enhancer->desc + "_title");
     }
     for (const auto& squad : lists.SquadDataList) terms.push_back(squad->squadId + "_name");
+    for (const auto& enemy : lists.EnemyDataList) terms.push_back(enemy->enemyId + "_name");
     for (const auto& event : lists.EventDataList) {
         terms.push_back(event->eventTitle);
         terms.push_back(event->description);
