@@ -87,7 +87,6 @@ void HealthBar::TakeDamage(int damage, bool cannotBlock) {
 }
 
 void HealthBar::TakeDamageIgnoreBlock(int damage) {
-    if (character_ && character_->isDead) return;
     ApplyHealthDamage(damage);
 }
 
