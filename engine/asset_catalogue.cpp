@@ -1,10 +1,9 @@
 #include "engine/asset_catalogue.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "engine/json_file.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
@@ -107,32 +106,15 @@ void AssetCatalogue::ReadAll() {
         Log::Error("Records folder not found: " + folder.string());
         return;
     }
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-        return a.filename().string() < b.filename().string();
-    });
-    for (const auto& path : files) {
+    for (const auto& path : ListJsonFiles(folder)) {
         const std::string file = path.filename().string();
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            Log::Error(FilePrefix(file) + "cannot be read");
+        std::string error;
+        auto doc = ReadJsonFile(path, &error);
+        if (!doc) {
+            Log::Error(FilePrefix(file) + error);
             continue;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json doc;
-        try {
-            doc = nlohmann::json::parse(text.str());
-        } catch (const nlohmann::json::parse_error& e) {
-            Log::Error(FilePrefix(file) + "not valid JSON (" + e.what() + ")");
-            continue;
-        }
-        TakeRecords(file, doc, records_);
+        TakeRecords(file, *doc, records_);
     }
 }
 

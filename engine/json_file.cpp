@@ -1,5 +1,6 @@
 #include "engine/json_file.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace engine {
@@ -13,9 +14,19 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, st
     try {
         return nlohmann::json::parse(in);
     } catch (const nlohmann::json::exception& e) {
-        if (error) *error = e.what();
+        if (error) *error = std::string("not valid JSON (") + e.what() + ")";
         return std::nullopt;
     }
+}
+
+std::vector<std::filesystem::path> ListJsonFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
+    return files;
 }
 
 }  // namespace engine

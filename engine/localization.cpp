@@ -1,11 +1,10 @@
 #include "engine/localization.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
+#include "engine/json_file.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
 
@@ -54,29 +53,15 @@ void Localization::LoadSources() {
         Log::Error("Language folder not found: " + folder.string());
         return;
     }
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    for (const auto& path : files) {
+    for (const auto& path : ListJsonFiles(folder)) {
         const std::string file = path.filename().string();
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            Log::Error(FilePrefix(file) + "cannot be read");
+        std::string error;
+        auto parsed = ReadJsonFile(path, &error);
+        if (!parsed) {
+            Log::Error(FilePrefix(file) + error);
             continue;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json doc;
-        try {
-            doc = nlohmann::json::parse(text.str());
-        } catch (const nlohmann::json::parse_error& e) {
-            Log::Error(FilePrefix(file) + "not valid JSON (" + e.what() + ")");
-            continue;
-        }
+        nlohmann::json& doc = *parsed;
         if (!doc.is_object() || !IsNonEmptyText(doc, "language") || !IsNonEmptyText(doc, "code") ||
             !doc.contains("terms") || !doc["terms"].is_object()) {
             Log::Error(FilePrefix(file) +
