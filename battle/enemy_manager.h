@@ -1,7 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "core/enemy_profile.h"
 #include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 
@@ -13,7 +15,15 @@ class EnemyManager : public engine::Component {
 public:
     static inline EnemyManager* Instance = nullptr;
 
+    // Scene values.
+    engine::Template enemyTemplate;
+    // At least four places: three enemies stand on 0, 1, 2; two on 0 and 3; one on 0.
+    std::vector<engine::Ref<engine::GameObject>> spawnPositions;
     float animationDuration = 1.0f;  // seconds a swap takes
+    // A test battle meets the first two of these.
+    std::vector<EnemyProfilePtr> testEnemyProfile;
+    bool isTest = false;
+
     // Every spawned enemy in spawn order, the dead included.
     std::vector<engine::Ref<Enemy>> enemies;
 

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "battle/card_action.h"
+#include "battle/card_manager.h"
+#include "battle/dice_manager.h"
 #include "battle/enemy.h"
 #include "battle/enemy_manager.h"
 #include "battle/player.h"
+#include "battle/player_manager.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "engine/game_object.h"
 #include "engine/save_store.h"
-#include "scenes/combatant_templates.h"
 
 namespace {
 
@@ -19,42 +22,56 @@ SkillDataPtr SkillOf(SkillData::SkillItem kind) {
     return nullptr;
 }
 
+template <class T>
+T* SpawnAt(const engine::Template& tmpl, const engine::Ref<engine::GameObject>& place, engine::Transform& board) {
+    T* c = engine::Instantiate<T>(tmpl, &board);
+    if (c && place) c->transform().SetPosition(place->transform().position());
+    return c;
+}
+
 }  // namespace
 
 void BoardPreview::Start() {
     GameInstance* gi = GameInstance::Instance;
-    if (!gi || !gi->IsDataLoaded) return;
-    const float squadX[] = {-3.5f, -7.0f, -10.5f};
-    const float enemyX[] = {4.5f, 9.0f};
+    PlayerManager* pm = PlayerManager::Instance;
+    EnemyManager* em = EnemyManager::Instance;
+    if (!gi || !gi->IsDataLoaded || !pm || !em) return;
+    if (CardAction::Instance) CardAction::Instance->skillData = gi->SkillDataList;
 
     int group = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_SQUAD, 0);
-    auto playerTemplate = combatant_templates::PlayerTemplate();
     for (int i = 0; i < 3; ++i) {
         size_t index = static_cast<size_t>(3 * group + i);
-        if (index >= gi->SquadDataList.size()) break;
-        auto* p = engine::Instantiate<Player>(playerTemplate, &transform());
-        p->transform().SetLocalPosition({squadX[i], kGroundY, 0});
+        if (index >= gi->SquadDataList.size() || static_cast<size_t>(i) >= pm->spawnPositions.size()) break;
+        auto* p = SpawnAt<Player>(pm->playerTemplate, pm->spawnPositions[static_cast<size_t>(i)], transform());
         p->Init(CharacterData{gi->SquadDataList[index]});
         p->defaultCardPos = i;
         p->isLeader = i == 0;
-        if (i == 0) p->AddBlock(5);
-        if (i == 1) p->AddStatusEffect(SkillOf(SkillData::SkillItem::Weaken), 1);
-        if (i == 2) p->AddStatusEffect(SkillOf(SkillData::SkillItem::Regenerate), 2);
+        pm->players.emplace_back(p);
     }
+    if (pm->players.size() == 3) {
+        if (CardManager::Instance)
+            CardManager::Instance->Init(pm->players[0].Get(), pm->players[1].Get(), pm->players[2].Get());
+        pm->players[1]->AddStatusEffect(SkillOf(SkillData::SkillItem::Weaken), 1);
+        pm->players[0]->AddBlock(5);
+    }
+    pm->PrepareLine();
+    pm->SetSwapCount(pm->swapCount);
 
+    // Two enemies of the first level take places 0 and 3.
     std::vector<EnemyProfilePtr> firstLevel;
     for (const auto& e : gi->EnemyDataList)
         if (e->level == 1) firstLevel.push_back(e);
-    auto enemyTemplate = combatant_templates::EnemyTemplate();
-    EnemyManager* em = EnemyManager::Instance;
+    const size_t places[] = {0, 3};
     for (size_t i = 0; i < 2 && i < firstLevel.size(); ++i) {
-        auto* e = engine::Instantiate<Enemy>(enemyTemplate, &transform());
-        e->transform().SetLocalPosition({enemyX[i], kGroundY, 0});
+        if (places[i] >= em->spawnPositions.size()) break;
+        auto* e = SpawnAt<Enemy>(em->enemyTemplate, em->spawnPositions[places[i]], transform());
         e->Init(CharacterData{firstLevel[i]});
         e->isLeader = i == 0;
         e->AddIntent(SkillOf(SkillData::SkillItem::Attack), std::max(1, firstLevel[i]->maxAttack));
         if (i == 0) e->AddIntent(SkillOf(SkillData::SkillItem::Poison), 2);
         if (i == 1) e->AddStatusEffect(SkillOf(SkillData::SkillItem::PersistentBlock), 3);
-        if (em) em->enemies.emplace_back(e);
+        em->enemies.emplace_back(e);
     }
+
+    if (DiceManager::Instance) DiceManager::Instance->RollAllDiceAgain();
 }

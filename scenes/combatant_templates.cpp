@@ -164,7 +164,9 @@ engine::Template IntentIcon() { return Icon("IntentIcon", 0.95f); }
 
 engine::Template PlayerTemplate() {
     return [](Transform* parent) -> GameObject& {
-        return Combatant<Player>(parent, "Player", {2.6f, 2.6f}, 1, 3.3f);
+        auto& g = Combatant<Player>(parent, "Player", {2.6f, 2.6f}, 1, 3.3f);
+        g.SetTag("Player");  // the swap drag picks members by it
+        return g;
     };
 }
 
@@ -173,6 +175,7 @@ engine::Template EnemyTemplate() {
     return [](Transform* parent) -> GameObject& {
         auto& g = Combatant<Enemy>(parent, "Enemy", {4.0f, 4.0f}, -1, 2.5f);
         g.GetComponent<Enemy>()->avatar->flipX = true;
+        g.SetTag("Enemy");
         return g;
     };
 }

@@ -1,27 +1,48 @@
 #include "scenes/main_scene.h"
 
+#include <string>
+
+#include "battle/card_action.h"
+#include "battle/card_manager.h"
+#include "battle/dice_manager.h"
 #include "battle/enemy_manager.h"
+#include "battle/enhancer_manager.h"
+#include "battle/flow_manager.h"
 #include "battle/game_manager.h"
+#include "battle/horizontal_layout_manager.h"
+#include "battle/player_manager.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
 #include "core/style.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/board_preview.h"
+#include "scenes/board_templates.h"
+#include "scenes/combatant_templates.h"
 #include "scenes/shared_objects.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {
 
 using engine::GameObject;
+using engine::Vec3;
 
 namespace {
 
 // The long-screen layout of the battle camera (the camera-fitting rule sets it
 // per screen shape once it lands).
 constexpr float kBattleCameraSize = 7.25f;
-constexpr engine::Vec3 kBattleCameraPosition{0, -1, 0};
+constexpr Vec3 kBattleCameraPosition{0, -1, 0};
+constexpr float kGroundY = 0.5f;
+// Squad places, the leader's first: each member's card row waits under it.
+constexpr float kSquadX[3] = {-3.3f, -7.0f, -10.7f};
+// Enemy places 0 to 3 (three enemies use 0, 1, 2; two use 0 and 3).
+constexpr float kEnemyX[4] = {4.5f, 7.5f, 10.5f, 9.0f};
+// The leader's card row and the dice row stand between the two sides.
+constexpr Vec3 kCardCentre{2.5f, -5.6f, 0};
+constexpr Vec3 kDiceRow{2.5f, -2.3f, 0};
 
 void AddBattleCamera() {
     AddCamera();
@@ -38,17 +59,86 @@ void AddBattleCamera() {
     r.size = engine::Vec2{2 * kBattleCameraSize * 2.4f, 2 * kBattleCameraSize * 1.35f};
 }
 
+std::vector<engine::Ref<GameObject>> Places(engine::Transform& parent, const char* name, const float* xs, int n) {
+    std::vector<engine::Ref<GameObject>> places;
+    for (int i = 0; i < n; ++i) {
+        auto& p = GameObject::Create(std::string(name) + std::to_string(i), &parent);
+        p.transform().SetLocalPosition({xs[i], kGroundY, 0});
+        places.emplace_back(p);
+    }
+    return places;
+}
+
+void AddSquadLineUp(engine::Transform& uiRoot) {
+    auto& g = GameObject::Create("PlayerManager");
+    auto& pm = g.AddComponent<PlayerManager>();
+    pm.playerTemplate = combatant_templates::PlayerTemplate();
+    pm.spawnPositions = Places(g.transform(), "SquadPlace", kSquadX, 3);
+    auto& line = g.AddComponent<engine::LineRenderer>();
+    line.width = 0.12f;
+    line.color = style::kAccent;
+    line.sortingLayerName = "Effects";
+
+    // The swap counter, top left.
+    using namespace ui_builder;
+    auto& panel = MakeImage(uiRoot, "SwapCounter", At({0, 1}, {150, -70}, {220, 90}), "panel");
+    auto& icon = MakeImage(panel.transform(), "SwapIcon", At({0, 0.5f}, {50, 0}, {64, 64}), "icon_swap");
+    pm.swapIcon = &icon.gameObject();
+    pm.swapText = &MakeText(panel.transform(), "SwapText", At({0, 0.5f}, {140, 0}, {110, 70}), "4",
+                            style::kTextHeading, style::kText, engine::TextAnchor::MiddleCenter, true);
+    auto& rising = MakeText(panel.transform(), "SwapChange", At({0, 0.5f}, {140, -40}, {110, 60}), "",
+                            style::kTextBody, style::kText, engine::TextAnchor::MiddleCenter, true);
+    pm.animatedText = &rising;
+    rising.gameObject().SetActive(false);
+}
+
+void AddEnemyLineUp() {
+    auto& g = GameObject::Create("EnemyManager");
+    auto& em = g.AddComponent<EnemyManager>();
+    em.enemyTemplate = combatant_templates::EnemyTemplate();
+    em.spawnPositions = Places(g.transform(), "EnemyPlace", kEnemyX, 4);
+}
+
+void AddCardRows() {
+    auto& g = GameObject::Create("CardManager");
+    auto& cm = g.AddComponent<CardManager>();
+    cm.cardObj = board_templates::CardTemplate();
+    auto& rows = GameObject::Create("CardRows", &g.transform());
+    rows.transform().SetLocalPosition(kCardCentre);
+    for (int i = 0; i < 3; ++i) {
+        auto& row = GameObject::Create("CardRow" + std::to_string(i), &rows.transform());
+        row.transform().SetLocalPosition({kSquadX[i] - kCardCentre.x, 0, 0});
+        auto& layout = row.AddComponent<HorizontalLayoutManager>();
+        layout.spacing = board_templates::kCardWidth * 1.06f;
+        cm.cardLayouts[static_cast<size_t>(i)] = &layout;
+    }
+}
+
+void AddDiceRow() {
+    auto& g = GameObject::Create("DiceManager");
+    g.transform().SetLocalPosition(kDiceRow);
+    auto& row = g.AddComponent<HorizontalLayoutManager>();
+    row.spacing = board_templates::kDieSize * 1.25f;
+    g.AddComponent<DiceManager>().diceObj = board_templates::DiceTemplate();
+}
+
 }  // namespace
 
 void BuildMainScene() {
     AddAppManagers();
     AddBattleCamera();
+    auto& canvas = ui_builder::MakeCanvas("MainCanvas");
     GameObject::Create("GameManager").AddComponent<GameManager>();
-    GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+    GameObject::Create("FlowManager").AddComponent<FlowManager>();
+    GameObject::Create("EnhancerManager").AddComponent<EnhancerManager>();
+    GameObject::Create("CardAction").AddComponent<CardAction>();
+    AddSquadLineUp(canvas.transform());
+    AddEnemyLineUp();
+    AddCardRows();
+    AddDiceRow();
     GameObject::Create("Board").AddComponent<BoardPreview>();
 
     // Until the battle's own screens land: a way back to the title.
-    auto& canvas = ui_builder::MakeCanvas("MainCanvas");
     ui_builder::MakeButton(canvas.transform(), "NextButton",
                            ui_builder::At({1, 1}, {-200, -70}, {340, style::kButtonHeight}),
                            LocalizationHelper::GetLocalizedText(

@@ -25,13 +25,34 @@ void TextRenderer::Draw(DrawList& out) {
     const Camera* cam = Camera::main();
     int px = PixelSize();
     if (!cam || px <= 0 || text.empty() || color.a <= 0) return;
-    std::vector<std::string_view> lines;
+    FontMetrics& metrics = FontMetrics::Current();
+    std::vector<std::string_view> paragraphs;
     std::string_view rest = text;
     for (size_t nl; (nl = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(nl + 1))
-        lines.push_back(rest.substr(0, nl));
-    lines.push_back(rest);
+        paragraphs.push_back(rest.substr(0, nl));
+    paragraphs.push_back(rest);
+    // Words move to a new line where a line would pass maxWidth; a word longer
+    // than the width keeps a line of its own.
+    std::vector<std::string_view> lines;
+    float maxPixels = maxWidth > 0 ? maxWidth * std::fabs(transform().lossyScale().x) * PixelsPerUnit(*cam) : 0;
+    for (std::string_view para : paragraphs) {
+        if (maxPixels <= 0 || metrics.Width(font, px, para) <= maxPixels) {
+            lines.push_back(para);
+            continue;
+        }
+        size_t lineStart = 0, lastBreak = std::string_view::npos;
+        for (size_t i = 0; i <= para.size(); ++i) {
+            if (i < para.size() && para[i] != ' ') continue;
+            std::string_view candidate = para.substr(lineStart, i - lineStart);
+            if (metrics.Width(font, px, candidate) > maxPixels && lastBreak != std::string_view::npos) {
+                lines.push_back(para.substr(lineStart, lastBreak - lineStart));
+                lineStart = lastBreak + 1;
+            }
+            lastBreak = i;
+        }
+        if (lineStart < para.size()) lines.push_back(para.substr(lineStart));
+    }
 
-    FontMetrics& metrics = FontMetrics::Current();
     float lineHeight = metrics.LineHeight(font, px);
     float ascent = metrics.Ascent(font, px);
     Vec2 anchor = cam->WorldToScreenPoint(transform().position());

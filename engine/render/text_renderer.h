@@ -20,6 +20,8 @@ public:
     float fontSize = 0.5f;  // world units (the font's em height)
     Color color{1, 1, 1, 1};
     TextAlignment alignment = TextAlignment::Center;
+    // Width in world units (at scale 1) past which words wrap; 0 never wraps.
+    float maxWidth = 0;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 

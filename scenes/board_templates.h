@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/game_object.h"
+
+// The battle board's templates for dice, card slots and cards (what the scene
+// holds, built in code). Sizes are world units.
+namespace board_templates {
+
+// Layers of the 2D colliders the dice drag and the swap drag look at.
+inline constexpr int kDiceLayer = 8;
+inline constexpr int kSlotLayer = 9;
+
+inline constexpr float kDieSize = 1.35f;
+inline constexpr float kCardWidth = 1.75f;
+inline constexpr float kCardHeight = kCardWidth * 360.0f / 256.0f;
+
+engine::Template DiceTemplate();
+engine::Template SlotTemplate();
+engine::Template CardTemplate();
+
+}  // namespace board_templates
