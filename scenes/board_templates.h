@@ -10,7 +10,7 @@ inline constexpr int kDiceLayer = 8;
 inline constexpr int kSlotLayer = 9;
 
 inline constexpr float kDieSize = 1.35f;
-inline constexpr float kCardWidth = 1.75f;
+inline constexpr float kCardWidth = 2.1f;
 inline constexpr float kCardHeight = kCardWidth * 360.0f / 256.0f;
 
 engine::Template DiceTemplate();

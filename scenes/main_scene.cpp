@@ -23,6 +23,7 @@
 #include "scenes/combatant_templates.h"
 #include "scenes/shared_objects.h"
 #include "scenes/ui_builder.h"
+#include "ui/resolution_based_camera_setup.h"
 
 namespace scenes {
 
@@ -31,32 +32,33 @@ using engine::Vec3;
 
 namespace {
 
-// The long-screen layout of the battle camera (the camera-fitting rule sets it
-// per screen shape once it lands).
-constexpr float kBattleCameraSize = 7.25f;
-constexpr Vec3 kBattleCameraPosition{0, -1, 0};
+// The battle camera fits itself to the screen shape (7.25 or 8 units half
+// height); the background covers the wider of the two views.
+constexpr float kBackgroundHalfHeight = ResolutionBasedCameraSetup::kTabletSize;
+constexpr Vec3 kBackgroundPosition{0, -0.5f, 0};
 constexpr float kGroundY = 0.5f;
-// Squad places, the leader's first: each member's card row waits under it.
-constexpr float kSquadX[3] = {-3.3f, -7.0f, -10.7f};
+// Laid out for the narrowest view (4:3, about 21 units wide), so every shape
+// from 4:3 to 21:9 shows the whole board.
+// Squad places, the leader's first.
+constexpr float kSquadX[3] = {-2.3f, -5.3f, -8.3f};
 // Enemy places 0 to 3 (three enemies use 0, 1, 2; two use 0 and 3).
-constexpr float kEnemyX[4] = {4.5f, 7.5f, 10.5f, 9.0f};
-// The leader's card row and the dice row stand between the two sides.
-constexpr Vec3 kCardCentre{2.5f, -5.6f, 0};
-constexpr Vec3 kDiceRow{2.5f, -2.3f, 0};
+constexpr float kEnemyX[4] = {3.2f, 6.1f, 9.0f, 7.6f};
+// The leader's card row stands at the centre under the dice row; the other
+// rows wait below the screen under their members and slide up when they lead.
+constexpr Vec3 kCardCentre{0, -5.7f, 0};
+constexpr float kCardHomeDrop = -4.6f;
+constexpr Vec3 kDiceRow{0, -2.4f, 0};
 
 void AddBattleCamera() {
     AddCamera();
-    if (auto* cam = engine::Camera::main()) {
-        cam->orthographicSize = kBattleCameraSize;
-        cam->transform().SetLocalPosition(kBattleCameraPosition);
-    }
+    if (auto* cam = engine::Camera::main()) cam->gameObject().AddComponent<ResolutionBasedCameraSetup>();
     auto& bg = GameObject::Create("Background");
-    bg.transform().SetLocalPosition(kBattleCameraPosition);
+    bg.transform().SetLocalPosition(kBackgroundPosition);
     auto& r = bg.AddComponent<engine::SpriteRenderer>();
     r.spriteName = "background_battle";
     r.sortingLayerName = "Background";
     // Wide enough for every screen shape from 4:3 to 21:9.
-    r.size = engine::Vec2{2 * kBattleCameraSize * 2.4f, 2 * kBattleCameraSize * 1.35f};
+    r.size = engine::Vec2{2 * kBackgroundHalfHeight * 2.4f, 2 * kBackgroundHalfHeight * 1.1f};
 }
 
 std::vector<engine::Ref<GameObject>> Places(engine::Transform& parent, const char* name, const float* xs, int n) {
@@ -107,7 +109,7 @@ void AddCardRows() {
     rows.transform().SetLocalPosition(kCardCentre);
     for (int i = 0; i < 3; ++i) {
         auto& row = GameObject::Create("CardRow" + std::to_string(i), &rows.transform());
-        row.transform().SetLocalPosition({kSquadX[i] - kCardCentre.x, 0, 0});
+        row.transform().SetLocalPosition({kSquadX[i] - kCardCentre.x, kCardHomeDrop, 0});
         auto& layout = row.AddComponent<HorizontalLayoutManager>();
         layout.spacing = board_templates::kCardWidth * 1.06f;
         cm.cardLayouts[static_cast<size_t>(i)] = &layout;
