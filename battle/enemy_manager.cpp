@@ -1,10 +1,13 @@
 #include "battle/enemy_manager.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "battle/enemy.h"
+#include "battle/flow_manager.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/math.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -29,6 +32,59 @@ void EnemyManager::Awake() {
 
 void EnemyManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+std::vector<size_t> EnemyManager::SpawnPlaces(size_t count) {
+    switch (count) {
+        case 0:
+            return {};
+        case 1:
+            return {0};
+        case 2:
+            // Two stand apart, with the leader at the front.
+            return {0, 3};
+        default:
+            return {0, 1, 2};
+    }
+}
+
+void EnemyManager::Init(EnemyProfilePtr p1, EnemyProfilePtr p2, EnemyProfilePtr p3) {
+    std::vector<EnemyProfilePtr> profiles;
+    if (isTest) {
+        if (testEnemyProfile.size() < 2)
+            engine::Log::Warning("A test battle needs two test enemy profiles.");
+        for (size_t i = 0; i < testEnemyProfile.size() && i < 2; ++i)
+            if (testEnemyProfile[i]) profiles.push_back(testEnemyProfile[i]);
+    } else {
+        for (EnemyProfilePtr* p : {&p1, &p2, &p3})
+            if (*p) profiles.push_back(std::move(*p));
+    }
+
+    enemies.clear();
+    const std::vector<size_t> places = SpawnPlaces(profiles.size());
+    if (!profiles.empty() && !enemyTemplate) {
+        engine::Log::Error("Enemy template is not assigned.");
+    } else {
+        for (size_t i = 0; i < profiles.size(); ++i) {
+            Enemy* enemy = engine::Instantiate<Enemy>(enemyTemplate);
+            if (!enemy) {
+                engine::Log::Error("Enemy template has no Enemy.");
+                continue;
+            }
+            const size_t place = places[i];
+            if (place < spawnPositions.size() && spawnPositions[place])
+                enemy->transform().SetPosition(spawnPositions[place]->transform().position());
+            else
+                engine::Log::Warning("Enemy spawn position " + std::to_string(place) +
+                                     " is not assigned.");
+            enemy->transform().SetLocalRotation(0);
+            enemy->Init(CharacterData{profiles[i]});
+            enemies.emplace_back(enemy);
+        }
+    }
+    if (!enemies.empty()) enemies.front()->isLeader = true;
+
+    if (FlowManager::Instance) FlowManager::Instance->RollDiceSetSwap();
 }
 
 std::vector<Enemy*> EnemyManager::GetAllEnemies() const {

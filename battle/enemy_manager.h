@@ -27,6 +27,12 @@ public:
     // Every spawned enemy in spawn order, the dead included.
     std::vector<engine::Ref<Enemy>> enemies;
 
+    // Spawns the present profiles (the first two test profiles in a test battle)
+    // on their places, the first leading, then starts the first turn.
+    void Init(EnemyProfilePtr p1, EnemyProfilePtr p2, EnemyProfilePtr p3);
+    // The spawnPositions indexes a line-up of `count` enemies stands on.
+    static std::vector<size_t> SpawnPlaces(size_t count);
+
     // The living enemies, in spawn order.
     std::vector<Enemy*> GetAllEnemies() const;
     // The first that leads, dead or alive; null when none does.

@@ -1,15 +1,29 @@
 #pragma once
 #include <set>
+#include <vector>
 
 #include "core/card_ref.h"
 #include "core/skill_data.h"
 #include "engine/component.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
-// The battle's turn flow. For now it keeps the per-battle counters the dice,
-// cards and enhancers read and raise; the turn loop itself joins it later.
+class Character;
+class Enemy;
+class Skill;
+
+// The battle's turn machine: starts every player turn, runs the End Turn chain
+// (the squad's statuses and attacks, the enemies' statuses and intents, the
+// next turn start) and keeps the per-battle counters the dice, cards and
+// enhancers read and raise.
 class FlowManager : public engine::Component {
 public:
     static inline FlowManager* Instance = nullptr;
+
+    // Seconds between the phases of the End Turn chain.
+    static constexpr float ActionDelay = 0.5f;
 
     // Per battle, never saved.
     int TurnCount = 0;  // the current player turn, 1 in the first
@@ -20,10 +34,62 @@ public:
     // Entries of the card effect table played in the current turn.
     std::set<CardRef> uniqueCardsPlayed;
 
+    // Scene values. The button is shown when the player may end the turn,
+    // hidden otherwise; the scene binds its click to EndTurn.
+    engine::Ref<engine::Button> endTurnButton;
+    engine::Ref<engine::Text> turnText;
+    // Every enemy intent draw is one of its profile's skill entries.
+    bool isTest = false;
+
+    // True while a turn is being performed: from the battle's start until the
+    // first turn-start sequence ends, then from an accepted End Turn until the
+    // next one ends. End Turn is refused while it is set.
+    bool performingTurns() const { return performingTurns_; }
+
     // The first record of the catalogue's SkillDataList of that kind, or null.
     static SkillDataPtr GetSkill(SkillData::SkillItem skillItem);
+
+    // The turn start; the battle set-up calls it once, every End Turn chain at its end.
+    void RollDiceSetSwap();
+    // The End Turn button's action: starts the End Turn chain, or refuses it.
+    void EndTurn();
+
+    // Every living enemy gets its intents for the coming enemy phase.
+    void SetEnemyIntent(bool isFirstTurn);
+    // An enemy that holds block takes the leader's place.
+    void ProcessEnemySwap(const std::vector<Enemy*>& enemies);
+
+    // Timed sequences, run on this object.
+    engine::Routine PlayAllEnhancers();
+    engine::Routine CardsAndDiceUsed();
+    engine::Routine PerformAllPlayerIntents();
+    engine::Routine PerformAllEnemyIntents();
+    // One attack of the intent's value, answered by the target's Reflect.
+    engine::Routine PerformAttack(engine::Ref<Skill> skill, engine::Ref<Character> attacker,
+                                  engine::Ref<Character> target);
+    // The squad's turn-start statuses.
+    engine::Routine ApplyPlayerAfterTurnStatusEffects();
+    // The squad's end-of-turn enhancer damage and statuses.
+    engine::Routine PlayerFlowAfterEndTurn();
+    // Enemies lose their block, Poison ticks, then their statuses act.
+    engine::Routine EnemyFlowAfterPlayerTurn();
+    // The statuses that adjust one combatant's Attack intent, and Stealth and Regenerate.
+    engine::Routine ProcessStatusEffects(engine::Ref<Character> character);
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The battle is over, or a squad member has fallen: no turn starts, no End Turn.
+    bool BattleOver() const;
+    void DrawEnemyIntent(Enemy& enemy, bool isFirstTurn);
+    void ShowEndTurn(bool shown);
+    // An attack carrying `value`; a counter-attack passes its lowered value.
+    engine::Routine Strike(engine::Ref<Skill> skill, int value, engine::Ref<Character> attacker,
+                           engine::Ref<Character> target);
+    // Poison's tick: `v` past block, then one less.
+    engine::Routine PoisonTick(engine::Ref<Character> character);
+
+    bool performingTurns_ = true;
 };

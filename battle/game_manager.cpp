@@ -52,3 +52,9 @@ void GameManager::SaveBattleMetrics() {
         finishedKey = ConstKeys::BATTLE_BOSS_FINISHED;
     if (finishedKey) store.Save(finishedKey, store.LoadInt(finishedKey, 0) + 1);
 }
+
+void GameManager::GameWon() {
+    if (gameWon_) return;
+    gameWon_ = true;
+    engine::Log::Info("Battle won");
+}

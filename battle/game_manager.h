@@ -2,7 +2,8 @@
 #include "engine/component.h"
 
 // The battle scene's outcome keeper. For now it handles the defeat's
-// bookkeeping; the victory and the game-over panel come with the outcome screens.
+// bookkeeping and marks the victory; the victory's rewards and the game-over
+// panel come with the outcome screens.
 class GameManager : public engine::Component {
 public:
     static inline GameManager* Instance = nullptr;
@@ -13,6 +14,12 @@ public:
     // Defeat: a squad member has fallen. Only the first call counts.
     void Gameover();
 
+    // Set by a victory; the turn flow starts no turn once it is set.
+    bool gameWon() const { return gameWon_; }
+    // Victory: no enemy is left. Only the first call counts; the rewards and
+    // the run's bookkeeping join it with the outcome screens.
+    void GameWon();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -22,4 +29,5 @@ private:
     void SaveBattleMetrics();
 
     bool gameover_ = false;
+    bool gameWon_ = false;
 };

@@ -7,7 +7,10 @@
 
 #include "battle/card_manager.h"
 #include "battle/character.h"
+#include "battle/flow_manager.h"
 #include "battle/player.h"
+#include "core/const_keys.h"
+#include "core/game_instance.h"
 #include "core/save_keys.h"
 #include "core/sound_manager.h"
 #include "engine/collider2d.h"
@@ -25,6 +28,8 @@
 namespace {
 
 constexpr int kBaseSwaps = 4;
+constexpr int kSquadSize = 3;
+constexpr int kStartPoison = 3;
 const std::string kPlayerTag = "Player";
 constexpr engine::Color kCounterColor{1, 1, 1, 1};
 constexpr engine::Color kGainColor{0, 1, 0, 1};
@@ -53,6 +58,58 @@ void PlayerManager::Awake() {
 
 void PlayerManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+void PlayerManager::Init() {
+    engine::SaveStore& store = engine::SaveStore::Default();
+    const int group = store.LoadInt(ConstKeys::CURRENT_SQUAD, 0);
+    const bool poisoned = store.LoadBool(ConstKeys::STARTWITHPOISON, false);
+    static const std::vector<SquadProfilePtr> kNoSquads;
+    const auto& squads = GameInstance::Instance ? GameInstance::Instance->SquadDataList : kNoSquads;
+
+    players.clear();
+    if (!playerTemplate) {
+        engine::Log::Error("Player template is not assigned.");
+    } else {
+        for (int i = 0; i < kSquadSize; ++i) {
+            const int index = kSquadSize * group + i;
+            if (index < 0 || static_cast<size_t>(index) >= squads.size() ||
+                !squads[static_cast<size_t>(index)]) {
+                engine::Log::Warning("No squad member " + std::to_string(index) + " to spawn.");
+                continue;
+            }
+            Player* member = engine::Instantiate<Player>(playerTemplate);
+            if (!member) {
+                engine::Log::Error("Player template has no Player.");
+                continue;
+            }
+            const size_t place = static_cast<size_t>(i);
+            if (place < spawnPositions.size() && spawnPositions[place])
+                member->transform().SetPosition(spawnPositions[place]->transform().position());
+            else
+                engine::Log::Warning("Squad spawn position " + std::to_string(i) +
+                                     " is not assigned.");
+            member->transform().SetLocalRotation(0);
+            member->Init(CharacterData{squads[static_cast<size_t>(index)]});
+            member->defaultCardPos = i;
+            if (poisoned)
+                member->AddStatusEffect(FlowManager::GetSkill(SkillData::SkillItem::Poison),
+                                        kStartPoison);
+            players.emplace_back(member);
+        }
+    }
+
+    if (!players.empty()) {
+        players.front()->isLeader = true;
+        // TODO(outcome): GameManager::Instance->Init(players.front()) once it takes the
+        // squad; until then the battle set-up saves its pending flag.
+        if (CardManager::Instance) {
+            auto at = [this](size_t i) { return i < players.size() ? players[i].Get() : nullptr; };
+            CardManager::Instance->Init(at(0), at(1), at(2));
+        }
+    }
+    PrepareLine();
+    SetSwapCount(swapCount);
 }
 
 Player* PlayerManager::GetLeader() const {

@@ -36,6 +36,12 @@ public:
     engine::Color normalColor{1, 1, 1, 1};
     engine::Color zeroColor{0.5f, 0.5f, 0.5f, 1};
 
+    // Spawns the squad group under "CurrentSquad": members 3s, 3s+1, 3s+2 of the
+    // catalogue's squad list on places 0 to 2, the first leading, with Poison 3
+    // each under the run modifier "StartWithPoison"; then the card rows, the
+    // drag line and the counter.
+    void Init();
+
     // The first member that leads, or null.
     Player* GetLeader() const;
     // The living members, in spawn order.

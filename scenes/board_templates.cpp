@@ -5,6 +5,7 @@
 #include "battle/card.h"
 #include "battle/dice.h"
 #include "battle/dice_roller.h"
+#include "battle/drag_dice.h"
 #include "battle/horizontal_layout_manager.h"
 #include "battle/slot.h"
 #include "core/style.h"
@@ -83,6 +84,7 @@ engine::Template DiceTemplate() {
         auto& collider = root.AddComponent<engine::Collider2D>();
         collider.size = {kDieSize, kDieSize};
         collider.priority = 10;  // above the cards it is dragged over
+        root.AddComponent<DragDice>().slotLayer = 1 << kSlotLayer;
 
         auto& face = Picture(root.transform(), "Face", "dice_1", {kDieSize, kDieSize}, {0, 0, 0}, "Dice", 1);
         auto& roller = face.gameObject().AddComponent<DiceRoller>();
@@ -115,11 +117,12 @@ engine::Template SlotTemplate() {
     };
 }
 
-engine::Template CardTemplate() {
-    return [](Transform* parent) -> GameObject& {
+engine::Template CardTemplate(engine::Ref<CardAction> table) {
+    return [table](Transform* parent) -> GameObject& {
         const float w = kCardWidth, h = kCardHeight;
         auto& root = GameObject::Create("Card", parent);
         auto& card = root.AddComponent<Card>();
+        card.cardAction = table;
         root.AddComponent<engine::Collider2D>().size = {w, h};
         Transform& t = root.transform();
 

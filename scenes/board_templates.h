@@ -1,5 +1,7 @@
 #pragma once
+#include "battle/card_action.h"
 #include "engine/game_object.h"
+#include "engine/object.h"
 
 // The battle board's templates for dice, card slots and cards (what the scene
 // holds, built in code). Sizes are world units.
@@ -15,6 +17,7 @@ inline constexpr float kCardHeight = kCardWidth * 360.0f / 256.0f;
 
 engine::Template DiceTemplate();
 engine::Template SlotTemplate();
-engine::Template CardTemplate();
+// `table` is the scene's card effect table, which every card plays through.
+engine::Template CardTemplate(engine::Ref<CardAction> table);
 
 }  // namespace board_templates

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/battle_manager.h"
 #include "battle/card_action.h"
 #include "battle/card_manager.h"
 #include "battle/dice_manager.h"
@@ -11,6 +12,7 @@
 #include "battle/game_manager.h"
 #include "battle/horizontal_layout_manager.h"
 #include "battle/player_manager.h"
+#include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
 #include "core/style.h"
@@ -18,7 +20,6 @@
 #include "engine/game_object.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "scenes/board_preview.h"
 #include "scenes/board_templates.h"
 #include "scenes/combatant_templates.h"
 #include "scenes/shared_objects.h"
@@ -101,10 +102,10 @@ void AddEnemyLineUp() {
     em.spawnPositions = Places(g.transform(), "EnemyPlace", kEnemyX, 4);
 }
 
-void AddCardRows() {
+void AddCardRows(CardAction& table) {
     auto& g = GameObject::Create("CardManager");
     auto& cm = g.AddComponent<CardManager>();
-    cm.cardObj = board_templates::CardTemplate();
+    cm.cardObj = board_templates::CardTemplate(&table);
     auto& rows = GameObject::Create("CardRows", &g.transform());
     rows.transform().SetLocalPosition(kCardCentre);
     for (int i = 0; i < 3; ++i) {
@@ -124,6 +125,22 @@ void AddDiceRow() {
     g.AddComponent<DiceManager>().diceObj = board_templates::DiceTemplate();
 }
 
+// The turn label (top centre) and the End Turn button (right, above the cards);
+// the turn flow shows the button once a turn has started.
+void AddTurnControls(engine::Transform& uiRoot) {
+    using namespace ui_builder;
+    auto& fm = GameObject::Create("FlowManager").AddComponent<FlowManager>();
+    auto& panel = MakeImage(uiRoot, "TurnPanel", At({0.5f, 1}, {0, -60}, {300, 80}), "panel");
+    fm.turnText = &MakeText(panel.transform(), "TurnText", Fill(), "", style::kTextHeading, style::kText,
+                            engine::TextAnchor::MiddleCenter, true);
+    auto& endTurn = MakeButton(uiRoot, "EndTurnButton", At({1, 0}, {-210, 330}, {320, style::kButtonHeight}),
+                               LocalizationHelper::GetLocalizedText("end_turn_txt"),
+                               [] {
+                                   if (FlowManager::Instance) FlowManager::Instance->EndTurn();
+                               });
+    fm.endTurnButton = &endTurn;
+}
+
 }  // namespace
 
 void BuildMainScene() {
@@ -131,14 +148,16 @@ void BuildMainScene() {
     AddBattleCamera();
     auto& canvas = ui_builder::MakeCanvas("MainCanvas");
     GameObject::Create("GameManager").AddComponent<GameManager>();
-    GameObject::Create("FlowManager").AddComponent<FlowManager>();
+    AddTurnControls(canvas.transform());
     GameObject::Create("EnhancerManager").AddComponent<EnhancerManager>();
-    GameObject::Create("CardAction").AddComponent<CardAction>();
+    // The card effect table's own skill list (the content is in by now).
+    auto& cardAction = GameObject::Create("CardAction").AddComponent<CardAction>();
+    if (GameInstance::Instance) cardAction.skillData = GameInstance::Instance->SkillDataList;
     AddSquadLineUp(canvas.transform());
     AddEnemyLineUp();
-    AddCardRows();
+    AddCardRows(cardAction);
     AddDiceRow();
-    GameObject::Create("Board").AddComponent<BoardPreview>();
+    GameObject::Create("BattleManager").AddComponent<BattleManager>();
 
     // Until the battle's own screens land: a way back to the title.
     ui_builder::MakeButton(canvas.transform(), "NextButton",

@@ -83,7 +83,7 @@ inline std::shared_ptr<CardData> Record() {
     auto d = std::make_shared<CardData>();
     d->cardId = "strike";
     d->cardDescription = "strike_desc";
-    d->cardRef = CardRef::Card1;
+    d->cardRef = CardRef::Card7;  // an entry without an effect: plays show as its warning
     d->energyCount = 1;
     d->energyCountUpgraded = 1;
     d->slot1DiceType = DiceType::All;

@@ -230,7 +230,7 @@ protected:
     }
     Card& TwoSlotCard(bool upgraded = false) {
         auto d = Record();
-        d->cardRef = CardRef::Card4;
+        d->cardRef = CardRef::Card8;
         d->hasTwoSlots = true;
         d->energyCount = d->energyCountUpgraded = 3;
         return Ready(d, upgraded);
@@ -268,12 +268,12 @@ TEST_F(CardPlay, PlayCountsAndCallsItsEntry) {
     base.PerformAction();
     upgraded.PerformAction();
     RunFrames(1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No base action assigned for cardRef: Card4"),
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No base action assigned for cardRef: Card8"),
               2);
     EXPECT_EQ(
-        log.Count(engine::LogLevel::Warning, "No upgraded action assigned for cardRef: Card4"), 1);
+        log.Count(engine::LogLevel::Warning, "No upgraded action assigned for cardRef: Card8"), 1);
     EXPECT_EQ(flow->CardPlayedCount, 3);
-    EXPECT_EQ(flow->uniqueCardsPlayed, (std::set<CardRef>{CardRef::Card4}));
+    EXPECT_EQ(flow->uniqueCardsPlayed, (std::set<CardRef>{CardRef::Card8}));
     // The dice stay until the caller consumes them.
     EXPECT_TRUE(base.slots[0]->dice);
     EXPECT_TRUE(base.slots[1]->dice);

@@ -1,0 +1,185 @@
+#include "battle/battle_manager.h"
+
+#include <algorithm>
+
+#include "battle/enemy_manager.h"
+#include "battle/player_manager.h"
+#include "core/battle_data.h"
+#include "core/const_keys.h"
+#include "core/game_instance.h"
+#include "core/sound_manager.h"
+#include "core/store_achievements.h"
+#include "engine/game_object.h"
+#include "engine/random.h"
+#include "engine/save_store.h"
+
+namespace {
+
+const std::vector<EnemyProfilePtr>& EnemyCatalogue() {
+    static const std::vector<EnemyProfilePtr> kNone;
+    return GameInstance::Instance ? GameInstance::Instance->EnemyDataList : kNone;
+}
+
+bool Contains(const std::vector<EnemyProfilePtr>& list, const EnemyProfilePtr& p) {
+    return std::find(list.begin(), list.end(), p) != list.end();
+}
+
+EnemyProfilePtr At(const std::vector<EnemyProfilePtr>& list, size_t i) {
+    return i < list.size() ? list[i] : nullptr;
+}
+
+}  // namespace
+
+void BattleManager::Awake() {
+    if (Instance != nullptr && Instance != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void BattleManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void BattleManager::Start() {
+    engine::SaveStore& store = engine::SaveStore::Default();
+    // The run's totals carry over from the battles before; the status stays false
+    // until a victory, so a map loaded before then restarts this battle.
+    BattleData::totalDamageDealt = store.LoadInt(ConstKeys::BATTLE_DATA_DAMAGE_DEALT, 0);
+    BattleData::totalDamageTaken = store.LoadInt(ConstKeys::BATTLE_DATA_DAMAGE_RECEIVED, 0);
+    BattleData::diceUsed = store.LoadInt(ConstKeys::BATTLE_DATA_DICE_USED, 0);
+    store.Save(ConstKeys::CURRENT_BATTLE_STATUS, false);
+
+    SoundManager* sounds = SoundManager::Instance;
+    if (sounds) sounds->Stop("TitleMusic");
+    LoadUsedEnemies();
+
+    if (PlayerManager::Instance) PlayerManager::Instance->Init();
+    // Every battle starts with a fight without a hit still possible.
+    store.Save(StoreAchievements::ACH_ON_A_ROLL, true);
+    // TODO(enhancers): EnhancerManager::Instance->Init() builds the bar here.
+
+    const int run = store.LoadInt(ConstKeys::CURRENT_RUN, 0);
+    const std::string kind = BattleData::currentBattle;
+    std::vector<EnemyProfilePtr> enemies = LoadCurrentBattleEnemies();
+    if (enemies.empty()) {
+        enemies = GetEnemyProfiles(GetDifficulty(kind, run));
+        SaveCurrentBattleEnemies(enemies);
+    }
+
+    EnemyManager* line = EnemyManager::Instance;
+    if (kind == BattleData::BATTLE_BOSS) {
+        if (sounds) sounds->Play("BossMusic");
+        if (line) line->Init(At(enemies, 0), nullptr, nullptr);
+    } else {
+        if (sounds) sounds->Play(kind == BattleData::BATTLE_ELITE ? "EliteMusic" : "NormalMusic");
+        if (line) line->Init(At(enemies, 0), At(enemies, 1), nullptr);
+    }
+
+    SaveUsedEnemies();
+}
+
+int BattleManager::GetDifficulty(const std::string& kind, int run) {
+    if (kind == BattleData::BATTLE_NORMAL) {
+        // The first two normal battles of a run ease in, whatever the map.
+        const int won = engine::SaveStore::Default().LoadInt(ConstKeys::BATTLE_NORMAL_FINISHED, 0);
+        if (won == 0) return 1;
+        if (won == 1) return 2;
+        return std::clamp(run + 2, 1, 4);
+    }
+    if (kind == BattleData::BATTLE_ELITE) return std::clamp(run + 5, 5, 7);
+    if (kind == BattleData::BATTLE_BOSS) return std::clamp(run + 8, 8, 10);
+    return 1;
+}
+
+EnemyProfilePtr BattleManager::GetEnemyFromLevel(const std::vector<EnemyProfilePtr>& profiles,
+                                                 int level) {
+    std::vector<EnemyProfilePtr> ofLevel;
+    for (const auto& p : profiles)
+        if (p && p->level == level) ofLevel.push_back(p);
+    if (ofLevel.empty()) return nullptr;
+    return ofLevel[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ofLevel.size())))];
+}
+
+std::vector<EnemyProfilePtr> BattleManager::Pool(
+    const std::vector<EnemyProfilePtr>& catalogue) const {
+    std::vector<EnemyProfilePtr> pool;
+    for (const auto& p : catalogue)
+        if (p && !usedEnemyProfileNames_.contains(p->name)) pool.push_back(p);
+    return pool;
+}
+
+void BattleManager::MarkUsed(const EnemyProfilePtr& profile) {
+    usedEnemyProfileNames_.insert(profile->name);
+}
+
+std::vector<EnemyProfilePtr> BattleManager::GetEnemyProfiles(int difficulty) {
+    const std::vector<EnemyProfilePtr>& catalogue = EnemyCatalogue();
+    std::vector<EnemyProfilePtr> result;
+
+    if (BattleData::currentBattle == BattleData::BATTLE_BOSS) {
+        if (EnemyProfilePtr boss = GetEnemyFromLevel(Pool(catalogue), difficulty)) {
+            MarkUsed(boss);
+            return {boss};
+        }
+        // Met already in this run: a repeat beats a battle without a boss.
+        if (EnemyProfilePtr boss = GetEnemyFromLevel(catalogue, difficulty)) return {boss};
+        return {};
+    }
+
+    const int leaderLevel = std::clamp(difficulty - 1, 1, 9);
+    const int secondLevel = std::clamp(difficulty, 1, 10);
+    if (EnemyProfilePtr a = GetEnemyFromLevel(Pool(catalogue), leaderLevel)) {
+        result.push_back(a);
+        MarkUsed(a);
+    }
+    if (EnemyProfilePtr b = GetEnemyFromLevel(Pool(catalogue), secondLevel)) {
+        result.push_back(b);
+        MarkUsed(b);
+    }
+    if (result.size() == 2) return result;
+
+    // The pool ran dry: repeat enemies met before rather than fight fewer.
+    if (result.empty())
+        if (EnemyProfilePtr c = GetEnemyFromLevel(catalogue, leaderLevel)) result.push_back(c);
+    if (result.size() == 1) {
+        EnemyProfilePtr d = GetEnemyFromLevel(catalogue, secondLevel);
+        if (d && !Contains(result, d)) result.push_back(d);
+    }
+    return result;
+}
+
+std::vector<EnemyProfilePtr> BattleManager::LoadCurrentBattleEnemies() {
+    engine::SaveStore& store = engine::SaveStore::Default();
+    if (!store.HasKey(ConstKeys::CURRENT_BATTLE_ENEMIES)) return {};
+    const auto saved = store.LoadStringList(ConstKeys::CURRENT_BATTLE_ENEMIES);
+    std::vector<EnemyProfilePtr> enemies;
+    for (const auto& p : EnemyCatalogue())
+        if (p && std::find(saved.begin(), saved.end(), p->enemyId) != saved.end())
+            enemies.push_back(p);
+    return enemies;
+}
+
+void BattleManager::SaveCurrentBattleEnemies(const std::vector<EnemyProfilePtr>& enemies) {
+    if (enemies.empty()) return;
+    engine::StringList ids;
+    for (const auto& p : enemies)
+        if (p) ids.push_back(p->enemyId);
+    engine::SaveStore::Default().Save(ConstKeys::CURRENT_BATTLE_ENEMIES, ids);
+}
+
+void BattleManager::LoadUsedEnemies() {
+    const auto saved = engine::SaveStore::Default().LoadStringList(ConstKeys::USED_ENEMIES);
+    usedEnemyProfileNames_ = std::set<std::string>(saved.begin(), saved.end());
+}
+
+void BattleManager::ResetUsedEnemies() {
+    usedEnemyProfileNames_.clear();
+    SaveUsedEnemies();
+}
+
+void BattleManager::SaveUsedEnemies() const {
+    engine::StringList names(usedEnemyProfileNames_.begin(), usedEnemyProfileNames_.end());
+    engine::SaveStore::Default().Save(ConstKeys::USED_ENEMIES, names);
+}
