@@ -1,5 +1,7 @@
 #include "scenes/board_templates.h"
 
+#include "scenes/world_builder.h"
+
 #include <string>
 
 #include "battle/card.h"
@@ -26,30 +28,8 @@ using engine::Vec3;
 
 namespace {
 
-SpriteRenderer& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vec2 size,
-                        Vec3 position, const char* layer, int order) {
-    auto& g = GameObject::Create(name, &parent);
-    g.transform().SetLocalPosition(position);
-    auto& r = g.AddComponent<SpriteRenderer>();
-    r.spriteName = sprite;
-    r.size = size;
-    r.sortingLayerName = layer;
-    r.sortingOrder = order;
-    return r;
-}
-
-TextRenderer& Words(Transform& parent, const std::string& name, float size, Vec3 position, engine::Color color,
-                    const char* layer, int order, bool bold) {
-    auto& g = GameObject::Create(name, &parent);
-    g.transform().SetLocalPosition(position);
-    auto& t = g.AddComponent<TextRenderer>();
-    t.fontSize = size;
-    t.color = color;
-    t.sortingLayerName = layer;
-    t.sortingOrder = order;
-    if (bold) t.font = style::kFontBold;
-    return t;
-}
+using world_builder::MakeLabel;
+using world_builder::MakeSprite;
 
 engine::ParticleEmitter& Sparkle(Transform& parent, const char* layer) {
     auto& g = GameObject::Create("ApplySkillFx", &parent);
@@ -67,7 +47,7 @@ engine::ParticleEmitter& Sparkle(Transform& parent, const char* layer) {
 
 // A coloured marker over a die (burned, shocked), hidden until it applies.
 GameObject& Marker(Transform& parent, const char* name, const char* sprite, engine::Color tint) {
-    auto& m = Picture(parent, name, sprite, {kDieSize * 0.5f, kDieSize * 0.5f}, {kDieSize * 0.32f, kDieSize * 0.32f, 0},
+    auto& m = MakeSprite(parent, name, sprite, {kDieSize * 0.5f, kDieSize * 0.5f}, {kDieSize * 0.32f, kDieSize * 0.32f, 0},
                       "Dice", 5);
     m.color = tint;
     m.gameObject().SetActive(false);
@@ -86,7 +66,7 @@ engine::Template DiceTemplate() {
         collider.priority = 10;  // above the cards it is dragged over
         root.AddComponent<DragDice>().slotLayer = 1 << kSlotLayer;
 
-        auto& face = Picture(root.transform(), "Face", "dice_1", {kDieSize, kDieSize}, {0, 0, 0}, "Dice", 1);
+        auto& face = MakeSprite(root.transform(), "Face", "dice_1", {kDieSize, kDieSize}, {0, 0, 0}, "Dice", 1);
         auto& roller = face.gameObject().AddComponent<DiceRoller>();
         roller.spriteRenderer = &face;
         for (int i = 1; i <= 6; ++i) roller.diceSpritesRed.push_back("dice_" + std::to_string(i));
@@ -106,10 +86,10 @@ engine::Template SlotTemplate() {
         auto& slot = root.AddComponent<Slot>();
         const float size = kCardWidth * 0.42f;
         root.AddComponent<engine::Collider2D>().size = {size, size};
-        slot.spriteRenderer = &Picture(root.transform(), "Frame", "card_slot_0", {size, size}, {0, 0, 0}, "Cards", 4);
+        slot.spriteRenderer = &MakeSprite(root.transform(), "Frame", "card_slot_0", {size, size}, {0, 0, 0}, "Cards", 4);
         for (int i = 0; i < 5; ++i) slot.slotColors.push_back("card_slot_" + std::to_string(i));
-        slot.slotTxt = &Words(root.transform(), "Rule", size * 0.36f, {0, 0, 0}, style::kText, "Cards", 6, true);
-        auto& seal = Picture(root.transform(), "VampireSeal", "skill_vampireseal", {size * 0.55f, size * 0.55f},
+        slot.slotTxt = &MakeLabel(root.transform(), "Rule", size * 0.36f, {0, 0, 0}, style::kText, "Cards", 6, true);
+        auto& seal = MakeSprite(root.transform(), "VampireSeal", "skill_vampireseal", {size * 0.55f, size * 0.55f},
                              {size * 0.34f, size * 0.34f, 0}, "Cards", 7);
         slot.vampireSeal = &seal.gameObject();
         seal.gameObject().SetActive(false);
@@ -126,28 +106,28 @@ engine::Template CardTemplate(engine::Ref<CardAction> table) {
         root.AddComponent<engine::Collider2D>().size = {w, h};
         Transform& t = root.transform();
 
-        card.cardImage = &Picture(t, "Frame", "card_frame_0", {w, h}, {0, 0, 0}, "Cards", 0);
+        card.cardImage = &MakeSprite(t, "Frame", "card_frame_0", {w, h}, {0, 0, 0}, "Cards", 0);
         card.cardBgRed = "card_frame_0";
         card.cardBgBlue = "card_frame_1";
         card.cardBgGreen = "card_frame_2";
         card.cardBgYellow = "card_frame_3";
         card.cardBgPurple = "card_frame_4";
         // The title band sits at the top of the frame picture.
-        card.titleTxt = &Words(t, "Title", w * 0.105f, {0, h * 0.37f, 0}, style::kText, "Cards", 3, true);
-        card.descTxt = &Words(t, "Description", w * 0.1f, {0, -h * 0.3f, 0}, style::kText, "Cards", 3, false);
+        card.titleTxt = &MakeLabel(t, "Title", w * 0.105f, {0, h * 0.37f, 0}, style::kText, "Cards", 3, true);
+        card.descTxt = &MakeLabel(t, "Description", w * 0.1f, {0, -h * 0.3f, 0}, style::kText, "Cards", 3, false);
         card.descTxt->maxWidth = w * 0.86f;
 
         card.cardEnergyImage =
-            &Picture(t, "Energy", "card_energy_0", {w * 0.3f, w * 0.3f}, {-w * 0.4f, h * 0.42f, 0}, "Cards", 4);
+            &MakeSprite(t, "Energy", "card_energy_0", {w * 0.3f, w * 0.3f}, {-w * 0.4f, h * 0.42f, 0}, "Cards", 4);
         card.cardEnergyRed = "card_energy_0";
         card.cardEnergyBlue = "card_energy_1";
         card.cardEnergyGreen = "card_energy_2";
         card.cardEnergyYellow = "card_energy_3";
         card.cardEnergyPurple = "card_energy_4";
         card.energyTxt =
-            &Words(card.cardEnergyImage->transform(), "EnergyCount", w * 0.17f, {0, 0, 0}, style::kText, "Cards", 5, true);
+            &MakeLabel(card.cardEnergyImage->transform(), "EnergyCount", w * 0.17f, {0, 0, 0}, style::kText, "Cards", 5, true);
         card.cardTypeSpriteRenderer =
-            &Picture(t, "TypeIcon", "card_type_attack", {w * 0.24f, w * 0.24f}, {w * 0.38f, h * 0.42f, 0}, "Cards", 4);
+            &MakeSprite(t, "TypeIcon", "card_type_attack", {w * 0.24f, w * 0.24f}, {w * 0.38f, h * 0.42f, 0}, "Cards", 4);
         card.cardAttack = "card_type_attack";
         card.cardDefence = "card_type_defence";
         card.cardSkill = "card_type_skill";
@@ -158,7 +138,7 @@ engine::Template CardTemplate(engine::Ref<CardAction> table) {
         card.slotLayoutManager->spacing = w * 0.47f;
         card.slot = SlotTemplate();
 
-        auto& curse = Picture(t, "Cursed", "skill_curse", {w * 0.5f, w * 0.5f}, {0, 0, 0}, "Cards", 8);
+        auto& curse = MakeSprite(t, "Cursed", "skill_curse", {w * 0.5f, w * 0.5f}, {0, 0, 0}, "Cards", 8);
         curse.color = {1, 1, 1, 0.85f};
         card.fxCursedObj = &curse.gameObject();
         curse.gameObject().SetActive(false);

@@ -1,5 +1,7 @@
 #include "scenes/combatant_templates.h"
 
+#include "scenes/world_builder.h"
+
 #include <string>
 
 #include "battle/enemy.h"
@@ -31,27 +33,13 @@ constexpr const char* kForeground = "Foreground";
 
 SpriteRenderer& Sprite(Transform& parent, const std::string& name, const std::string& sprite, Vec2 size,
                        Vec3 position, const char* layer, int order) {
-    auto& g = GameObject::Create(name, &parent);
-    g.transform().SetLocalPosition(position);
-    auto& r = g.AddComponent<SpriteRenderer>();
-    r.spriteName = sprite;
-    r.size = size;
-    r.sortingLayerName = layer;
-    r.sortingOrder = order;
-    return r;
+    return world_builder::MakeSprite(parent, name, sprite, size, position, layer, order);
 }
 
+// Numbers and labels of combatants stand in front of everything else.
 TextRenderer& Label(Transform& parent, const std::string& name, float fontSize, Vec3 position, engine::Color color,
                     int order, bool bold = true) {
-    auto& g = GameObject::Create(name, &parent);
-    g.transform().SetLocalPosition(position);
-    auto& t = g.AddComponent<TextRenderer>();
-    t.fontSize = fontSize;
-    t.color = color;
-    t.sortingLayerName = kForeground;
-    t.sortingOrder = order;
-    if (bold) t.font = style::kFontBold;
-    return t;
+    return world_builder::MakeLabel(parent, name, fontSize, position, color, kForeground, order, bold);
 }
 
 engine::Template Icon(const char* name, float size) {
