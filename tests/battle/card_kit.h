@@ -8,6 +8,8 @@
 #include "battle/card.h"
 #include "battle/card_action.h"
 #include "battle/dice.h"
+#include "battle/enhancer_actions.h"
+#include "battle/flow_manager.h"
 #include "battle/horizontal_layout_manager.h"
 #include "battle/slot.h"
 #include "core/card_data.h"
@@ -17,6 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/world.h"
+#include "support/app_fixture.h"
 
 namespace card_kit {
 
@@ -136,5 +139,25 @@ inline Dice& Place(Card& card, int slotNumber, int face) {
 inline std::string SlotText(const Card& card, int slotNumber) {
     return card.slots.at(static_cast<size_t>(slotNumber - 1))->slotTxt->text;
 }
+
+// A headless app with what board cards reach for: the turn flow's counters,
+// the effect table and the enhancer routines.
+class CardFixture : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        engine::BuildScope scope;
+        flow = &GameObject::Create("Flow").AddComponent<FlowManager>();
+        GameObject::Create("CardAction").AddComponent<CardAction>();
+        GameObject::Create("EnhancerActions").AddComponent<EnhancerActions>();
+    }
+    // A card from the template, set up by its first frame.
+    Card& Ready(CardDataPtr data, bool upgraded = false) {
+        Card& c = Make(std::move(data), upgraded);
+        RunFrames(1);
+        return c;
+    }
+    FlowManager* flow = nullptr;
+};
 
 }  // namespace card_kit

@@ -14,22 +14,7 @@ namespace {
 
 using namespace card_kit;
 
-class CardSlots : public testing_support::AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        engine::BuildScope scope;
-        flow = &GameObject::Create("Flow").AddComponent<FlowManager>();
-        GameObject::Create("CardAction").AddComponent<CardAction>();
-        GameObject::Create("EnhancerActions").AddComponent<EnhancerActions>();
-    }
-    Card& Ready(CardDataPtr data, bool upgraded = false) {
-        Card& c = Make(std::move(data), upgraded);
-        RunFrames(1);
-        return c;
-    }
-    FlowManager* flow = nullptr;
-};
+class CardSlots : public CardFixture {};
 
 TEST_F(CardSlots, RuleTable) {
     struct Case {

@@ -25,27 +25,14 @@ using Rarity = CardData::CardRarity;
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
-class CardSetup : public testing_support::AppFixture {
+class CardSetup : public CardFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        engine::BuildScope scope;
-        flow = &GameObject::Create("Flow").AddComponent<FlowManager>();
-        GameObject::Create("CardAction").AddComponent<CardAction>();
-        GameObject::Create("EnhancerActions").AddComponent<EnhancerActions>();
-    }
-    Card& Ready(CardDataPtr data, bool upgraded = false) {
-        Card& c = Make(std::move(data), upgraded);
-        RunFrames(1);
-        return c;
-    }
     // Frame, energy image and every slot image share one tint.
     static void ExpectTint(const Card& c, const engine::Color& color) {
         EXPECT_EQ(c.cardImage->color, color);
         EXPECT_EQ(c.cardEnergyImage->color, color);
         for (const auto& s : c.slots) EXPECT_EQ(s->spriteRenderer->color, color);
     }
-    FlowManager* flow = nullptr;
 };
 
 TEST_F(CardSetup, BaseAndUpgradedFields) {
