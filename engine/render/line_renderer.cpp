@@ -6,10 +6,6 @@
 
 namespace engine {
 
-SortKey LineRenderer::GetSortKey() const {
-    return {SortKey::World, SortingLayers::IndexOf(sortingLayerName), sortingOrder};
-}
-
 void LineRenderer::Draw(DrawList& out) {
     const Camera* cam = Camera::main();
     if (!cam || points.size() < 2 || width <= 0 || color.a <= 0) return;
@@ -23,14 +19,5 @@ void LineRenderer::Draw(DrawList& out) {
     out.Add(std::move(line));
 }
 
-void LineRenderer::OnEnable() {
-    RenderWorld::Instance().Register(this);
-}
-void LineRenderer::OnDisable() {
-    RenderWorld::Instance().Unregister(this);
-}
-void LineRenderer::OnDestroy() {
-    RenderWorld::Instance().Unregister(this);
-}
 
 }  // namespace engine

@@ -54,10 +54,6 @@ void ParticleEmitter::Update() {
     }
 }
 
-SortKey ParticleEmitter::GetSortKey() const {
-    return {SortKey::World, SortingLayers::IndexOf(sortingLayerName), sortingOrder};
-}
-
 void ParticleEmitter::Draw(DrawList& out) {
     const Camera* cam = Camera::main();
     if (!cam || particles_.empty()) return;
@@ -81,17 +77,14 @@ void ParticleEmitter::Draw(DrawList& out) {
 }
 
 void ParticleEmitter::OnEnable() {
-    RenderWorld::Instance().Register(this);
+    WorldDrawable::OnEnable();
     if (playOnEnable) Play();
 }
 
 void ParticleEmitter::OnDisable() {
-    RenderWorld::Instance().Unregister(this);
+    WorldDrawable::OnDisable();
     Stop(true);
 }
 
-void ParticleEmitter::OnDestroy() {
-    RenderWorld::Instance().Unregister(this);
-}
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
-#include "engine/render/drawable.h"
+#include "engine/render/world_drawable.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -14,8 +14,9 @@ namespace engine {
 // random angle within the spread, falls with gravity, and fades from the start
 // to the end colour and size over its lifetime. Particles live in world space,
 // so moving the emitter leaves the ones in flight behind.
-class ParticleEmitter : public Component, public Drawable {
+class ParticleEmitter : public WorldDrawable {
 public:
+    ParticleEmitter() { sortingLayerName = "Effects"; }
     std::string spriteName;  // empty and no sprite: plain squares
     const Sprite* sprite = nullptr;
     int burstCount = 20;
@@ -32,8 +33,6 @@ public:
     float startSize = 0.2f, endSize = 0.05f;  // world units
     bool playOnEnable = false;
     bool useUnscaledTime = false;
-    std::string sortingLayerName = "Effects";
-    int sortingOrder = 0;
 
     void Play();
     // Ends the emission; particles in flight live out unless cleared.
@@ -44,14 +43,12 @@ public:
     bool isAlive() const { return emitting_ || !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
-    SortKey GetSortKey() const override;
     void Draw(DrawList& out) override;
 
 protected:
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     struct Particle {

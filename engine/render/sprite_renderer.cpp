@@ -32,10 +32,6 @@ Rect SpriteRenderer::WorldBounds() {
     return {p.x - pivot.x * sz.x, p.y - pivot.y * sz.y, sz.x, sz.y};
 }
 
-SortKey SpriteRenderer::GetSortKey() const {
-    return {SortKey::World, SortingLayers::IndexOf(sortingLayerName), sortingOrder};
-}
-
 void SpriteRenderer::Draw(DrawList& out) {
     const Camera* cam = Camera::main();
     const Sprite* s = CurrentSprite();
@@ -66,14 +62,5 @@ void SpriteRenderer::Draw(DrawList& out) {
     out.Add(q);
 }
 
-void SpriteRenderer::OnEnable() {
-    RenderWorld::Instance().Register(this);
-}
-void SpriteRenderer::OnDisable() {
-    RenderWorld::Instance().Unregister(this);
-}
-void SpriteRenderer::OnDestroy() {
-    RenderWorld::Instance().Unregister(this);
-}
 
 }  // namespace engine

@@ -4,22 +4,20 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
-#include "engine/render/drawable.h"
+#include "engine/render/world_drawable.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
 
 // Draws a sprite at its object's world position, scale and rotation, seen
 // through the main camera.
-class SpriteRenderer : public Component, public Drawable {
+class SpriteRenderer : public WorldDrawable {
 public:
     // By name (looked up in the SpriteLibrary when drawn, so a renamed sprite
     // follows), or a sprite pointer, which wins when set.
     std::string spriteName;
     const Sprite* sprite = nullptr;
     Color color{1, 1, 1, 1};
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
     float dissolveAmount = 0;  // 0 = whole, 1 = gone
     bool flipX = false, flipY = false;
     // World size at scale 1, in place of the sprite's own.
@@ -41,13 +39,8 @@ public:
     // Axis-aligned world rectangle covered (rotation ignored).
     Rect WorldBounds();
 
-    SortKey GetSortKey() const override;
     void Draw(DrawList& out) override;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 };
 
 }  // namespace engine

@@ -17,10 +17,6 @@ int TextRenderer::PixelSize() const {
     return static_cast<int>(std::lround(fontSize * scale * PixelsPerUnit(*cam)));
 }
 
-SortKey TextRenderer::GetSortKey() const {
-    return {SortKey::World, SortingLayers::IndexOf(sortingLayerName), sortingOrder};
-}
-
 void TextRenderer::Draw(DrawList& out) {
     const Camera* cam = Camera::main();
     int px = PixelSize();
@@ -75,14 +71,5 @@ void TextRenderer::Draw(DrawList& out) {
     }
 }
 
-void TextRenderer::OnEnable() {
-    RenderWorld::Instance().Register(this);
-}
-void TextRenderer::OnDisable() {
-    RenderWorld::Instance().Unregister(this);
-}
-void TextRenderer::OnDestroy() {
-    RenderWorld::Instance().Unregister(this);
-}
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
-#include "engine/render/drawable.h"
+#include "engine/render/world_drawable.h"
 #include "engine/render/font_metrics.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ enum class TextAlignment { Left, Center, Right };
 // A text label in the world (damage numbers, labels over the map). The
 // object's position is the anchor: the left end, middle or right end of the
 // text as aligned, and the vertical middle of its lines. Lines break at '\n'.
-class TextRenderer : public Component, public Drawable {
+class TextRenderer : public WorldDrawable {
 public:
     std::string text;
     std::string font = kFontRegular;
@@ -22,19 +22,12 @@ public:
     TextAlignment alignment = TextAlignment::Center;
     // Width in world units (at scale 1) past which words wrap; 0 never wraps.
     float maxWidth = 0;
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
 
     // Pixel size the text is drawn at through the main camera (0 without one).
     int PixelSize() const;
 
-    SortKey GetSortKey() const override;
     void Draw(DrawList& out) override;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 };
 
 }  // namespace engine
