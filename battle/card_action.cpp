@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/dice_manager.h"
 #include "battle/enemy.h"
 #include "battle/enemy_manager.h"
 #include "battle/flow_manager.h"
@@ -30,27 +31,13 @@ void CardAction::Awake() {
         return;
     }
     Instance = this;
-    // The entries the starting decks use.
-    AddCardAction(
-        CardRef::Card1, [this](Player& p, int v) { Attack(p, v); }, [this](Player& p, int v) { Attack(p, 2 * v); });
-    AddCardAction(
-        CardRef::Card2, [this](Player& p, int v) { Block(p, v); }, [this](Player& p, int v) { Block(p, 2 * v); });
-    AddCardAction(
-        CardRef::Card4, [this](Player& p, int v) { Attack(p, v); }, [this](Player& p, int v) { Attack(p, v); });
-    AddCardAction(
-        CardRef::Card31,
-        [this](Player& p, int v) {
-            Attack(p, v);
-            StatusOnSelf(p, Item::Power, v);
-        },
-        [this](Player& p, int v) {
-            Attack(p, 2 * v);
-            StatusOnSelf(p, Item::Power, 2 * v);
-        });
-    auto poison = [this](Player& p, int v) { StatusOnEnemy(p, Item::Poison, v); };
-    AddCardAction(CardRef::Card52, poison, poison);
-    auto block7 = [this](Player& p, int) { Block(p, 7); };
-    AddCardAction(CardRef::Card90, block7, block7);
+    for (const card_effects::Entry& entry : card_effects::Table()) {
+        const auto* base = &entry.base;
+        const auto* upgraded = &entry.upgraded;
+        AddCardAction(
+            entry.ref, [this, base](Player& p, int v) { Run(*base, p, v); },
+            [this, upgraded](Player& p, int v) { Run(*upgraded, p, v); });
+    }
 }
 
 void CardAction::OnDestroy() {
@@ -68,19 +55,103 @@ SkillDataPtr CardAction::GetSkill(Item skillItem) const {
     return nullptr;
 }
 
-void CardAction::Attack(Player& player, int x) const { player.AddIntent(GetSkill(Item::Attack), x); }
-
-void CardAction::Block(Player& player, int x) const {
-    if (player.healthBar) player.healthBar->AddBlock(x);
+SkillDataPtr CardAction::SkillFor(const card_effects::Step& step) const {
+    Item kind{};
+    if (!card_effects::NeedsSkill(step, kind)) return nullptr;
+    SkillDataPtr skill = GetSkill(kind);
+    if (!skill)
+        engine::Log::Warning("No skillData record for skill kind: " +
+                             std::string(EnumNames<Item>::Get()[static_cast<size_t>(kind)]));
+    return skill;
 }
 
-void CardAction::StatusOnSelf(Player& player, Item kind, int x) const {
-    player.AddAction(GetSkill(kind), &player, x);
+void CardAction::Run(const std::vector<card_effects::Step>& steps, Player& player, int v) const {
+    using card_effects::Op;
+    for (const card_effects::Step& step : steps) {
+        if (!step.gate.Opens(v)) continue;
+        SkillDataPtr skill;
+        if (Item needed{}; card_effects::NeedsSkill(step, needed)) {
+            skill = SkillFor(step);
+            // Without its record the step cannot name what it adds: skip it.
+            if (!skill) continue;
+        }
+        const int x = step.amount.Of(v);
+        DiceManager* dice = DiceManager::Instance;
+        PlayerManager* line = PlayerManager::Instance;
+        switch (step.op) {
+            case Op::Attack:
+                player.AddIntent(skill, x);
+                break;
+            case Op::Block:
+                if (player.healthBar) player.healthBar->AddBlock(x);
+                break;
+            case Op::Heal:
+                if (player.healthBar) player.healthBar->Heal(x);
+                break;
+            case Op::EnemyHeal:
+                if (Enemy* enemy = EnemyLeader(); enemy && enemy->healthBar)
+                    enemy->healthBar->Heal(x);
+                break;
+            case Op::Status: {
+                Character* target = &player;
+                if (step.target == card_effects::Target::EnemyLeader) target = EnemyLeader();
+                player.AddAction(skill, target, x);
+                break;
+            }
+            case Op::CurePoison:
+                player.RemoveStatusEffect(skill);
+                break;
+            case Op::DoubleAll:
+                player.DoubleAllSkills();
+                break;
+            case Op::AddDice:
+                if (dice) dice->RollDice(x, step.face.Of(v), nullptr);
+                break;
+            case Op::AddDieQuiet:
+                if (dice) dice->RerollDice();
+                break;
+            case Op::RerollLowest:
+                if (dice) dice->RerollLowestDice(nullptr, step.face.Of(v));
+                break;
+            case Op::RerollAll:
+                if (dice) dice->RerollAllDice(nullptr);
+                break;
+            case Op::BurnFirstDie:
+                if (dice) {
+                    dice->burnDiceCount = 1;
+                    dice->BurnDice();
+                }
+                break;
+            case Op::Unburn:
+                if (dice) dice->RemoveBurn(x);
+                break;
+            case Op::UnburnAll:
+                if (dice) dice->RemoveAllBurn();
+                break;
+            case Op::DoubleLowest:
+                if (dice) dice->DoubleLowestDiceValueAndHandleOverflow(nullptr);
+                break;
+            case Op::Split:
+                if (dice) dice->SplitDiceValue(x, nullptr);
+                break;
+            case Op::FreshDice:
+                if (dice) dice->RollAllDiceAgain();
+                break;
+            case Op::SwapsZero:
+                if (line) line->SetSwapCount(0);
+                break;
+            case Op::SwapsPlusOne:
+                if (line) line->SetSwapCount(line->swapCount + 1);
+                break;
+            case Op::NextSwaps:
+                if (line) line->nextSwapCount = step.factor;
+                break;
+        }
+    }
 }
 
-void CardAction::StatusOnEnemy(Player& player, Item kind, int x) const {
-    Enemy* enemy = EnemyManager::Instance ? EnemyManager::Instance->GetEnemyLeader() : nullptr;
-    player.AddAction(GetSkill(kind), enemy, x);
+Enemy* CardAction::EnemyLeader() {
+    return EnemyManager::Instance ? EnemyManager::Instance->GetEnemyLeader() : nullptr;
 }
 
 void CardAction::PerformAction(CardRef cardRef, int diceValueA, int diceValueB, bool isUpgraded) {

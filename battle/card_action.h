@@ -3,16 +3,17 @@
 #include <map>
 #include <vector>
 
+#include "battle/card_effect_table.h"
 #include "core/card_ref.h"
 #include "core/skill_data.h"
 #include "engine/component.h"
 
+class Enemy;
 class Player;
 
 // The card effect table: each entry holds a base and an upgraded effect, run
-// for the squad leader with the sum of the played card's dice. The entries of
-// the starting decks are in; the rest of the table joins with its own issue,
-// and until then an entry without an effect reports that it has none.
+// for the squad leader with the sum of the played card's dice. The effects are
+// the rows of card_effects::Table(), registered at creation.
 class CardAction : public engine::Component {
 public:
     using CardRef = ::CardRef;
@@ -37,9 +38,10 @@ private:
     void AddCardAction(CardRef cardRef, Effect baseAction, Effect upgradedAction);
     SkillDataPtr GetSkill(SkillData::SkillItem skillItem) const;
 
-    // The effect vocabulary.
-    void Attack(Player& player, int x) const;
-    void Block(Player& player, int x) const;
-    void StatusOnSelf(Player& player, SkillData::SkillItem kind, int x) const;
-    void StatusOnEnemy(Player& player, SkillData::SkillItem kind, int x) const;
+    // The record a step adds, warning when the list lacks its kind; none for
+    // steps that add no skill.
+    SkillDataPtr SkillFor(const card_effects::Step& step) const;
+    // The steps whose gates open for v, in order.
+    void Run(const std::vector<card_effects::Step>& steps, Player& player, int v) const;
+    static Enemy* EnemyLeader();
 };

@@ -1,8 +1,9 @@
 // The card effect table's entries of the starting decks, run for the squad
 // leader with the dice sum; an entry without an effect only warns.
+#include "battle/card_action.h"
+
 #include <gtest/gtest.h>
 
-#include "battle/card_action.h"
 #include "battle/enemy_manager.h"
 #include "battle/player_manager.h"
 #include "combatant_kit.h"
@@ -29,7 +30,8 @@ protected:
         enemy->healthBar->Init(30, 30);
         em.enemies.emplace_back(enemy);
         table = &engine::GameObject::Create("CardAction").AddComponent<CardAction>();
-        for (Kind k : {Kind::Attack, Kind::Power, Kind::Poison}) table->skillData.push_back(Record(k));
+        for (Kind k : {Kind::Attack, Kind::Power, Kind::Poison})
+            table->skillData.push_back(Record(k));
         RunFrames(1);
     }
     int Intent(Kind k) {
@@ -65,11 +67,13 @@ TEST_F(CardEffects, StartingDeckEntriesActOnTheLeaderWithTheDiceSum) {
     EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 0);
 }
 
-TEST_F(CardEffects, AnEntryWithoutAnEffectWarnsAndChangesNothing) {
-    table->PerformAction(CardRef::Card7, 4, 0, false);
-    table->PerformAction(CardRef::Card7, 4, 0, true);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No base action assigned for cardRef: Card7"), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No upgraded action assigned for cardRef: Card7"), 1);
+TEST_F(CardEffects, AnEntryOutsideTheTableWarnsAndChangesNothing) {
+    const auto outside = static_cast<CardRef>(100);
+    table->PerformAction(outside, 4, 0, false);
+    table->PerformAction(outside, 4, 0, true);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No base action assigned for cardRef: 100"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No upgraded action assigned for cardRef: 100"),
+              1);
     EXPECT_EQ(Intent(Kind::Attack), -1);
     EXPECT_EQ(leader->healthBar->block, 0);
 }

@@ -81,12 +81,16 @@ inline engine::Template CardTemplate() {
     };
 }
 
+// A cardRef outside the effect table: each play shows as the warning
+// "No base|upgraded action assigned for cardRef: 100" and changes nothing else.
+inline const CardRef kProbeRef = static_cast<CardRef>(100);
+
 // A one-slot record of the shipped "strike" texts with slot 1 taking any face.
 inline std::shared_ptr<CardData> Record() {
     auto d = std::make_shared<CardData>();
     d->cardId = "strike";
     d->cardDescription = "strike_desc";
-    d->cardRef = CardRef::Card7;  // an entry without an effect: plays show as its warning
+    d->cardRef = kProbeRef;
     d->energyCount = 1;
     d->energyCountUpgraded = 1;
     d->slot1DiceType = DiceType::All;

@@ -114,7 +114,6 @@ TEST_F(CardSlots, AddedCountingTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto d = Record();
-        d->cardRef = CardRef::Card9;
         d->energyCount = d->energyCountUpgraded = 9;
         d->slot1DiceType = d->slot1UpgradedDiceType = DiceType::Added;
         d->slot1AddedNumber = c.added;
@@ -128,7 +127,7 @@ TEST_F(CardSlots, AddedCountingTable) {
             EXPECT_EQ(SlotText(card, 1), c.texts[i]) << "after die " << i;
         }
         const std::string warning = std::string("No ") + (c.upgraded ? "upgraded" : "base") +
-                                    " action assigned for cardRef: Card9";
+                                    " action assigned for cardRef: 100";
         EXPECT_EQ(log.Count(engine::LogLevel::Warning, warning), c.plays);
         EXPECT_EQ(card.currentEnergy, 9 - c.plays);
     }
@@ -159,7 +158,7 @@ TEST_F(CardSlots, AddedRemainderOutlivesTheTurn) {
     EXPECT_EQ(card.currentAddedNumber, 4);
     card.AdjustAddedValue(4);
     EXPECT_EQ(card.currentAddedNumber, 9);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No base action assigned for cardRef: Card7"),
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No base action assigned for cardRef: 100"),
               1);
 }
 

@@ -217,7 +217,7 @@ protected:
     }
     Card& TwoSlotCard(bool upgraded = false) {
         auto d = Record();
-        d->cardRef = CardRef::Card8;
+        d->cardRef = CardRef::Card1;  // attack v, upgraded 2v
         d->hasTwoSlots = true;
         d->energyCount = d->energyCountUpgraded = 3;
         return Ready(d, upgraded);
@@ -247,28 +247,32 @@ TEST_F(CardPlay, CurseHurtsTheLeaderAndTheSealHealsTheEnemyLeader) {
 }
 
 TEST_F(CardPlay, PlayCountsAndCallsItsEntry) {
+    auto attack = combatant_kit::Record(combatant_kit::Kind::Attack);
+    CardAction::Instance->skillData = {attack};
     Card& base = TwoSlotCard();
     Card& upgraded = TwoSlotCard(true);
     Place(base, 1, 2);
     Place(base, 2, 5);
+    Place(upgraded, 1, 1);
+    Place(upgraded, 2, 3);
     base.PerformAction();
     base.PerformAction();
     upgraded.PerformAction();
     RunFrames(1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No base action assigned for cardRef: Card8"),
-              2);
-    EXPECT_EQ(
-        log.Count(engine::LogLevel::Warning, "No upgraded action assigned for cardRef: Card8"), 1);
+    const Skill* intent = leader->GetIntentSkill(attack);
+    ASSERT_NE(intent, nullptr);
+    EXPECT_EQ(intent->value, 7 + 7 + 2 * 4) << "both faces, base twice, then upgraded";
     EXPECT_EQ(flow->CardPlayedCount, 3);
-    EXPECT_EQ(flow->uniqueCardsPlayed, (std::set<CardRef>{CardRef::Card8}));
+    EXPECT_EQ(flow->uniqueCardsPlayed, (std::set<CardRef>{CardRef::Card1}));
     // The dice stay until the caller consumes them.
     EXPECT_TRUE(base.slots[0]->dice);
     EXPECT_TRUE(base.slots[1]->dice);
 
-    auto odd = Record();
-    odd->cardRef = static_cast<CardRef>(100);
-    Ready(odd).PerformAction();
+    Ready(Record()).PerformAction();
+    Ready(Record(), true).PerformAction();
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No base action assigned for cardRef: 100"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No upgraded action assigned for cardRef: 100"),
+              1);
 }
 
 TEST_F(CardPlay, ResetSlotsConsumesEveryDieLying) {
