@@ -158,8 +158,7 @@ TEST_F(CardSlots, AddedRemainderOutlivesTheTurn) {
     EXPECT_EQ(card.currentAddedNumber, 4);
     card.AdjustAddedValue(4);
     EXPECT_EQ(card.currentAddedNumber, 9);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No base action assigned for cardRef: 100"),
-              1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "No base action assigned for cardRef: 100"), 1);
 }
 
 }  // namespace
