@@ -1,6 +1,7 @@
 #include "battle/health_bar.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "battle/character.h"
@@ -29,6 +30,15 @@ void PlayRandomFromGroup(const std::string& prefix) {
 }
 
 }  // namespace
+
+SkillDataPtr HealthBar::PersistentBlockKind() {
+    static const SkillDataPtr kind = [] {
+        auto s = std::make_shared<SkillData>();
+        s->skillItem = SkillData::SkillItem::PersistentBlock;
+        return s;
+    }();
+    return kind;
+}
 
 void HealthBar::Awake() {
     character_ = gameObject().GetComponentInParent<Character>();

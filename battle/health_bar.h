@@ -38,7 +38,8 @@ public:
     float redFillDuration = 0.25f;
     float healthBarLerpDuration = 0.5f;
     float characterHurtFlashDuration = 0.1f;
-    SkillDataPtr persistentBlockSkillData;  // only its kind is used
+    // Only its kind is used; a record of that kind stands in until the scene sets one.
+    SkillDataPtr persistentBlockSkillData = PersistentBlockKind();
 
     int currentHealth = 100;
     int block = 0;
@@ -66,6 +67,7 @@ protected:
     void Awake() override;
 
 private:
+    static SkillDataPtr PersistentBlockKind();
     void ApplyHealthDamage(int damage);
     // Runs once, on the change from alive to dead.
     void Die(int damage, bool squadMember);
