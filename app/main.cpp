@@ -1,4 +1,5 @@
 // The game's entry point: flags, backend, save store, first scene.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -6,6 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "battle/game_manager.h"
+#include "core/battle_data.h"
+#include "core/const_keys.h"
+#include "core/enhancer_data.h"
 #include "engine/application.h"
 #include "engine/audio/audio_device.h"
 #include "engine/haptics.h"
@@ -13,16 +18,16 @@
 #include "engine/headless/haptics_recorder.h"
 #include "engine/headless/headless_platform.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
-#include "engine/random.h"
 #include "engine/save_store.h"
 #include "engine/scene_manager.h"
 #include "engine/sdl/screenshot.h"
-#include "engine/sdl/sdl_font_metrics.h"
-#include "engine/sdl/sdl_image_loader.h"
 #include "engine/sdl/sdl_audio_device.h"
+#include "engine/sdl/sdl_font_metrics.h"
 #include "engine/sdl/sdl_haptics.h"
+#include "engine/sdl/sdl_image_loader.h"
 #include "engine/sdl/sdl_platform.h"
 #include "scenes/scene_registry.h"
 
@@ -37,11 +42,19 @@ struct Options {
     std::string saveDir;
     std::optional<unsigned long long> seed;
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    // A look at an outcome screen without playing: "gameover" or "runend".
+    std::string outcome;
 };
 
+// Frames the battle gets to set itself up before an --outcome is forced.
+constexpr long kOutcomeSettleFrames = 90;
+
 void Usage() {
-    std::cout << "usage: app [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
-                 "           [--size WxH] [--save-dir DIR] [--seed N] [--log-level info|warning|error]\n";
+    std::cout
+        << "usage: app [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
+           "           [--size WxH] [--save-dir DIR] [--seed N] [--log-level info|warning|error]\n"
+           "           [--outcome gameover|runend]   (with --scene Main; writes the save, so\n"
+           "                                          pair it with --save-dir)\n";
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -74,10 +87,17 @@ bool Parse(int argc, char** argv, Options& o) {
                 o.seed = std::stoull(value());
             } else if (a == "--log-level") {
                 std::string l = value();
-                if (l == "info") o.logLevel = engine::LogLevel::Info;
-                else if (l == "warning") o.logLevel = engine::LogLevel::Warning;
-                else if (l == "error") o.logLevel = engine::LogLevel::Error;
-                else return false;
+                if (l == "info")
+                    o.logLevel = engine::LogLevel::Info;
+                else if (l == "warning")
+                    o.logLevel = engine::LogLevel::Warning;
+                else if (l == "error")
+                    o.logLevel = engine::LogLevel::Error;
+                else
+                    return false;
+            } else if (a == "--outcome") {
+                o.outcome = value();
+                if (o.outcome != "gameover" && o.outcome != "runend") return false;
             } else if (a == "--help" || a == "-h") {
                 Usage();
                 std::exit(0);
@@ -91,6 +111,36 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// The save a preview of an outcome screen starts from: sample run totals and,
+// for the run's end, the last boss of the last map with a few enhancers. The
+// battle reads them when its scene opens.
+void PrepareOutcome(const std::string& outcome, engine::SaveStore& store) {
+    store.Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);
+    store.Save(ConstKeys::BATTLE_DATA_DAMAGE_DEALT, 412);
+    store.Save(ConstKeys::BATTLE_DATA_DAMAGE_RECEIVED, 187);
+    store.Save(ConstKeys::BATTLE_DATA_DICE_USED, 96);
+    store.Save(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 14);
+    store.Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 230);
+    if (outcome != "runend") return;
+    store.Save(ConstKeys::CURRENT_RUN, 2);
+    BattleData::currentBattle = BattleData::BATTLE_BOSS;
+    using Item = EnhancerData::EnhancerItem;
+    store.SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED,
+                       {static_cast<int>(Item::FireflyCharm), static_cast<int>(Item::ThornedRose),
+                        static_cast<int>(Item::LuckyTrinket)});
+}
+
+void ShowOutcome(const std::string& outcome) {
+    if (!GameManager::Instance) {
+        std::cerr << "--outcome: the scene has no battle\n";
+        return;
+    }
+    if (outcome == "runend")
+        GameManager::Instance->GameWon();
+    else
+        GameManager::Instance->Gameover();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +151,10 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetConsoleLevel(opt.logLevel);
     if (opt.seed) engine::Random::Seed(*opt.seed);
+    if (!opt.outcome.empty() && opt.scene != "Main") {
+        std::cerr << "--outcome needs --scene Main\n";
+        return 2;
+    }
     if (!opt.screenshot.empty()) {
         opt.headless = true;
         if (opt.frames < 0) opt.frames = 5;  // let the first scene settle
@@ -148,8 +202,18 @@ int main(int argc, char** argv) {
             std::cerr << "unknown scene: " << opt.scene << "\n";
             return 2;
         }
+        if (!opt.outcome.empty()) PrepareOutcome(opt.outcome, store);
         if (!scenes::OpenFirstScene(app, opt.scene)) return 1;
-        app.Run(opt.frames);
+        if (!opt.outcome.empty()) {
+            // --frames counts from the scene's start, the settling included.
+            long settle =
+                opt.frames < 0 ? kOutcomeSettleFrames : std::min(opt.frames, kOutcomeSettleFrames);
+            app.Run(settle);
+            ShowOutcome(opt.outcome);
+            app.Run(opt.frames < 0 ? -1 : opt.frames - settle);
+        } else {
+            app.Run(opt.frames);
+        }
         if (!opt.screenshot.empty() && !engine::Screenshot(opt.screenshot)) {
             std::cerr << "could not write the screenshot " << opt.screenshot << "\n";
             status = 1;

@@ -8,7 +8,6 @@
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/sound_manager.h"
-#include "core/store_achievements.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/save_store.h"
@@ -56,8 +55,6 @@ void BattleManager::Start() {
     LoadUsedEnemies();
 
     if (PlayerManager::Instance) PlayerManager::Instance->Init();
-    // Every battle starts with a fight without a hit still possible.
-    store.Save(StoreAchievements::ACH_ON_A_ROLL, true);
     // TODO(enhancers): EnhancerManager::Instance->Init() builds the bar here.
 
     const int run = store.LoadInt(ConstKeys::CURRENT_RUN, 0);

@@ -1,14 +1,58 @@
 #include "battle/game_manager.h"
 
+#include <algorithm>
 #include <string>
 
+#include "battle/card_manager.h"
+#include "battle/dice_manager.h"
+#include "battle/flow_manager.h"
+#include "battle/gameover_screen.h"
+#include "battle/player.h"
+#include "battle/player_manager.h"
+#include "core/achievement_helper.h"
 #include "core/battle_data.h"
 #include "core/const_keys.h"
+#include "core/game_instance.h"
+#include "core/level_manager.h"
+#include "core/localization_helper.h"
+#include "core/save_keys.h"
 #include "core/sound_manager.h"
-#include "engine/game_object.h"
+#include "core/store_achievements.h"
+#include "core/time_manager.h"
 #include "engine/haptics.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
+#include "engine/scene_manager.h"
+#include "run/run_finished_canvas.h"
+
+namespace {
+
+// No run state holds an ascension level; both statistics screens show this.
+constexpr int kAscensionLevel = 0;
+// Maps in a run: the boss of the last one wins the run.
+constexpr int kMapsPerRun = 3;
+constexpr float kReturnToMapDelay = 1.0f;
+
+// Reads a run-long achievement flag; a flag never written is still earnable.
+bool Pending(const engine::SaveStore& store, const char* achievement) {
+    return store.LoadBool(achievement, true);
+}
+
+void ReportIfPending(const engine::SaveStore& store, const char* achievement) {
+    if (Pending(store, achievement)) AchievementHelper::Trigger(achievement);
+}
+
+void ResetBoard() {
+    if (DiceManager::Instance) DiceManager::Instance->RemoveAllDice(false);
+    if (CardManager::Instance) CardManager::Instance->ResetCardsToOriginalPositions();
+}
+
+void PlaySound(const char* name) {
+    if (SoundManager::Instance) SoundManager::Instance->PlayOneShot(name);
+}
+
+}  // namespace
 
 void GameManager::Awake() {
     if (Instance != nullptr && Instance != this) {
@@ -16,15 +60,44 @@ void GameManager::Awake() {
         return;
     }
     Instance = this;
+
+    if (victoryScreen) victoryScreen->SetActive(false);
+    if (gameoverScreen) gameoverScreen->SetActive(false);
+
+    engine::SaveStore& store = engine::SaveStore::Default();
+    BattleData::totalDamageDealt = store.LoadInt(ConstKeys::BATTLE_DATA_DAMAGE_DEALT, 0);
+    BattleData::totalDamageTaken = store.LoadInt(ConstKeys::BATTLE_DATA_DAMAGE_RECEIVED, 0);
+    BattleData::diceUsed = store.LoadInt(ConstKeys::BATTLE_DATA_DICE_USED, 0);
+    runCount = store.LoadInt(ConstKeys::CURRENT_RUN, 0);
+
+    for (size_t i = 0; i < backgrounds.size(); ++i)
+        if (backgrounds[i]) backgrounds[i]->SetActive(static_cast<int>(i) == runCount);
+
+    if (tutorialCanvas)
+        tutorialCanvas->SetActive(!store.LoadBool(ConstKeys::HAS_TUTORIAL_SHOWN, false));
+
+    // Under way: a map loaded before the battle ends restarts it.
+    store.Save(ConstKeys::CURRENT_BATTLE_STATUS, false);
 }
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+void GameManager::Update() {
+    // Once the battle has ended, its own ending decides where the player goes.
+    if (gameWon_ || gameover_) return;
+    if (engine::Input::GetKeyDown(engine::Key::Escape))
+        engine::SceneManager::Instance().LoadScene("Map");
+}
+
+void GameManager::Init(Player& /*player*/) {
+    engine::SaveStore::Default().Save(StoreAchievements::ACH_ON_A_ROLL, true);
+}
+
 void GameManager::Gameover() {
-    // Any later fall in the same battle is the same defeat.
-    if (gameover_) return;
+    // A battle ends once: a later fall, or one after the victory, changes nothing.
+    if (gameover_ || gameWon_) return;
     gameover_ = true;
     engine::Log::Info("Game over");
     engine::Haptics::Play(engine::HapticPreset::Failure);
@@ -33,8 +106,85 @@ void GameManager::Gameover() {
     engine::SaveStore& store = engine::SaveStore::Default();
     store.Save(ConstKeys::RUN_STARTED, false);
 
-    if (SoundManager::Instance) SoundManager::Instance->PlayOneShot("Gameover");
+    ResetBoard();
+    if (TimeManager::Instance) TimeManager::Instance->FinishRun();
+    PlaySound("Gameover");
     SaveBattleMetrics();
+
+    if (gameoverScreen) {
+        if (auto* screen = gameoverScreen->GetComponent<GameoverScreen>())
+            screen->Init(store.LoadString(ConstKeys::BATTLE_DATA_TIME), kAscensionLevel,
+                         store.LoadInt(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 0),
+                         BattleData::totalDamageDealt, BattleData::totalDamageTaken, TotalCards(),
+                         BattleData::diceUsed,
+                         store.LoadInt(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0));
+        else
+            engine::Log::Warning("The game-over panel has no GameoverScreen.");
+        gameoverScreen->SetActive(true);
+    }
+}
+
+void GameManager::GameWon() {
+    if (gameWon_ || gameover_) return;
+    gameWon_ = true;
+    engine::Log::Info("Battle won");
+    engine::Haptics::Play(engine::HapticPreset::Success);
+
+    SaveBattleMetrics();
+
+    engine::SaveStore& store = engine::SaveStore::Default();
+    store.Save(ConstKeys::CURRENT_BATTLE_STATUS, true);
+    store.DeleteKey(ConstKeys::CURRENT_BATTLE_ENEMIES);  // the next battle chooses anew
+
+    const bool bossWon = BattleData::currentBattle == BattleData::BATTLE_BOSS;
+    const bool runWon = bossWon && runCount + 1 >= kMapsPerRun;
+    // The clock counts the map between battles too; only the run's end stops it.
+    if (TimeManager::Instance) {
+        if (runWon)
+            TimeManager::Instance->FinishRun();
+        else
+            TimeManager::Instance->SaveRunPlaytime();
+    }
+
+    ReportIfPending(store, StoreAchievements::ACH_ON_A_ROLL);
+    AchievementHelper::Trigger(StoreAchievements::ACH_FIRST_BLOOD);
+    if (store.LoadInt(StoreAchievements::ACH_ELITE_SLAYER, 0) > 4)
+        AchievementHelper::Trigger(StoreAchievements::ACH_ELITE_SLAYER);
+
+    if (bossWon) {
+        ++runCount;
+        store.Save(ConstKeys::CURRENT_RUN, runCount);
+        store.DeleteKey(ConstKeys::MAP_SAVE_DATA);  // the next map is generated afresh
+        if (runCount >= kMapsPerRun) {
+            UnlockNextDifficulty();
+            for (const char* id :
+                 {StoreAchievements::ACH_SMOOTH_OPERATOR, StoreAchievements::ACH_MASTER_STRATEGIST,
+                  StoreAchievements::ACH_TACTICAL_TAKEDOWN, StoreAchievements::ACH_CLEAN_SWEEP})
+                ReportIfPending(store, id);
+            AchievementHelper::Trigger(StoreAchievements::ACH_BOSS_BREAKER);
+            CompleteRunAchievements();
+            store.Save(ConstKeys::RUN_STARTED, false);
+            // The board stays as it is behind the run-end screen, whose button
+            // leads to the title.
+            if (runFinishedCanvas) {
+                InitRunFinishedScreen(*runFinishedCanvas);
+                runFinishedCanvas->SetActive(true);
+            }
+            return;
+        }
+    }
+
+    SaveDiceCount();
+    if (PlayerManager::Instance) PlayerManager::Instance->SavePlayerHealth();
+    ResetBoard();
+    PlaySound("Win");
+    // battleStarted stays set, so the map opens the rewards.
+    StartRoutine(ReturnToMap());
+}
+
+engine::Routine GameManager::ReturnToMap() {
+    co_await engine::Wait(kReturnToMapDelay);
+    if (LevelManager::Instance) LevelManager::Instance->LoadScene("Map", "CrossFade", 0);
 }
 
 void GameManager::SaveBattleMetrics() {
@@ -53,8 +203,130 @@ void GameManager::SaveBattleMetrics() {
     if (finishedKey) store.Save(finishedKey, store.LoadInt(finishedKey, 0) + 1);
 }
 
-void GameManager::GameWon() {
-    if (gameWon_) return;
-    gameWon_ = true;
-    engine::Log::Info("Battle won");
+void GameManager::SaveDiceCount() {
+    const FlowManager* flow = FlowManager::Instance;
+    if (!flow) return;
+    const std::pair<const char*, int> faces[] = {
+        {ConstKeys::RUN_ONE_COUNT, flow->OneCount},
+        {ConstKeys::RUN_TWO_COUNT, flow->TwoCount},
+        {ConstKeys::RUN_THREE_COUNT, flow->ThreeCount},
+        {ConstKeys::RUN_FOUR_COUNT, flow->FourCount},
+        {ConstKeys::RUN_FIVE_COUNT, flow->FiveCount},
+        {ConstKeys::RUN_SIX_COUNT, flow->SixCount},
+    };
+    engine::SaveStore& store = engine::SaveStore::Default();
+    for (const auto& [key, count] : faces) store.Save(key, store.LoadInt(key, 0) + count);
+}
+
+void GameManager::UnlockNextDifficulty() {
+    engine::SaveStore& store = engine::SaveStore::Default();
+    engine::BoolTable3x3 grid = store.LoadBoolTable(ConstKeys::DIFFICULTY_KEY, {});
+    const int squad = store.LoadInt(ConstKeys::CURRENT_SQUAD, 0);
+    const int level = store.LoadInt(ConstKeys::CURRENT_SQUAD_LEVEL, 0);
+    if (squad < 0 || squad > 2 || level < 0 || level > 2) {
+        engine::Log::Warning("No difficulty cell for squad " + std::to_string(squad) + " level " +
+                             std::to_string(level));
+        return;
+    }
+    const auto s = static_cast<size_t>(squad);
+    const auto l = static_cast<size_t>(level);
+
+    grid[s][l] = true;
+    if (l + 1 <= 2 && !grid[s][l + 1]) {
+        grid[s][l + 1] = true;
+        unlockMessage += LocalizationHelper::GetLocalizedText("new_difficulty_unlocked") + "\n";
+    }
+    if (s + 1 <= 2 && !grid[s + 1][0]) {
+        grid[s + 1][0] = true;
+        unlockMessage += LocalizationHelper::GetLocalizedText("new_character_unlocked") + "\n";
+    }
+    store.Save(ConstKeys::DIFFICULTY_KEY, grid);
+}
+
+void GameManager::CompleteRunAchievements() {
+    engine::SaveStore& store = engine::SaveStore::Default();
+    const int squad = store.LoadInt(ConstKeys::CURRENT_SQUAD, 0);
+    const int level = store.LoadInt(ConstKeys::CURRENT_SQUAD_LEVEL, 0);
+    if (level == 0) {
+        static constexpr const char* kSquadAchievements[] = {
+            StoreAchievements::ACH_SHADOWS_JOURNEY, StoreAchievements::ACH_SILENT_BUT_DEADLY,
+            StoreAchievements::ACH_STORM_UNLEASHED};
+        if (squad >= 0 && squad <= 2)
+            AchievementHelper::Trigger(kSquadAchievements[static_cast<size_t>(squad)]);
+    } else if (level == 2) {
+        store.Save(StoreAchievements::ACH_ROGUE_LEGEND, squad + 1);
+        if (store.LoadInt(StoreAchievements::ACH_ROGUE_LEGEND, 0) >= 3)
+            AchievementHelper::Trigger(StoreAchievements::ACH_ROGUE_LEGEND);
+    }
+}
+
+std::string GameManager::EndGameStats(const std::string& timePlayed, int level, int enemiesKilled,
+                                      int damageDealt, int damageReceived, int cardsCollected,
+                                      int diceUsed, int coinsCollected) const {
+    const std::pair<const char*, LocalizedValue> lines[] = {
+        {"lbl_play_time", timePlayed},
+        {"lbl_ascension_level", level},
+        {"lbl_enemies_killed", enemiesKilled},
+        {"lbl_damage_dealt", damageDealt},
+        {"lbl_damage_received", damageReceived},
+        {"lbl_cards_collected", cardsCollected},
+        {"lbl_dice_used", diceUsed},
+        {"lbl_coins_collected", coinsCollected},
+    };
+    std::string text;
+    for (const auto& [term, value] : lines) {
+        if (!text.empty()) text += '\n';
+        text += LocalizationHelper::GetLocalizedText(term, value);
+    }
+    const auto last = text.find_last_not_of(" \t\r\n\f\v");
+    text.erase(last == std::string::npos ? 0 : last + 1);
+    return text;
+}
+
+int GameManager::TotalCards() const {
+    const engine::SaveStore& store = engine::SaveStore::Default();
+    size_t total = store.LoadStringList(ConstKeys::INVENTORY).size();
+    if (GameInstance::Instance) {
+        // Every squad, not only the one playing: the collection of the whole run.
+        for (const auto& member : GameInstance::Instance->SquadDataList) {
+            if (!member) continue;
+            const size_t saved = store.LoadStringList(SquadDeckKey(member->squadId)).size();
+            total += saved > 0 ? saved : member->cardIds.size();
+        }
+    }
+    return static_cast<int>(total);
+}
+
+void GameManager::InitRunFinishedScreen(engine::GameObject& canvas) {
+    auto* screen = canvas.GetComponent<RunFinishedCanvas>();
+    if (!screen) {
+        engine::Log::Warning("The run-end screen has no RunFinishedCanvas.");
+        return;
+    }
+    engine::SaveStore& store = engine::SaveStore::Default();
+    const engine::EnumList collected =
+        store.LoadEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED);
+    std::vector<std::string> icons;
+    if (GameInstance::Instance) {
+        for (const auto& enhancer : GameInstance::Instance->EnhancerDataList) {
+            if (!enhancer) continue;
+            const int kind = static_cast<int>(enhancer->enhancerItem);
+            if (std::find(collected.begin(), collected.end(), kind) != collected.end())
+                icons.push_back(enhancer->enhancerIcon);
+        }
+    }
+    const std::string stats = EndGameStats(
+        store.LoadString(ConstKeys::BATTLE_DATA_TIME), kAscensionLevel,
+        store.LoadInt(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 0), BattleData::totalDamageDealt,
+        BattleData::totalDamageTaken, TotalCards(), BattleData::diceUsed,
+        store.LoadInt(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0));
+    screen->Init(std::move(icons), stats, unlockMessage);
+}
+
+void GameManager::LoadMainMenu() {
+    if (LevelManager::Instance) LevelManager::Instance->LoadScene("Title", "CrossFade", 0);
+}
+
+void GameManager::CloseTutorialBtn() {
+    engine::SaveStore::Default().Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);
 }

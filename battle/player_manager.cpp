@@ -8,6 +8,7 @@
 #include "battle/card_manager.h"
 #include "battle/character.h"
 #include "battle/flow_manager.h"
+#include "battle/game_manager.h"
 #include "battle/player.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
@@ -101,8 +102,7 @@ void PlayerManager::Init() {
 
     if (!players.empty()) {
         players.front()->isLeader = true;
-        // TODO(outcome): GameManager::Instance->Init(players.front()) once it takes the
-        // squad; until then the battle set-up saves its pending flag.
+        if (GameManager::Instance) GameManager::Instance->Init(*players.front());
         if (CardManager::Instance) {
             auto at = [this](size_t i) { return i < players.size() ? players[i].Get() : nullptr; };
             CardManager::Instance->Init(at(0), at(1), at(2));

@@ -2,6 +2,7 @@
 
 #include "engine/asset_catalogue.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/clock.h"
 #include "engine/event_system.h"
 #include "engine/input.h"
 #include "engine/localization.h"
@@ -23,6 +24,7 @@ void ResetEngineState() {
     EventSystem::Instance().Reset();
     Input::Reset();
     Time::Reset();
+    Clock::Reset();
     AssetCatalogue::Instance().SetRoot(DICESQUAD_CONTENT_DIR);
     Localization::Instance().Reset();
     AudioMixer::Instance().Reset();

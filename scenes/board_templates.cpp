@@ -1,7 +1,5 @@
 #include "scenes/board_templates.h"
 
-#include "scenes/world_builder.h"
-
 #include <string>
 
 #include "battle/card.h"
@@ -16,6 +14,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "scenes/world_builder.h"
 
 namespace board_templates {
 
@@ -47,8 +46,8 @@ engine::ParticleEmitter& Sparkle(Transform& parent, const char* layer) {
 
 // A coloured marker over a die (burned, shocked), hidden until it applies.
 GameObject& Marker(Transform& parent, const char* name, const char* sprite, engine::Color tint) {
-    auto& m = MakeSprite(parent, name, sprite, {kDieSize * 0.5f, kDieSize * 0.5f}, {kDieSize * 0.32f, kDieSize * 0.32f, 0},
-                      "Dice", 5);
+    auto& m = MakeSprite(parent, name, sprite, {kDieSize * 0.5f, kDieSize * 0.5f},
+                         {kDieSize * 0.32f, kDieSize * 0.32f, 0}, "Dice", 5);
     m.color = tint;
     m.gameObject().SetActive(false);
     return m.gameObject();
@@ -66,7 +65,8 @@ engine::Template DiceTemplate() {
         collider.priority = 10;  // above the cards it is dragged over
         root.AddComponent<DragDice>().slotLayer = 1 << kSlotLayer;
 
-        auto& face = MakeSprite(root.transform(), "Face", "dice_1", {kDieSize, kDieSize}, {0, 0, 0}, "Dice", 1);
+        auto& face = MakeSprite(root.transform(), "Face", "dice_1", {kDieSize, kDieSize}, {0, 0, 0},
+                                "Dice", 1);
         auto& roller = face.gameObject().AddComponent<DiceRoller>();
         roller.spriteRenderer = &face;
         for (int i = 1; i <= 6; ++i) roller.diceSpritesRed.push_back("dice_" + std::to_string(i));
@@ -86,11 +86,14 @@ engine::Template SlotTemplate() {
         auto& slot = root.AddComponent<Slot>();
         const float size = kCardWidth * 0.42f;
         root.AddComponent<engine::Collider2D>().size = {size, size};
-        slot.spriteRenderer = &MakeSprite(root.transform(), "Frame", "card_slot_0", {size, size}, {0, 0, 0}, "Cards", 4);
+        slot.spriteRenderer = &MakeSprite(root.transform(), "Frame", "card_slot_0", {size, size},
+                                          {0, 0, 0}, "Cards", 4);
         for (int i = 0; i < 5; ++i) slot.slotColors.push_back("card_slot_" + std::to_string(i));
-        slot.slotTxt = &MakeLabel(root.transform(), "Rule", size * 0.36f, {0, 0, 0}, style::kText, "Cards", 6, true);
-        auto& seal = MakeSprite(root.transform(), "VampireSeal", "skill_vampireseal", {size * 0.55f, size * 0.55f},
-                             {size * 0.34f, size * 0.34f, 0}, "Cards", 7);
+        slot.slotTxt = &MakeLabel(root.transform(), "Rule", size * 0.36f, {0, 0, 0}, style::kText,
+                                  "Cards", 6, true);
+        auto& seal =
+            MakeSprite(root.transform(), "VampireSeal", "skill_vampireseal",
+                       {size * 0.55f, size * 0.55f}, {size * 0.34f, size * 0.34f, 0}, "Cards", 7);
         slot.vampireSeal = &seal.gameObject();
         seal.gameObject().SetActive(false);
         return root;
@@ -113,21 +116,24 @@ engine::Template CardTemplate(engine::Ref<CardAction> table) {
         card.cardBgYellow = "card_frame_3";
         card.cardBgPurple = "card_frame_4";
         // The title band sits at the top of the frame picture.
-        card.titleTxt = &MakeLabel(t, "Title", w * 0.105f, {0, h * 0.37f, 0}, style::kText, "Cards", 3, true);
-        card.descTxt = &MakeLabel(t, "Description", w * 0.1f, {0, -h * 0.3f, 0}, style::kText, "Cards", 3, false);
+        card.titleTxt =
+            &MakeLabel(t, "Title", w * 0.105f, {0, h * 0.37f, 0}, style::kText, "Cards", 3, true);
+        card.descTxt = &MakeLabel(t, "Description", w * 0.1f, {0, -h * 0.3f, 0}, style::kText,
+                                  "Cards", 3, false);
         card.descTxt->maxWidth = w * 0.86f;
 
-        card.cardEnergyImage =
-            &MakeSprite(t, "Energy", "card_energy_0", {w * 0.3f, w * 0.3f}, {-w * 0.4f, h * 0.42f, 0}, "Cards", 4);
+        card.cardEnergyImage = &MakeSprite(t, "Energy", "card_energy_0", {w * 0.3f, w * 0.3f},
+                                           {-w * 0.4f, h * 0.42f, 0}, "Cards", 4);
         card.cardEnergyRed = "card_energy_0";
         card.cardEnergyBlue = "card_energy_1";
         card.cardEnergyGreen = "card_energy_2";
         card.cardEnergyYellow = "card_energy_3";
         card.cardEnergyPurple = "card_energy_4";
-        card.energyTxt =
-            &MakeLabel(card.cardEnergyImage->transform(), "EnergyCount", w * 0.17f, {0, 0, 0}, style::kText, "Cards", 5, true);
+        card.energyTxt = &MakeLabel(card.cardEnergyImage->transform(), "EnergyCount", w * 0.17f,
+                                    {0, 0, 0}, style::kText, "Cards", 5, true);
         card.cardTypeSpriteRenderer =
-            &MakeSprite(t, "TypeIcon", "card_type_attack", {w * 0.24f, w * 0.24f}, {w * 0.38f, h * 0.42f, 0}, "Cards", 4);
+            &MakeSprite(t, "TypeIcon", "card_type_attack", {w * 0.24f, w * 0.24f},
+                        {w * 0.38f, h * 0.42f, 0}, "Cards", 4);
         card.cardAttack = "card_type_attack";
         card.cardDefence = "card_type_defence";
         card.cardSkill = "card_type_skill";
@@ -138,7 +144,8 @@ engine::Template CardTemplate(engine::Ref<CardAction> table) {
         card.slotLayoutManager->spacing = w * 0.47f;
         card.slot = SlotTemplate();
 
-        auto& curse = MakeSprite(t, "Cursed", "skill_curse", {w * 0.5f, w * 0.5f}, {0, 0, 0}, "Cards", 8);
+        auto& curse =
+            MakeSprite(t, "Cursed", "skill_curse", {w * 0.5f, w * 0.5f}, {0, 0, 0}, "Cards", 8);
         curse.color = {1, 1, 1, 0.85f};
         card.fxCursedObj = &curse.gameObject();
         curse.gameObject().SetActive(false);

@@ -1,7 +1,5 @@
 #include "scenes/combatant_templates.h"
 
-#include "scenes/world_builder.h"
-
 #include <string>
 
 #include "battle/enemy.h"
@@ -16,6 +14,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "scenes/world_builder.h"
 
 namespace combatant_templates {
 
@@ -31,15 +30,16 @@ namespace {
 constexpr const char* kCharacters = "Characters";
 constexpr const char* kForeground = "Foreground";
 
-SpriteRenderer& Sprite(Transform& parent, const std::string& name, const std::string& sprite, Vec2 size,
-                       Vec3 position, const char* layer, int order) {
+SpriteRenderer& Sprite(Transform& parent, const std::string& name, const std::string& sprite,
+                       Vec2 size, Vec3 position, const char* layer, int order) {
     return world_builder::MakeSprite(parent, name, sprite, size, position, layer, order);
 }
 
 // Numbers and labels of combatants stand in front of everything else.
-TextRenderer& Label(Transform& parent, const std::string& name, float fontSize, Vec3 position, engine::Color color,
-                    int order, bool bold = true) {
-    return world_builder::MakeLabel(parent, name, fontSize, position, color, kForeground, order, bold);
+TextRenderer& Label(Transform& parent, const std::string& name, float fontSize, Vec3 position,
+                    engine::Color color, int order, bool bold = true) {
+    return world_builder::MakeLabel(parent, name, fontSize, position, color, kForeground, order,
+                                    bold);
 }
 
 engine::Template Icon(const char* name, float size) {
@@ -47,19 +47,21 @@ engine::Template Icon(const char* name, float size) {
         auto& root = GameObject::Create(name, parent);
         auto& skill = root.AddComponent<Skill>();
         skill.icon = &Sprite(root.transform(), "Icon", "", {size, size}, {0, 0, 0}, kForeground, 2);
-        auto& shadow = Sprite(root.transform(), "CountBackdrop", "particle", {size * 0.7f, size * 0.7f},
-                              {size * 0.38f, -size * 0.3f, 0}, kForeground, 3);
+        auto& shadow =
+            Sprite(root.transform(), "CountBackdrop", "particle", {size * 0.7f, size * 0.7f},
+                   {size * 0.38f, -size * 0.3f, 0}, kForeground, 3);
         shadow.color = style::kShadow;
         skill.shadow = &shadow.gameObject();
-        skill.countTxt = &Label(root.transform(), "Count", size * 0.48f, {size * 0.38f, -size * 0.3f, 0},
-                                style::kText, 4);
+        skill.countTxt = &Label(root.transform(), "Count", size * 0.48f,
+                                {size * 0.38f, -size * 0.3f, 0}, style::kText, 4);
         root.AddComponent<engine::Collider2D>().size = {size, size};
         return root;
     };
 }
 
-engine::ParticleEmitter& Emitter(Transform& parent, const std::string& name, Vec3 position, int burst,
-                                 engine::Color start, engine::Color end, float speed, float gravity) {
+engine::ParticleEmitter& Emitter(Transform& parent, const std::string& name, Vec3 position,
+                                 int burst, engine::Color start, engine::Color end, float speed,
+                                 float gravity) {
     auto& g = GameObject::Create(name, &parent);
     g.transform().SetLocalPosition(position);
     auto& e = g.AddComponent<engine::ParticleEmitter>();
@@ -75,7 +77,8 @@ engine::ParticleEmitter& Emitter(Transform& parent, const std::string& name, Vec
 
 // Parts every combatant shares; `bodySize` is the drawn size of the figure.
 template <class Kind>
-GameObject& Combatant(Transform* parent, const char* name, Vec2 bodySize, float facing, float intentRowY) {
+GameObject& Combatant(Transform* parent, const char* name, Vec2 bodySize, float facing,
+                      float intentRowY) {
     auto& root = GameObject::Create(name, parent);
     auto& c = root.AddComponent<Kind>();
     Transform& t = root.transform();
@@ -101,24 +104,25 @@ GameObject& Combatant(Transform* parent, const char* name, Vec2 bodySize, float 
     auto& bar = barObj.AddComponent<HealthBar>();
     c.healthBar = &bar;
     constexpr float kBarW = 2.4f, kBarH = 0.36f;
-    Sprite(barObj.transform(), "Back", "bar_back", {kBarW + 0.08f, kBarH + 0.08f}, {0, 0, 0}, kForeground, 0);
+    Sprite(barObj.transform(), "Back", "bar_back", {kBarW + 0.08f, kBarH + 0.08f}, {0, 0, 0},
+           kForeground, 0);
     auto& scaler = GameObject::Create("Fill", &barObj.transform());
     scaler.transform().SetLocalPosition({-kBarW / 2, 0, 0});
-    auto& fill = Sprite(scaler.transform(), "FillSprite", "bar_fill_life", {kBarW, kBarH}, {kBarW / 2, 0, 0},
-                        kForeground, 1);
+    auto& fill = Sprite(scaler.transform(), "FillSprite", "bar_fill_life", {kBarW, kBarH},
+                        {kBarW / 2, 0, 0}, kForeground, 1);
     bar.healthBar = &scaler;
     bar.fillRenderer = &fill;
     bar.greenFill = "bar_fill_life";
     bar.redFill = "bar_fill_health";
     bar.blueFill = "bar_fill_block";
     bar.healthText = &Label(barObj.transform(), "HealthText", 0.36f, {0, 0, 0}, style::kText, 5);
-    auto& badge = Sprite(barObj.transform(), "Block", "skill_block", {0.9f, 0.9f}, {-kBarW / 2 - 0.35f, 0, 0},
-                         kForeground, 6);
+    auto& badge = Sprite(barObj.transform(), "Block", "skill_block", {0.9f, 0.9f},
+                         {-kBarW / 2 - 0.35f, 0, 0}, kForeground, 6);
     bar.blockObj = &badge.gameObject();
     bar.blockText = &Label(badge.transform(), "BlockText", 0.42f, {0, 0, 0}, style::kText, 7);
     badge.gameObject().SetActive(false);
-    bar.fxBloodSplash =
-        &Emitter(t, "BloodSplash", {0, bodySize.y * 0.55f, 0}, 18, style::kHealth, {0.5f, 0, 0, 0}, 3.5f, 6);
+    bar.fxBloodSplash = &Emitter(t, "BloodSplash", {0, bodySize.y * 0.55f, 0}, 18, style::kHealth,
+                                 {0.5f, 0, 0, 0}, 3.5f, 6);
 
     auto number = [&](const char* n, float dx) -> FloatingText& {
         auto& label = Label(t, n, 0.7f, {dx, bodySize.y + 0.4f, 0}, style::kDamageText, 9);
@@ -127,8 +131,8 @@ GameObject& Combatant(Transform* parent, const char* name, Vec2 bodySize, float 
     bar.floatingText = &number("DamageNumber", 0.3f);
     bar.floatingTextBlock = &number("BlockNumber", -0.5f);
 
-    c.fxApplySkill =
-        &Emitter(t, "ApplySkillFx", {0, bodySize.y * 0.5f, 0}, 12, {1, 1, 1, 1}, {1, 1, 1, 0}, 1.5f, -1);
+    c.fxApplySkill = &Emitter(t, "ApplySkillFx", {0, bodySize.y * 0.5f, 0}, 12, {1, 1, 1, 1},
+                              {1, 1, 1, 0}, 1.5f, -1);
     c.fxApplySkill->startSize = 0.45f;
     c.fxApplySkill->endSize = 0.2f;
 
@@ -147,8 +151,12 @@ GameObject& Combatant(Transform* parent, const char* name, Vec2 bodySize, float 
 
 }  // namespace
 
-engine::Template StatusIcon() { return Icon("StatusIcon", 0.8f); }
-engine::Template IntentIcon() { return Icon("IntentIcon", 0.95f); }
+engine::Template StatusIcon() {
+    return Icon("StatusIcon", 0.8f);
+}
+engine::Template IntentIcon() {
+    return Icon("IntentIcon", 0.95f);
+}
 
 engine::Template PlayerTemplate() {
     return [](Transform* parent) -> GameObject& {

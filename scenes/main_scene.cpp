@@ -1,5 +1,6 @@
 #include "scenes/main_scene.h"
 
+#include <array>
 #include <string>
 
 #include "battle/battle_manager.h"
@@ -10,6 +11,7 @@
 #include "battle/enhancer_manager.h"
 #include "battle/flow_manager.h"
 #include "battle/game_manager.h"
+#include "battle/gameover_screen.h"
 #include "battle/horizontal_layout_manager.h"
 #include "battle/player_manager.h"
 #include "core/game_instance.h"
@@ -20,6 +22,8 @@
 #include "engine/game_object.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "run/run_finished_canvas.h"
 #include "scenes/board_templates.h"
 #include "scenes/combatant_templates.h"
 #include "scenes/shared_objects.h"
@@ -52,17 +56,31 @@ constexpr Vec3 kDiceRow{0, -2.4f, 0};
 
 void AddBattleCamera() {
     AddCamera();
-    if (auto* cam = engine::Camera::main()) cam->gameObject().AddComponent<ResolutionBasedCameraSetup>();
-    auto& bg = GameObject::Create("Background");
-    bg.transform().SetLocalPosition(kBackgroundPosition);
-    auto& r = bg.AddComponent<engine::SpriteRenderer>();
-    r.spriteName = "background_battle";
-    r.sortingLayerName = "Background";
-    // Wide enough for every screen shape from 4:3 to 21:9.
-    r.size = engine::Vec2{2 * kBackgroundHalfHeight * 2.4f, 2 * kBackgroundHalfHeight * 1.1f};
+    if (auto* cam = engine::Camera::main())
+        cam->gameObject().AddComponent<ResolutionBasedCameraSetup>();
 }
 
-std::vector<engine::Ref<GameObject>> Places(engine::Transform& parent, const char* name, const float* xs, int n) {
+// One backdrop per map of the run, tinted like that map; the outcome keeper
+// shows the current map's. The first is up until it decides.
+std::vector<engine::Ref<GameObject>> AddBackgrounds() {
+    std::vector<engine::Ref<GameObject>> backgrounds;
+    for (int i = 0; i < 3; ++i) {
+        auto& bg = GameObject::Create("Background" + std::to_string(i));
+        bg.transform().SetLocalPosition(kBackgroundPosition);
+        auto& r = bg.AddComponent<engine::SpriteRenderer>();
+        r.spriteName = "background_battle";
+        r.sortingLayerName = "Background";
+        r.color = style::kMapRunColors[i];
+        // Wide enough for every screen shape from 4:3 to 21:9.
+        r.size = engine::Vec2{2 * kBackgroundHalfHeight * 2.4f, 2 * kBackgroundHalfHeight * 1.1f};
+        bg.SetActive(i == 0);
+        backgrounds.emplace_back(bg);
+    }
+    return backgrounds;
+}
+
+std::vector<engine::Ref<GameObject>> Places(engine::Transform& parent, const char* name,
+                                            const float* xs, int n) {
     std::vector<engine::Ref<GameObject>> places;
     for (int i = 0; i < n; ++i) {
         auto& p = GameObject::Create(std::string(name) + std::to_string(i), &parent);
@@ -85,12 +103,15 @@ void AddSquadLineUp(engine::Transform& uiRoot) {
     // The swap counter, top left.
     using namespace ui_builder;
     auto& panel = MakeImage(uiRoot, "SwapCounter", At({0, 1}, {150, -70}, {220, 90}), "panel");
-    auto& icon = MakeImage(panel.transform(), "SwapIcon", At({0, 0.5f}, {50, 0}, {64, 64}), "icon_swap");
+    auto& icon =
+        MakeImage(panel.transform(), "SwapIcon", At({0, 0.5f}, {50, 0}, {64, 64}), "icon_swap");
     pm.swapIcon = &icon.gameObject();
-    pm.swapText = &MakeText(panel.transform(), "SwapText", At({0, 0.5f}, {140, 0}, {110, 70}), "4",
-                            style::kTextHeading, style::kText, engine::TextAnchor::MiddleCenter, true);
-    auto& rising = MakeText(panel.transform(), "SwapChange", At({0, 0.5f}, {140, -40}, {110, 60}), "",
-                            style::kTextBody, style::kText, engine::TextAnchor::MiddleCenter, true);
+    pm.swapText =
+        &MakeText(panel.transform(), "SwapText", At({0, 0.5f}, {140, 0}, {110, 70}), "4",
+                  style::kTextHeading, style::kText, engine::TextAnchor::MiddleCenter, true);
+    auto& rising =
+        MakeText(panel.transform(), "SwapChange", At({0, 0.5f}, {140, -40}, {110, 60}), "",
+                 style::kTextBody, style::kText, engine::TextAnchor::MiddleCenter, true);
     pm.animatedText = &rising;
     rising.gameObject().SetActive(false);
 }
@@ -131,14 +152,183 @@ void AddTurnControls(engine::Transform& uiRoot) {
     using namespace ui_builder;
     auto& fm = GameObject::Create("FlowManager").AddComponent<FlowManager>();
     auto& panel = MakeImage(uiRoot, "TurnPanel", At({0.5f, 1}, {0, -60}, {300, 80}), "panel");
-    fm.turnText = &MakeText(panel.transform(), "TurnText", Fill(), "", style::kTextHeading, style::kText,
-                            engine::TextAnchor::MiddleCenter, true);
-    auto& endTurn = MakeButton(uiRoot, "EndTurnButton", At({1, 0}, {-210, 330}, {320, style::kButtonHeight}),
-                               LocalizationHelper::GetLocalizedText("end_turn_txt"),
-                               [] {
-                                   if (FlowManager::Instance) FlowManager::Instance->EndTurn();
-                               });
+    fm.turnText = &MakeText(panel.transform(), "TurnText", Fill(), "", style::kTextHeading,
+                            style::kText, engine::TextAnchor::MiddleCenter, true);
+    auto& endTurn =
+        MakeButton(uiRoot, "EndTurnButton", At({1, 0}, {-210, 330}, {320, style::kButtonHeight}),
+                   LocalizationHelper::GetLocalizedText("end_turn_txt"), [] {
+                       if (FlowManager::Instance) FlowManager::Instance->EndTurn();
+                   });
     fm.endTurnButton = &endTurn;
+}
+
+// ---- The battle's outcome screens, all on the battle canvas above the board ----
+
+std::string Term(const char* key) {
+    return LocalizationHelper::GetLocalizedText(key);
+}
+
+void ToTitle() {
+    if (GameManager::Instance) GameManager::Instance->LoadMainMenu();
+}
+
+// Caption and value labels of the game-over statistics, in the panel's order.
+struct StatRow {
+    const char* captionTerm;
+    engine::Ref<engine::Text> GameoverScreen::*label;
+};
+constexpr std::array<StatRow, 8> kStatRows{{
+    {"stat_play_time", &GameoverScreen::timePlayedTxt},
+    {"stat_ascension_level", &GameoverScreen::ascensionTxt},
+    {"stat_enemies_killed", &GameoverScreen::enemiesKilledTxt},
+    {"stat_damage_dealt", &GameoverScreen::damageDealtTxt},
+    {"stat_damage_received", &GameoverScreen::damageReceivedTxt},
+    {"stat_cards_collected", &GameoverScreen::cardsCollectedTxt},
+    {"stat_dice_used", &GameoverScreen::diceUsedTxt},
+    {"stat_coins_collected", &GameoverScreen::coinsCollectedTxt},
+}};
+
+// The defeat: title, the run's eight figures as a table, back to the title.
+GameObject& AddGameoverPanel(engine::Transform& uiRoot) {
+    using namespace ui_builder;
+    auto& root = MakeRect(uiRoot, "GameoverScreen", Fill());
+    MakeBackdrop(root.transform(), "Dim");
+    auto& window = MakeWindow(root.transform(), "Window", At({0.5f, 0.5f}, {0, 0}, {1000, 900}),
+                              style::kHealth);
+    auto& w = window.transform();
+    MakeText(w, "Title", At({0.5f, 1}, {0, -100}, {900, 100}), Term("game_over"), style::kTextTitle,
+             style::kHealth, engine::TextAnchor::MiddleCenter, true);
+    MakeText(w, "Subtitle", At({0.5f, 1}, {0, -168}, {900, 44}), Term("game_over_subtitle"),
+             style::kTextBody, style::kTextDim);
+
+    auto& screen = root.AddComponent<GameoverScreen>();
+    constexpr float kRowTop = -220, kRowStep = 64, kRowHeight = 56, kRowWidth = 820;
+    for (size_t i = 0; i < kStatRows.size(); ++i) {
+        // Every other row a shade lighter, so the eye keeps its line.
+        engine::Color shade = style::Hex(0x2A3150, i % 2 == 0 ? 0.9f : 0.45f);
+        auto& row = MakeImage(w, std::string("Stat_") + kStatRows[i].captionTerm,
+                              At({0.5f, 1}, {0, kRowTop - kRowStep * static_cast<float>(i)},
+                                 {kRowWidth, kRowHeight}, {0.5f, 1}),
+                              "", shade);
+        row.raycastTarget = false;
+        auto& caption = MakeText(row.transform(), "Caption", Fill(), Term(kStatRows[i].captionTerm),
+                                 style::kTextBody, style::kTextDim, engine::TextAnchor::MiddleLeft);
+        caption.rectTransform().SetOffsetMin({28, 0});
+        auto& value = MakeText(row.transform(), "Value", Fill(), "", style::kTextNumber,
+                               style::kText, engine::TextAnchor::MiddleRight, true);
+        value.rectTransform().SetOffsetMax({-28, 0});
+        screen.*(kStatRows[i].label) = &value;
+    }
+    MakeButton(w, "MainMenuButton", At({0.5f, 0}, {0, 84}, {420, style::kButtonHeight}),
+               Term("btn_main_menu"), ToTitle);
+    return root;
+}
+
+// The run's end after the last boss: title, what the win unlocked, the
+// figures, the enhancers collected, back to the title.
+GameObject& AddRunFinishedScreen(engine::Transform& uiRoot) {
+    using namespace ui_builder;
+    auto& root = MakeRect(uiRoot, "RunFinishedCanvas", Fill());
+    MakeBackdrop(root.transform(), "Dim", 0.8f);
+    auto& window = MakeWindow(root.transform(), "Window", At({0.5f, 0.5f}, {0, 0}, {1300, 990}),
+                              style::kAccent);
+    auto& w = window.transform();
+    auto& canvas = root.AddComponent<RunFinishedCanvas>();
+
+    MakeText(w, "Title", At({0.5f, 1}, {0, -90}, {1200, 100}), Term("run_complete"),
+             style::kTextTitle, style::kAccent, engine::TextAnchor::MiddleCenter, true);
+    MakeText(w, "Subtitle", At({0.5f, 1}, {0, -150}, {1200, 44}), Term("run_complete_subtitle"),
+             style::kTextBody, style::kTextDim);
+    canvas.unlockText =
+        // From the top: the message ends in a line break, which must not push it up.
+        &MakeText(w, "UnlockText", At({0.5f, 1}, {0, -186}, {1200, 108}, {0.5f, 1}), "",
+                  style::kTextBody + 2, style::kGold, engine::TextAnchor::UpperCenter, true);
+
+    auto& statsBox = MakeImage(w, "StatsBox", At({0.5f, 1}, {0, -296}, {760, 330}, {0.5f, 1}), "",
+                               style::Hex(0x161A28, 0.85f));
+    statsBox.raycastTarget = false;
+    auto& stats =
+        MakeText(statsBox.transform(), "StatsText", Fill(), "", style::kTextBody, style::kText);
+    stats.alignment = engine::TextAnchor::MiddleCenter;
+    stats.lineSpacing = 1.1f;
+    canvas.statsText = &stats;
+
+    MakeText(w, "EnhancersCaption", At({0.5f, 1}, {0, -664}, {1200, 44}),
+             Term("enhancers_collected"), style::kTextBody, style::kTextDim);
+    // Icons keep their picture's shape and shrink together when many share the row.
+    auto& row = MakeRect(w, "EnhancerRow", At({0.5f, 1}, {0, -690}, {1180, 112}, {0.5f, 1}));
+    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 16;
+    layout.childAlignment = engine::TextAnchor::MiddleCenter;
+    layout.childControlWidth = true;
+    layout.childControlHeight = true;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = true;
+    canvas.enhancerParent = &engine::RectTransform::Of(row);
+
+    auto& button =
+        MakeButton(w, "MainMenuButton", At({0.5f, 0}, {0, 90}, {420, style::kButtonHeight}),
+                   Term("btn_main_menu"));
+    engine::Ref<RunFinishedCanvas> target(canvas);
+    button.onClick.AddListener([target] {
+        if (target) target->LoadMainMenu();
+    });
+    return root;
+}
+
+// A victory returns to the map on its own; this panel stays hidden.
+GameObject& AddVictoryPanel(engine::Transform& uiRoot) {
+    using namespace ui_builder;
+    auto& root = MakeRect(uiRoot, "VictoryScreen", Fill());
+    MakeBackdrop(root.transform(), "Dim", 0.5f);
+    auto& window = MakeWindow(root.transform(), "Window", At({0.5f, 0.5f}, {0, 0}, {760, 240}),
+                              style::kAccent);
+    MakeText(window.transform(), "Title", Fill(), Term("victory_txt"), style::kTextTitle,
+             style::kAccent, engine::TextAnchor::MiddleCenter, true);
+    return root;
+}
+
+// How a battle is played, in the free corner left of the cards: it leaves the
+// board playable while it is up.
+GameObject& AddTutorialPanel(engine::Transform& uiRoot) {
+    using namespace ui_builder;
+    auto& root = MakeWindow(uiRoot, "TutorialCanvas", At({0, 0}, {24, 24}, {560, 520}, {0, 0}),
+                            style::kAccent);
+    auto& t = root.transform();
+    MakeText(t, "Title", At({0.5f, 1}, {0, -54}, {500, 60}), Term("tutorial_title"),
+             style::kTextHeading, style::kAccent, engine::TextAnchor::MiddleCenter, true);
+    auto& body = MakeText(t, "Text", Fill(), Term("tutorial_text"), style::kTextSmall + 2,
+                          style::kText, engine::TextAnchor::UpperLeft);
+    body.rectTransform().SetOffsetMin({30, 128});
+    body.rectTransform().SetOffsetMax({-30, -100});
+    body.lineSpacing = 1.1f;
+    // Longer translations step down in size rather than run out of the panel.
+    body.autoSize = true;
+    body.fontSizeMin = style::kTextSmall - 4;
+    body.fontSizeMax = style::kTextSmall + 2;
+    engine::Ref<GameObject> panel(root);
+    MakeButton(t, "CloseButton", At({0.5f, 0}, {0, 70}, {300, 80}), Term("tutorial_close"),
+               [panel] {
+                   if (GameManager::Instance) GameManager::Instance->CloseTutorialBtn();
+                   if (panel) panel->SetActive(false);
+               });
+    return root;
+}
+
+// Builds the four screens inactive and hands them and the backdrops to the
+// outcome keeper, which decides what shows.
+void AddOutcomeScreens(engine::Transform& uiRoot, GameManager& gm,
+                       std::vector<engine::Ref<GameObject>> backgrounds) {
+    auto& tutorial = AddTutorialPanel(uiRoot);
+    auto& victory = AddVictoryPanel(uiRoot);
+    auto& gameover = AddGameoverPanel(uiRoot);
+    auto& runFinished = AddRunFinishedScreen(uiRoot);
+    for (GameObject* g : {&tutorial, &victory, &gameover, &runFinished}) g->SetActive(false);
+    gm.tutorialCanvas = &tutorial;
+    gm.victoryScreen = &victory;
+    gm.gameoverScreen = &gameover;
+    gm.runFinishedCanvas = &runFinished;
+    gm.backgrounds = std::move(backgrounds);
 }
 
 }  // namespace
@@ -146,8 +336,9 @@ void AddTurnControls(engine::Transform& uiRoot) {
 void BuildMainScene() {
     AddAppManagers();
     AddBattleCamera();
+    auto backgrounds = AddBackgrounds();
     auto& canvas = ui_builder::MakeCanvas("MainCanvas");
-    GameObject::Create("GameManager").AddComponent<GameManager>();
+    auto& gameManager = GameObject::Create("GameManager").AddComponent<GameManager>();
     AddTurnControls(canvas.transform());
     GameObject::Create("EnhancerManager").AddComponent<EnhancerManager>();
     // The card effect table's own skill list (the content is in by now).
@@ -160,13 +351,16 @@ void BuildMainScene() {
     GameObject::Create("BattleManager").AddComponent<BattleManager>();
 
     // Until the battle's own screens land: a way back to the title.
-    ui_builder::MakeButton(canvas.transform(), "NextButton",
-                           ui_builder::At({1, 1}, {-200, -70}, {340, style::kButtonHeight}),
-                           LocalizationHelper::GetLocalizedText(
-                               "btn_next_scene", LocalizationHelper::GetLocalizedText("scene_Title")),
-                           [] {
-                               if (LevelManager::Instance) LevelManager::Instance->LoadScene("Title", "CrossFade", 0);
-                           });
+    ui_builder::MakeButton(
+        canvas.transform(), "NextButton",
+        ui_builder::At({1, 1}, {-200, -70}, {340, style::kButtonHeight}),
+        LocalizationHelper::GetLocalizedText("btn_next_scene",
+                                             LocalizationHelper::GetLocalizedText("scene_Title")),
+        [] {
+            if (LevelManager::Instance) LevelManager::Instance->LoadScene("Title", "CrossFade", 0);
+        });
+    // Last, so they draw over everything else on the canvas.
+    AddOutcomeScreens(canvas.transform(), gameManager, std::move(backgrounds));
 }
 
 }  // namespace scenes

@@ -31,7 +31,9 @@ void RegisterScenes() {
     });
 }
 
-bool ContentReady() { return GameInstance::Instance && GameInstance::Instance->IsDataLoaded; }
+bool ContentReady() {
+    return GameInstance::Instance && GameInstance::Instance->IsDataLoaded;
+}
 
 bool OpenFirstScene(engine::Application& app, const std::string& scene, int maxFrames) {
     auto& sm = engine::SceneManager::Instance();

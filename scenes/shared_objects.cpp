@@ -8,6 +8,7 @@
 #include "core/sound_manager.h"
 #include "core/sound_table.h"
 #include "core/style.h"
+#include "core/time_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -101,6 +102,7 @@ void AddAppManagers() {
     AddGameInstance();
     AddLevelManager();
     AddSoundManager();
+    GameObject::Create("TimeManager").AddComponent<TimeManager>();
     GameObject::Create("ScreenShakeManager").AddComponent<ScreenShakeManager>();
 }
 
@@ -109,14 +111,15 @@ void AddPlaceholderScreen(const std::string& sceneName, const std::string& nextS
     auto& root = canvas.transform();
     MakeImage(root, "Background", Fill(), "background_title");
     MakeText(root, "SceneName", At({0.5f, 0.62f}, {0, 0}, {1400, 160}),
-             LocalizationHelper::GetLocalizedText("scene_" + sceneName), style::kTextTitle, style::kText,
-             engine::TextAnchor::MiddleCenter, true);
+             LocalizationHelper::GetLocalizedText("scene_" + sceneName), style::kTextTitle,
+             style::kText, engine::TextAnchor::MiddleCenter, true);
     std::string next = nextScene;
     MakeButton(root, "NextButton", At({0.5f, 0.35f}, {0, 0}, {520, style::kButtonHeight}),
-               LocalizationHelper::GetLocalizedText("btn_next_scene", LocalizationHelper::GetLocalizedText(
-                                                                          "scene_" + nextScene)),
+               LocalizationHelper::GetLocalizedText(
+                   "btn_next_scene", LocalizationHelper::GetLocalizedText("scene_" + nextScene)),
                [next] {
-                   if (LevelManager::Instance) LevelManager::Instance->LoadScene(next, "CrossFade", 0);
+                   if (LevelManager::Instance)
+                       LevelManager::Instance->LoadScene(next, "CrossFade", 0);
                });
 }
 

@@ -8,9 +8,13 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vec2;
 
-Placement Fill() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+Placement Fill() {
+    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+}
 
-Placement At(Vec2 anchor, Vec2 position, Vec2 size) { return {anchor, anchor, {0.5f, 0.5f}, position, size}; }
+Placement At(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot) {
+    return {anchor, anchor, pivot, position, size};
+}
 
 engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder) {
     auto& g = GameObject::Create(name);
@@ -40,8 +44,8 @@ engine::UiImage& MakeImage(engine::Transform& parent, const std::string& name, c
 }
 
 engine::Text& MakeText(engine::Transform& parent, const std::string& name, const Placement& p,
-                       const std::string& text, int fontSize, engine::Color color, engine::TextAnchor alignment,
-                       bool bold) {
+                       const std::string& text, int fontSize, engine::Color color,
+                       engine::TextAnchor alignment, bool bold) {
     auto& t = MakeRect(parent, name, p).AddComponent<engine::Text>();
     t.SetText(text);
     t.fontSize = fontSize;
@@ -61,6 +65,34 @@ engine::Button& MakeButton(engine::Transform& parent, const std::string& name, c
              engine::TextAnchor::MiddleCenter, true);
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;
+}
+
+engine::UiImage& MakeBackdrop(engine::Transform& parent, const std::string& name, float alpha) {
+    auto& img = MakeImage(parent, name, Fill(), "", style::Hex(0x05060C, alpha));
+    img.raycastTarget = true;
+    return img;
+}
+
+GameObject& MakeWindow(engine::Transform& parent, const std::string& name, const Placement& p,
+                       engine::Color accent) {
+    // Drawn back to front as siblings: children always draw over their parent.
+    auto& window = MakeRect(parent, name, p);
+    auto& shadow = MakeImage(window.transform(), "Shadow", Fill(), "", style::kShadow);
+    // Lit from the top: the shadow falls below and a little to the right.
+    shadow.rectTransform().SetOffsetMin({style::kShadowOffset, -3 * style::kShadowOffset});
+    shadow.rectTransform().SetOffsetMax({style::kShadowOffset, -3 * style::kShadowOffset});
+    shadow.raycastTarget = false;
+    MakeImage(window.transform(), "Border", Fill(), "", style::kPanelBorder);
+    auto& body = MakeImage(window.transform(), "Body", Fill(), "", style::kPanel);
+    body.rectTransform().SetOffsetMin({style::kBorderWidth, style::kBorderWidth});
+    body.rectTransform().SetOffsetMax({-style::kBorderWidth, -style::kBorderWidth});
+    body.raycastTarget = false;
+    auto& line = MakeImage(window.transform(), "Accent", Fill(), "", accent);
+    line.rectTransform().anchorMin = {0, 1};
+    line.rectTransform().SetOffsetMin({style::kBorderWidth, -style::kBorderWidth - 8});
+    line.rectTransform().SetOffsetMax({-style::kBorderWidth, -style::kBorderWidth});
+    line.raycastTarget = false;
+    return window;
 }
 
 }  // namespace ui_builder

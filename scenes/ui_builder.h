@@ -24,19 +24,31 @@ struct Placement {
 };
 // Covers the parent.
 Placement Fill();
-// A fixed-size box at an anchor point of the parent.
-Placement At(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
+// A fixed-size box at an anchor point of the parent, placed by its pivot.
+Placement At(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+             engine::Vec2 pivot = {0.5f, 0.5f});
 
 // An overlay canvas on a root object.
 engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0);
-engine::GameObject& MakeRect(engine::Transform& parent, const std::string& name, const Placement& p);
+engine::GameObject& MakeRect(engine::Transform& parent, const std::string& name,
+                             const Placement& p);
 engine::UiImage& MakeImage(engine::Transform& parent, const std::string& name, const Placement& p,
                            const std::string& sprite, engine::Color color = {1, 1, 1, 1});
 engine::Text& MakeText(engine::Transform& parent, const std::string& name, const Placement& p,
                        const std::string& text, int fontSize, engine::Color color,
-                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
+                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                       bool bold = false);
 // A button with a caption; `onClick` may be empty (bound later).
 engine::Button& MakeButton(engine::Transform& parent, const std::string& name, const Placement& p,
                            const std::string& caption, std::function<void()> onClick = {});
+
+// A dark layer over the whole parent that also takes the clicks meant for what
+// lies below it: the back of a modal screen.
+engine::UiImage& MakeBackdrop(engine::Transform& parent, const std::string& name,
+                              float alpha = 0.72f);
+// A framed panel: soft shadow, border, dark body and a thin accent line on
+// top. Content goes in as children of the returned object, above the body.
+engine::GameObject& MakeWindow(engine::Transform& parent, const std::string& name,
+                               const Placement& p, engine::Color accent);
 
 }  // namespace ui_builder

@@ -4,8 +4,9 @@
 
 namespace world_builder {
 
-engine::SpriteRenderer& MakeSprite(engine::Transform& parent, const std::string& name, const std::string& sprite,
-                                   engine::Vec2 size, engine::Vec3 position, const char* layer, int order) {
+engine::SpriteRenderer& MakeSprite(engine::Transform& parent, const std::string& name,
+                                   const std::string& sprite, engine::Vec2 size,
+                                   engine::Vec3 position, const char* layer, int order) {
     auto& g = engine::GameObject::Create(name, &parent);
     g.transform().SetLocalPosition(position);
     auto& r = g.AddComponent<engine::SpriteRenderer>();
@@ -17,8 +18,8 @@ engine::SpriteRenderer& MakeSprite(engine::Transform& parent, const std::string&
 }
 
 engine::TextRenderer& MakeLabel(engine::Transform& parent, const std::string& name, float fontSize,
-                                engine::Vec3 position, engine::Color color, const char* layer, int order,
-                                bool bold) {
+                                engine::Vec3 position, engine::Color color, const char* layer,
+                                int order, bool bold) {
     auto& g = engine::GameObject::Create(name, &parent);
     g.transform().SetLocalPosition(position);
     auto& t = g.AddComponent<engine::TextRenderer>();

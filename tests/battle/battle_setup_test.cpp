@@ -12,6 +12,7 @@
 #include "battle/battle_manager.h"
 #include "battle/enemy_manager.h"
 #include "battle/flow_manager.h"
+#include "battle/game_manager.h"
 #include "battle/player_manager.h"
 #include "combatant_kit.h"
 #include "core/battle_data.h"
@@ -131,6 +132,7 @@ protected:
                 GameObject::Create("FlowManager").AddComponent<FlowManager>();
                 dice_kit::Manager();
             }
+            GameObject::Create("GameManager").AddComponent<GameManager>();
             GameObject::Create("BattleManager").AddComponent<BattleManager>();
         });
     }

@@ -66,7 +66,7 @@ TEST_F(FlowEndTurn, RefusedOnceTheBattleIsWon) {
     EXPECT_EQ(flow->TurnCount, 1);
     flow->EndTurn();
     EXPECT_EQ(Refusals(), 1);
-    EXPECT_EQ(dice->GetDice().size(), 3u) << "no chain took the dice away";
+    EXPECT_FALSE(flow->performingTurns()) << "no chain started";
 }
 
 TEST_F(FlowEndTurn, RefusedOnceTheBattleIsLost) {
@@ -77,7 +77,7 @@ TEST_F(FlowEndTurn, RefusedOnceTheBattleIsLost) {
     ASSERT_TRUE(outcome->gameover());
     flow->EndTurn();
     EXPECT_EQ(Refusals(), 1);
-    EXPECT_EQ(dice->GetDice().size(), 3u) << "no chain took the dice away";
+    EXPECT_FALSE(flow->performingTurns()) << "no chain started";
 }
 
 TEST_F(FlowEndTurn, NoTurnStartsAfterASquadMemberHasFallen) {

@@ -113,6 +113,16 @@ TEST(ShippedRecords, OneSkillRecordPerKindWithAGeneratedIcon) {
     }
 }
 
+// Enhancer icons show on the enhancer bar, on dice and on the run-end screen.
+TEST(ShippedRecords, EveryEnhancerIconIsAGeneratedSprite) {
+    const auto shipped = LoadShipped();
+    const auto sprites = GeneratedSprites();
+    ASSERT_FALSE(sprites.empty());
+    ASSERT_FALSE(shipped.lists.EnhancerDataList.empty());
+    for (const auto& e : shipped.lists.EnhancerDataList)
+        EXPECT_TRUE(sprites.count(e->enhancerIcon)) << e->name << ": " << e->enhancerIcon;
+}
+
 // Squad selection takes sorted elements 3g..3g+2 as group g: the sort must keep
 // the file's group-by-group order, and a member's composed save keys (deck,
 // health, slot locks) must not land on another member's keys or a fixed key.

@@ -6,10 +6,12 @@
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
 #include "engine/audio/audio_device.h"
+#include "engine/clock.h"
 #include "engine/engine_state.h"
 #include "engine/haptics.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
+#include "engine/time.h"
 #include "engine/world.h"
 #include "scenes/scene_registry.h"
 
@@ -41,6 +43,9 @@ void AppFixture::SetUp() {
     engine::AudioDevice::SetCurrent(&audio);
     engine::Haptics::SetDevice(&haptics);
     app = std::make_unique<engine::Application>(platform);
+    clockOffset_ = 0;
+    // Simulated monotonic clock: the frames' unscaled time plus AdvanceClock.
+    engine::Clock::SetSource([this] { return engine::Time::unscaledTime() + clockOffset_; });
 }
 
 void AppFixture::TearDown() {
@@ -68,6 +73,12 @@ void AppFixture::RunFor(float seconds) {
     int frames = static_cast<int>(std::ceil(seconds * 60.0f - 1e-4f));
     RunFrames(frames);
 }
+
+void AppFixture::AdvanceClock(double seconds) {
+    if (seconds > 0) clockOffset_ += seconds;  // monotonic: never back
+}
+
+void AppFixture::PauseApp(bool paused) { app->SetPaused(paused); }
 
 void AppFixture::RegisterGameScenes() { scenes::RegisterScenes(); }
 

@@ -36,6 +36,11 @@ protected:
     // Simulated clock: one frame is 1/60 s.
     void RunFrames(int n);
     void RunFor(float seconds);
+    // engine::Clock follows the frames above; this adds time that passes without
+    // frames (the app in the background, a long stall).
+    void AdvanceClock(double seconds);
+    // The app goes to the background (true) or comes back: OnApplicationPause to everyone.
+    void PauseApp(bool paused);
     // Loads a registered scene and runs until it is active and started.
     void LoadScene(const std::string& name);
     // Registers the game's four scenes (not done by default, so engine tests
@@ -67,6 +72,7 @@ protected:
 private:
     std::unique_ptr<TempDir> dir_;
     std::unique_ptr<engine::SaveStore> store_;
+    double clockOffset_ = 0;  // AdvanceClock's seconds on top of the frames' time
 };
 
 }  // namespace testing_support
