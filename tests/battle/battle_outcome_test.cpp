@@ -31,6 +31,7 @@
 #include "engine/ui/ui_image.h"
 #include "run/run_finished_canvas.h"
 #include "support/app_fixture.h"
+#include "support/content_holder.h"
 
 namespace {
 
@@ -58,11 +59,7 @@ protected:
         RunFrames(1);
         {
             engine::BuildScope scope;
-            auto& holder = GameObject::Create("GameInstance");
-            holder.SetActive(false);  // loads nothing: the test's catalogue stays
-            engine::DontDestroyOnLoad(holder);
-            content = &holder.AddComponent<GameInstance>();
-            GameInstance::Instance = content;
+            content = &testing_support::InertContent(true);
         }
         const char* names[] = {"Knight", "Archer", "Monk"};
         for (size_t i = 0; i < 3; ++i) {

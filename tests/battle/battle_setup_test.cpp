@@ -25,6 +25,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene_manager.h"
 #include "support/app_fixture.h"
+#include "support/content_holder.h"
 
 namespace {
 
@@ -61,11 +62,7 @@ protected:
         AppFixture::SetUp();
         RunFrames(1);
         engine::BuildScope scope;
-        auto& holder = GameObject::Create("GameInstance");
-        holder.SetActive(false);
-        engine::DontDestroyOnLoad(holder);
-        content = &holder.AddComponent<GameInstance>();
-        GameInstance::Instance = content;
+        content = &testing_support::InertContent(true);
         content->EnemyDataList = {Foe("Rat", 1),  Foe("Bat", 1),    Foe("Wolf", 2),
                                   Foe("Boar", 3), Foe("Ogre", 6),   Foe("Troll", 7),
                                   Foe("Lich", 8), Foe("Dragon", 10)};

@@ -15,6 +15,7 @@
 #include "core/game_instance.h"
 #include "core/store_achievements.h"
 #include "support/app_fixture.h"
+#include "support/content_holder.h"
 
 namespace {
 
@@ -47,10 +48,7 @@ protected:
         AppFixture::SetUp();
         RunFrames(1);
         // A content holder that loads nothing: the cards below are its list.
-        auto& holder = GameObject::Create("GameInstance");
-        holder.SetActive(false);
-        content = &holder.AddComponent<GameInstance>();
-        GameInstance::Instance = content;
+        content = &testing_support::InertContent();
         const struct {
             const char* id;
             Rarity rarity;

@@ -12,6 +12,7 @@
 #include "core/game_instance.h"
 #include "core/save_keys.h"
 #include "support/app_fixture.h"
+#include "support/content_holder.h"
 
 namespace {
 
@@ -114,10 +115,7 @@ TEST_F(PlayerInit, OnlyASquadProfileWillDo) {
 
 TEST_F(PlayerInit, GetCardsReadsTheModifierAndTheCatalogue) {
     // A content holder that loads nothing: the test fills its list.
-    auto& holder = GameObject::Create("GameInstance");
-    holder.SetActive(false);
-    GameInstance& gi = holder.AddComponent<GameInstance>();
-    GameInstance::Instance = &gi;
+    GameInstance& gi = testing_support::InertContent();
     // Never awoken, so nothing else would clear it.
     struct Unset {
         ~Unset() { GameInstance::Instance = nullptr; }
