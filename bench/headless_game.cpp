@@ -1,0 +1,124 @@
+#include "bench/headless_game.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <utility>
+
+#include "core/achievement_helper.h"
+#include "core/battle_data.h"
+#include "engine/asset_catalogue.h"
+#include "engine/audio/audio_device.h"
+#include "engine/clock.h"
+#include "engine/engine_state.h"
+#include "engine/haptics.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/render/font_metrics.h"
+#include "engine/render/sprite.h"
+#include "engine/scene_manager.h"
+#include "engine/sdl/sdl_image_loader.h"
+#include "engine/time.h"
+#include "scenes/scene_registry.h"
+
+namespace bench_support {
+
+namespace fs = std::filesystem;
+
+HeadlessGame::HeadlessGame(std::uint64_t seed, fs::path saveDir) : dir_(std::move(saveDir)) {
+    if (dir_.empty()) {
+        static std::atomic<int> counter{0};
+        dir_ = fs::temp_directory_path() /
+               ("dicesquad-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(dir_);
+        ownsDir_ = true;
+    }
+    fs::create_directories(dir_);
+
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);  // keep the tables readable
+    engine::ResetEngineState();
+    engine::AssetCatalogue::Instance().ClearCache();
+    BattleData::Reset();
+    AchievementHelper::ClearReported();
+    engine::Random::Seed(seed);
+    engine::Screen::SetSize(kWidth, kHeight);
+    fonts_ = std::make_shared<engine::SdlFontMetrics>();
+    engine::FontMetrics::Set(fonts_);
+    auto& sprites = engine::SpriteLibrary::Instance();
+    sprites.SetImageLoader(engine::SdlImageLoader{});
+    sprites.SetSearchPath(std::string(DICESQUAD_ASSET_DIR) + "/sprites");
+    store_ = std::make_unique<engine::SaveStore>(dir_ / "save.db");
+    engine::SaveStore::SetDefault(store_.get());
+    engine::AudioDevice::SetCurrent(&audio_);
+    engine::Haptics::SetDevice(&haptics_);
+    app_ = std::make_unique<engine::Application>(platform_);
+    engine::Clock::SetSource([] { return engine::Time::unscaledTime(); });
+}
+
+HeadlessGame::~HeadlessGame() {
+    app_.reset();  // sends quit and clears the world
+    engine::ResetEngineState();
+    engine::AudioDevice::SetCurrent(nullptr);
+    engine::Haptics::SetDevice(nullptr);
+    engine::SaveStore::SetDefault(nullptr);
+    engine::FontMetrics::Set(nullptr);
+    engine::SpriteLibrary::Instance().SetImageLoader({});
+    engine::SpriteLibrary::Instance().SetSearchPath({});
+    store_.reset();
+    std::error_code ec;
+    if (ownsDir_) fs::remove_all(dir_, ec);
+}
+
+void HeadlessGame::RunFrames(int n) {
+    for (int i = 0; i < n; ++i) app_->Frame();
+}
+
+void HeadlessGame::RunFor(float seconds) {
+    RunFrames(static_cast<int>(std::ceil(seconds * 60.0f - 1e-4f)));
+}
+
+bool HeadlessGame::WaitForScene(const std::string& scene) {
+    auto& sm = engine::SceneManager::Instance();
+    for (int i = 0; i < 100 && sm.ActiveSceneName() != scene; ++i) RunFrames(1);
+    if (sm.ActiveSceneName() != scene) return false;
+    RunFrames(1);  // the scene's Starts
+    return true;
+}
+
+bool HeadlessGame::Open(const std::string& scene) {
+    scenes::RegisterScenes();
+    return scenes::OpenFirstScene(*app_, scene) && WaitForScene(scene);
+}
+
+bool HeadlessGame::Reload(const std::string& scene) {
+    auto op = engine::SceneManager::Instance().LoadSceneAsync(scene);
+    for (int i = 0; i < 100 && !op->isDone; ++i) RunFrames(1);
+    if (!op->isDone || op->failed) return false;
+    RunFrames(1);
+    return true;
+}
+
+void HeadlessGame::Click(engine::Vec2 p) {
+    platform_.Queue({engine::InputEvent::Type::Move, p}, 0);
+    platform_.Queue({engine::InputEvent::Type::Button, p, 0, true}, 1);
+    platform_.Queue({engine::InputEvent::Type::Button, p, 0, false}, 2);
+    RunFrames(3);
+}
+
+void HeadlessGame::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
+    if (steps < 1) steps = 1;
+    platform_.Queue({engine::InputEvent::Type::Move, from}, 0);
+    platform_.Queue({engine::InputEvent::Type::Button, from, 0, true}, 1);
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        platform_.Queue({engine::InputEvent::Type::Move, from + (to - from) * t},
+                        static_cast<size_t>(1 + i));
+    }
+    platform_.Queue({engine::InputEvent::Type::Button, to, 0, false},
+                    static_cast<size_t>(steps + 2));
+    RunFrames(steps + 3);
+}
+
+}  // namespace bench_support

@@ -1,0 +1,190 @@
+// Plays whole battles headless through the pointer and prints one summary line;
+// exits non-zero when the game logged an error or broke a rule of the board.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/battle_data.h"
+#include "core/const_keys.h"
+#include "engine/log.h"
+#include "engine/save_store.h"
+#include "tools/autoplay/autoplayer.h"
+
+namespace {
+
+struct Options {
+    int battles = 1;
+    autoplay::AutoplayConfig config;
+    // After the battles: the store reopened holds what they finished.
+    bool checkStore = false;
+};
+
+void Usage() {
+    std::cerr
+        << "usage: autoplay [--battles N] [--seed S] [--kind NormalBattle|EliteBattle|BossBattle]\n"
+           "                [--save-dir DIR] [--time-scale X] [--turn-cap N] [--check]\n";
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string a = argv[i];
+            auto value = [&]() -> std::string {
+                if (i + 1 >= argc) throw std::invalid_argument(a + " needs a value");
+                return argv[++i];
+            };
+            if (a == "--battles") {
+                o.battles = std::stoi(value());
+                if (o.battles < 0) return false;
+            } else if (a == "--seed") {
+                o.config.seed = std::stoull(value());
+            } else if (a == "--kind") {
+                o.config.kind = value();
+                if (o.config.kind != BattleData::BATTLE_NORMAL &&
+                    o.config.kind != BattleData::BATTLE_ELITE &&
+                    o.config.kind != BattleData::BATTLE_BOSS)
+                    return false;
+            } else if (a == "--save-dir") {
+                o.config.saveDir = value();
+            } else if (a == "--time-scale") {
+                o.config.timeScale = std::stod(value());
+                if (o.config.timeScale < 0) return false;
+            } else if (a == "--turn-cap") {
+                o.config.turnCap = std::stoi(value());
+                if (o.config.turnCap < 1) return false;
+            } else if (a == "--check") {
+                o.checkStore = true;
+            } else if (a == "--help" || a == "-h") {
+                Usage();
+                std::exit(0);
+            } else {
+                return false;
+            }
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+const char* FinishedKey(const std::string& kind) {
+    if (kind == BattleData::BATTLE_ELITE) return ConstKeys::BATTLE_ELITE_FINISHED;
+    if (kind == BattleData::BATTLE_BOSS) return ConstKeys::BATTLE_BOSS_FINISHED;
+    return ConstKeys::BATTLE_NORMAL_FINISHED;
+}
+
+// The store's counters of finished battles and run totals.
+struct StoreTotals {
+    int finished = 0;
+    int damageDealt = 0;
+    int diceUsed = 0;
+};
+
+StoreTotals ReadStore(const std::filesystem::path& path, const std::string& kind) {
+    engine::SaveStore store(path);
+    return {store.LoadInt(FinishedKey(kind), 0),
+            store.LoadInt(ConstKeys::BATTLE_DATA_DAMAGE_DEALT, 0),
+            store.LoadInt(ConstKeys::BATTLE_DATA_DICE_USED, 0)};
+}
+
+// What a fresh open of the store says about the battles that finished, on top
+// of what it held before them.
+int CheckStore(const StoreTotals& before, const StoreTotals& after, const std::string& kind,
+               int finished) {
+    int problems = 0;
+    auto expect = [&](bool ok, const std::string& what) {
+        if (ok) return;
+        std::cerr << "store: " << what << "\n";
+        ++problems;
+    };
+    expect(after.finished == before.finished + finished,
+           std::string(FinishedKey(kind)) + " went from " + std::to_string(before.finished) +
+               " to " + std::to_string(after.finished) + " over " + std::to_string(finished) +
+               " finished battles");
+    if (finished > 0) {
+        expect(after.damageDealt > before.damageDealt, "no damage dealt saved");
+        expect(after.diceUsed > before.diceUsed, "no dice used saved");
+    }
+    return problems;
+}
+
+double PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!Parse(argc, argv, opt)) {
+        Usage();
+        return 2;
+    }
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    opt.config.checkInvariants = true;
+    // The store is reopened after the player has closed it, so the folder is ours.
+    const bool tempDir = opt.config.saveDir.empty();
+    std::error_code ec;
+    if (tempDir) {
+        opt.config.saveDir = std::filesystem::temp_directory_path() /
+                             ("dicesquad-autoplay-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(opt.config.saveDir, ec);
+    }
+    std::filesystem::create_directories(opt.config.saveDir, ec);  // the store reports a bad folder
+
+    const std::filesystem::path storeFile = opt.config.saveDir / "save.db";
+    const StoreTotals before =
+        opt.checkStore ? ReadStore(storeFile, opt.config.kind) : StoreTotals{};
+    const auto start = std::chrono::steady_clock::now();
+    autoplay::Totals totals;
+    std::vector<std::string> faults;
+    bool crashed = false;
+    {
+        std::unique_ptr<autoplay::Autoplayer> player;
+        try {
+            player = std::make_unique<autoplay::Autoplayer>(opt.config);
+            for (int i = 0; i < opt.battles; ++i) {
+                autoplay::BattleResult r = player->PlayBattle();
+                if (r.outcome == autoplay::Outcome::Stuck)
+                    std::cerr << "stuck: battle seed " << r.seed << " after " << r.turns
+                              << " turns\n";
+            }
+        } catch (const std::exception& e) {
+            // Thrown out of a frame: the game itself would have died here.
+            std::cerr << "crash: " << e.what() << "\n";
+            crashed = true;
+        }
+        if (player) {
+            totals = player->totals();
+            faults = player->faults();
+            for (const auto& [message, count] : player->warnings())
+                std::cerr << "warning x" << count << ": " << message << "\n";
+        }
+    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    for (const std::string& f : faults) std::cerr << "fault: " << f << "\n";
+    int problems = static_cast<int>(faults.size()) + (crashed ? 1 : 0);
+    if (opt.checkStore && !crashed)
+        problems += CheckStore(before, ReadStore(storeFile, opt.config.kind), opt.config.kind,
+                               totals.victories + totals.defeats);
+    if (tempDir) std::filesystem::remove_all(opt.config.saveDir, ec);
+
+    std::printf(
+        "battles=%d victories=%d defeats=%d stuck=%d turns=%ld frames=%ld wall=%.2fs "
+        "fps=%.0f peak_rss=%.1fMB\n",
+        totals.battles, totals.victories, totals.defeats, totals.stuck, totals.turns, totals.frames,
+        wall, wall > 0 ? static_cast<double>(totals.frames) / wall : 0.0, PeakRssMb());
+    return problems == 0 ? 0 : 1;
+}
