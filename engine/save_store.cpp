@@ -61,7 +61,7 @@ constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
 
 // A statement prepared once and reused; reset on every use so it never holds a lock.
 class Statement {
-  public:
+public:
     Statement() = default;
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
@@ -79,13 +79,13 @@ class Statement {
     }
     sqlite3_stmt* get() const { return stmt_; }
 
-  private:
+private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
 // Resets a statement and clears its bindings when the use ends.
 class StatementUse {
-  public:
+public:
     explicit StatementUse(sqlite3_stmt* s) : s_(s) {}
     ~StatementUse() {
         sqlite3_reset(s_);
@@ -94,7 +94,7 @@ class StatementUse {
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
 
-  private:
+private:
     sqlite3_stmt* s_;
 };
 
@@ -375,6 +375,12 @@ struct SaveStore::Impl {
         return false;
     }
 
+    // A number, or NULL for a saved NaN; text in a number's place is damage.
+    static bool IsReal(sqlite3_stmt* s) {
+        const int type = sqlite3_column_type(s, 1);
+        return type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL;
+    }
+
     static double ColumnReal(sqlite3_stmt* s) {
         // SQLite keeps NaN as NULL.
         if (sqlite3_column_type(s, 1) == SQLITE_NULL) {
@@ -471,47 +477,55 @@ void SaveStore::SaveJson(std::string_view key, const nlohmann::json& value) {
 
 int SaveStore::LoadInt(std::string_view key, int def) const {
     int out = def;
-    impl_->Get(key, kTagInt, [&](sqlite3_stmt* s) {
-        out = static_cast<int>(sqlite3_column_int64(s, 1));
+    const bool ok = impl_->Get(key, kTagInt, [&](sqlite3_stmt* s) {
+        const std::int64_t v = sqlite3_column_int64(s, 1);
+        if (sqlite3_column_type(s, 1) != SQLITE_INTEGER || v < std::numeric_limits<int>::min() ||
+            v > std::numeric_limits<int>::max())
+            return Impl::DamagedValue(key, kTagInt);
+        out = static_cast<int>(v);
         return true;
     });
-    return out;
+    return ok ? out : def;
 }
 
 bool SaveStore::LoadBool(std::string_view key, bool def) const {
     bool out = def;
-    impl_->Get(key, kTagBool, [&](sqlite3_stmt* s) {
+    const bool ok = impl_->Get(key, kTagBool, [&](sqlite3_stmt* s) {
+        if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return Impl::DamagedValue(key, kTagBool);
         out = sqlite3_column_int64(s, 1) != 0;
         return true;
     });
-    return out;
+    return ok ? out : def;
 }
 
 float SaveStore::LoadFloat(std::string_view key, float def) const {
     float out = def;
-    impl_->Get(key, kTagFloat, [&](sqlite3_stmt* s) {
+    const bool ok = impl_->Get(key, kTagFloat, [&](sqlite3_stmt* s) {
+        if (!Impl::IsReal(s)) return Impl::DamagedValue(key, kTagFloat);
         out = static_cast<float>(Impl::ColumnReal(s));
         return true;
     });
-    return out;
+    return ok ? out : def;
 }
 
 double SaveStore::LoadDouble(std::string_view key, double def) const {
     double out = def;
-    impl_->Get(key, kTagDouble, [&](sqlite3_stmt* s) {
+    const bool ok = impl_->Get(key, kTagDouble, [&](sqlite3_stmt* s) {
+        if (!Impl::IsReal(s)) return Impl::DamagedValue(key, kTagDouble);
         out = Impl::ColumnReal(s);
         return true;
     });
-    return out;
+    return ok ? out : def;
 }
 
 std::string SaveStore::LoadString(std::string_view key, std::string_view def) const {
     std::string out(def);
-    impl_->Get(key, kTagText, [&](sqlite3_stmt* s) {
+    const bool ok = impl_->Get(key, kTagText, [&](sqlite3_stmt* s) {
+        if (sqlite3_column_type(s, 1) != SQLITE_TEXT) return Impl::DamagedValue(key, kTagText);
         out = Impl::ColumnText(s);
         return true;
     });
-    return out;
+    return ok ? out : std::string(def);
 }
 
 StringList SaveStore::LoadStringList(std::string_view key, const StringList& def) const {

@@ -49,7 +49,7 @@ void RawExec(const fs::path& p, const char* sql) {
 }
 
 class SaveStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::temp_directory_path() / ("save_store_test-" + std::to_string(getpid()) + "-" +
@@ -268,7 +268,10 @@ TEST_F(SaveStoreTest, DamagedValuesGiveDefaultsAndLogErrors) {
             "('suits', 'enum_list', '[1, \"x\"]'),"
             "('wide', 'enum_list', '[99999999999]'),"
             "('grid', 'bool_table', '[[true, false, true]]'),"
-            "('run', 'json', '{\"floor\": ');");
+            "('run', 'json', '{\"floor\": '),"
+            "('coins', 'int', '12abc'), ('gone', 'int', NULL), ('huge', 'int', 99999999999),"
+            "('flag', 'bool', 'yes'), ('speed', 'float', 'fast'), ('time', 'double', x'00'),"
+            "('name', 'text', 7), ('whole', 'double', 3);");
     SaveStore store(StorePath());
     ASSERT_FALSE(store.SetAsidePath());
     LogCapture cap;
@@ -284,6 +287,26 @@ TEST_F(SaveStoreTest, DamagedValuesGiveDefaultsAndLogErrors) {
     EXPECT_EQ(cap.Count(LogLevel::Error, "Save key wide holds a damaged enum_list value"), 1);
     EXPECT_EQ(cap.Count(LogLevel::Error, "Save key grid holds a damaged bool_table value"), 1);
     EXPECT_EQ(cap.Count(LogLevel::Error, "Save key run holds a damaged json value"), 1);
+
+    // Scalars stored in another shape than the one their tag promises.
+    EXPECT_EQ(store.LoadInt("coins", 5), 5);
+    EXPECT_EQ(store.LoadInt("gone", 5), 5);
+    EXPECT_EQ(store.LoadInt("huge", 5), 5);
+    EXPECT_EQ(store.LoadBool("flag", true), true);
+    EXPECT_EQ(store.LoadFloat("speed", 1.5f), 1.5f);
+    EXPECT_EQ(store.LoadDouble("time", 2.5), 2.5);
+    EXPECT_EQ(store.LoadString("name", "d"), "d");
+    for (const char* key : {"coins", "gone", "huge"})
+        EXPECT_EQ(cap.Count(LogLevel::Error,
+                            std::string("Save key ") + key + " holds a damaged int value"),
+                  1)
+            << key;
+    EXPECT_EQ(cap.Count(LogLevel::Error, "Save key flag holds a damaged bool value"), 1);
+    EXPECT_EQ(cap.Count(LogLevel::Error, "Save key speed holds a damaged float value"), 1);
+    EXPECT_EQ(cap.Count(LogLevel::Error, "Save key time holds a damaged double value"), 1);
+    EXPECT_EQ(cap.Count(LogLevel::Error, "Save key name holds a damaged text value"), 1);
+    // A whole number is a fine real.
+    EXPECT_EQ(store.LoadDouble("whole", 0), 3.0);
 }
 
 TEST_F(SaveStoreTest, SqliteErrorsAtRunTimeAreLoggedNotThrown) {
