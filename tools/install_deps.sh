@@ -11,9 +11,10 @@ DICESQUAD_PACKAGES=(
     fonts-dejavu-core fonts-noto-color-emoji python3
 )
 
+# Extra package names (for one mode only, e.g. clang for fuzzing) come as arguments.
 dicesquad_install_deps() {
     local missing=()
-    for p in "${DICESQUAD_PACKAGES[@]}"; do
+    for p in "${DICESQUAD_PACKAGES[@]}" "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")
         fi
