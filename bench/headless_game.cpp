@@ -101,24 +101,11 @@ bool HeadlessGame::Reload(const std::string& scene) {
 }
 
 void HeadlessGame::Click(engine::Vec2 p) {
-    platform_.Queue({engine::InputEvent::Type::Move, p}, 0);
-    platform_.Queue({engine::InputEvent::Type::Button, p, 0, true}, 1);
-    platform_.Queue({engine::InputEvent::Type::Button, p, 0, false}, 2);
-    RunFrames(3);
+    RunFrames(platform_.QueueClick(p));
 }
 
 void HeadlessGame::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
-    if (steps < 1) steps = 1;
-    platform_.Queue({engine::InputEvent::Type::Move, from}, 0);
-    platform_.Queue({engine::InputEvent::Type::Button, from, 0, true}, 1);
-    for (int i = 1; i <= steps; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(steps);
-        platform_.Queue({engine::InputEvent::Type::Move, from + (to - from) * t},
-                        static_cast<size_t>(1 + i));
-    }
-    platform_.Queue({engine::InputEvent::Type::Button, to, 0, false},
-                    static_cast<size_t>(steps + 2));
-    RunFrames(steps + 3);
+    RunFrames(platform_.QueueDrag(from, to, steps));
 }
 
 }  // namespace bench_support

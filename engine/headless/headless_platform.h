@@ -30,6 +30,10 @@ public:
 
     // Appends events to the frame `framesAhead` polls from now (0 = next poll).
     void Queue(InputEvent e, size_t framesAhead = 0);
+    // Scripted pointer gestures from the next poll on; each returns the frames
+    // to run until it is over. A drag moves in `steps` even steps, pressed.
+    int QueueClick(Vec2 p);
+    int QueueDrag(Vec2 from, Vec2 to, int steps);
     size_t PendingFrames() const { return frames_.size(); }
 
 private:

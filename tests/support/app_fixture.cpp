@@ -103,22 +103,11 @@ void AppFixture::MoveTo(engine::Vec2 p) {
 }
 
 void AppFixture::Click(engine::Vec2 p) {
-    platform.Queue({engine::InputEvent::Type::Move, p}, 0);
-    platform.Queue({engine::InputEvent::Type::Button, p, 0, true}, 1);
-    platform.Queue({engine::InputEvent::Type::Button, p, 0, false}, 2);
-    RunFrames(3);
+    RunFrames(platform.QueueClick(p));
 }
 
 void AppFixture::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
-    if (steps < 1) steps = 1;
-    platform.Queue({engine::InputEvent::Type::Move, from}, 0);
-    platform.Queue({engine::InputEvent::Type::Button, from, 0, true}, 1);
-    for (int i = 1; i <= steps; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(steps);
-        platform.Queue({engine::InputEvent::Type::Move, from + (to - from) * t}, static_cast<size_t>(1 + i));
-    }
-    platform.Queue({engine::InputEvent::Type::Button, to, 0, false}, static_cast<size_t>(steps + 2));
-    RunFrames(steps + 3);
+    RunFrames(platform.QueueDrag(from, to, steps));
 }
 
 void AppFixture::Hold(engine::Vec2 p, float seconds) {

@@ -176,23 +176,9 @@ struct Autoplayer::Impl {
     }
 
     void Drag(engine::Vec2 from, engine::Vec2 to) {
-        using Type = engine::InputEvent::Type;
-        platform.Queue({Type::Move, from}, 0);
-        platform.Queue({Type::Button, from, 0, true}, 1);
-        for (int i = 1; i <= kDragSteps; ++i) {
-            const float t = static_cast<float>(i) / kDragSteps;
-            platform.Queue({Type::Move, from + (to - from) * t}, static_cast<size_t>(1 + i));
-        }
-        platform.Queue({Type::Button, to, 0, false}, static_cast<size_t>(kDragSteps + 2));
-        Run(kDragSteps + 3);
+        Run(platform.QueueDrag(from, to, kDragSteps));
     }
-    void Click(engine::Vec2 p) {
-        using Type = engine::InputEvent::Type;
-        platform.Queue({Type::Move, p}, 0);
-        platform.Queue({Type::Button, p, 0, true}, 1);
-        platform.Queue({Type::Button, p, 0, false}, 2);
-        Run(3);
-    }
+    void Click(engine::Vec2 p) { Run(platform.QueueClick(p)); }
 
     bool OpenContent() {
         scenes::RegisterScenes();
