@@ -15,7 +15,6 @@
 #include "battle/horizontal_layout_manager.h"
 #include "battle/player_manager.h"
 #include "core/game_instance.h"
-#include "core/level_manager.h"
 #include "core/localization_helper.h"
 #include "core/style.h"
 #include "engine/camera.h"
@@ -350,15 +349,6 @@ void BuildMainScene() {
     AddDiceRow();
     GameObject::Create("BattleManager").AddComponent<BattleManager>();
 
-    // Until the battle's own screens land: a way back to the title.
-    ui_builder::MakeButton(
-        canvas.transform(), "NextButton",
-        ui_builder::At({1, 1}, {-200, -70}, {340, style::kButtonHeight}),
-        LocalizationHelper::GetLocalizedText("btn_next_scene",
-                                             LocalizationHelper::GetLocalizedText("scene_Title")),
-        [] {
-            if (LevelManager::Instance) LevelManager::Instance->LoadScene("Title", "CrossFade", 0);
-        });
     // Last, so they draw over everything else on the canvas.
     AddOutcomeScreens(canvas.transform(), gameManager, std::move(backgrounds));
 }

@@ -1,5 +1,6 @@
 // The scenes through the pointer: each placeholder's button loads the next
-// scene through the loader, and the content loads behind its loading screen.
+// scene through the loader up to the battle, which Escape leaves for the map;
+// the content loads behind its loading screen.
 #include <gtest/gtest.h>
 
 #include "core/game_instance.h"
@@ -23,18 +24,23 @@ protected:
     std::string Scene() const { return engine::SceneManager::Instance().ActiveSceneName(); }
 };
 
-TEST_F(SceneFlow, ClickingThroughThePlaceholdersVisitsAllFourScenesInOrder) {
+TEST_F(SceneFlow, ClickingThroughThePlaceholdersReachesTheBattleAndEscapeLeavesIt) {
     RegisterGameScenes();
     LoadScene("Title");
     RunFor(0.5f);  // content loads behind the loading screen
     ASSERT_NE(GameInstance::Instance, nullptr);
     ASSERT_TRUE(GameInstance::Instance->IsDataLoaded);
-    for (const char* next : {"Selection", "Map", "Main", "Title"}) {
+    for (const char* next : {"Selection", "Map", "Main"}) {
         Click(CentreOf("NextButton"));
         ASSERT_TRUE(LevelManager::Instance->isLoading) << "the click started no load toward " << next;
         for (int i = 0; i < 240 && LevelManager::Instance->isLoading; ++i) RunFrames(1);
         EXPECT_EQ(Scene(), next);
     }
+    EXPECT_EQ(engine::World::Instance().Find("NextButton"), nullptr)
+        << "the battle has no placeholder button";
+    PressKey(engine::Key::Escape);
+    RunFrames(3);
+    EXPECT_EQ(Scene(), "Map");
     // The app-wide managers stayed single across the loads.
     EXPECT_EQ(engine::FindObjectsOfType<GameInstance>().size(), 1u);
     EXPECT_EQ(engine::FindObjectsOfType<LevelManager>().size(), 1u);
