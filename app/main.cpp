@@ -10,6 +10,7 @@
 #include "battle/game_manager.h"
 #include "core/battle_data.h"
 #include "core/const_keys.h"
+#include "core/time_manager.h"
 #include "core/enhancer_data.h"
 #include "engine/application.h"
 #include "engine/audio/audio_device.h"
@@ -121,6 +122,7 @@ void PrepareOutcome(const std::string& outcome, engine::SaveStore& store) {
     store.Save(ConstKeys::BATTLE_DATA_DICE_USED, 96);
     store.Save(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 14);
     store.Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 230);
+    store.Save(TimeManager::TIME_KEY, 2 * 3600.0 + 17 * 60 + 42);  // the play clock loads it
     if (outcome != "runend") return;
     store.Save(ConstKeys::CURRENT_RUN, 2);
     BattleData::currentBattle = BattleData::BATTLE_BOSS;
