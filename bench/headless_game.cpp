@@ -6,13 +6,9 @@
 #include <cmath>
 #include <utility>
 
-#include "core/achievement_helper.h"
-#include "core/battle_data.h"
+#include "core/headless_session.h"
 #include "engine/asset_catalogue.h"
-#include "engine/audio/audio_device.h"
 #include "engine/clock.h"
-#include "engine/engine_state.h"
-#include "engine/haptics.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -38,10 +34,9 @@ HeadlessGame::HeadlessGame(std::uint64_t seed, fs::path saveDir) : dir_(std::mov
     fs::create_directories(dir_);
 
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);  // keep the tables readable
-    engine::ResetEngineState();
+    store_ = std::make_unique<engine::SaveStore>(dir_ / "save.db");
+    BeginHeadlessSession(*store_, audio_, haptics_);
     engine::AssetCatalogue::Instance().ClearCache();
-    BattleData::Reset();
-    AchievementHelper::ClearReported();
     engine::Random::Seed(seed);
     engine::Screen::SetSize(kWidth, kHeight);
     fonts_ = std::make_shared<engine::SdlFontMetrics>();
@@ -49,20 +44,13 @@ HeadlessGame::HeadlessGame(std::uint64_t seed, fs::path saveDir) : dir_(std::mov
     auto& sprites = engine::SpriteLibrary::Instance();
     sprites.SetImageLoader(engine::SdlImageLoader{});
     sprites.SetSearchPath(std::string(DICESQUAD_ASSET_DIR) + "/sprites");
-    store_ = std::make_unique<engine::SaveStore>(dir_ / "save.db");
-    engine::SaveStore::SetDefault(store_.get());
-    engine::AudioDevice::SetCurrent(&audio_);
-    engine::Haptics::SetDevice(&haptics_);
     app_ = std::make_unique<engine::Application>(platform_);
     engine::Clock::SetSource([] { return engine::Time::unscaledTime(); });
 }
 
 HeadlessGame::~HeadlessGame() {
     app_.reset();  // sends quit and clears the world
-    engine::ResetEngineState();
-    engine::AudioDevice::SetCurrent(nullptr);
-    engine::Haptics::SetDevice(nullptr);
-    engine::SaveStore::SetDefault(nullptr);
+    EndHeadlessSession();
     engine::FontMetrics::Set(nullptr);
     engine::SpriteLibrary::Instance().SetImageLoader({});
     engine::SpriteLibrary::Instance().SetSearchPath({});

@@ -3,12 +3,8 @@
 #include <atomic>
 #include <cmath>
 
-#include "core/achievement_helper.h"
-#include "core/battle_data.h"
-#include "engine/audio/audio_device.h"
+#include "core/headless_session.h"
 #include "engine/clock.h"
-#include "engine/engine_state.h"
-#include "engine/haptics.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
@@ -33,15 +29,10 @@ TempDir::~TempDir() {
 }
 
 void AppFixture::SetUp() {
-    engine::ResetEngineState();
-    BattleData::Reset();
-    AchievementHelper::ClearReported();
-    engine::Random::Seed(12345);
     dir_ = std::make_unique<TempDir>();
     store_ = std::make_unique<engine::SaveStore>(dir_->path() / "save.db");
-    engine::SaveStore::SetDefault(store_.get());
-    engine::AudioDevice::SetCurrent(&audio);
-    engine::Haptics::SetDevice(&haptics);
+    BeginHeadlessSession(*store_, audio, haptics);
+    engine::Random::Seed(12345);
     app = std::make_unique<engine::Application>(platform);
     clockOffset_ = 0;
     // Simulated monotonic clock: the frames' unscaled time plus AdvanceClock.
@@ -50,10 +41,7 @@ void AppFixture::SetUp() {
 
 void AppFixture::TearDown() {
     app.reset();  // sends quit and clears the world
-    engine::ResetEngineState();
-    engine::AudioDevice::SetCurrent(nullptr);
-    engine::Haptics::SetDevice(nullptr);
-    engine::SaveStore::SetDefault(nullptr);
+    EndHeadlessSession();
     store_.reset();
     dir_.reset();
 }

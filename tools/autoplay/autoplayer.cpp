@@ -17,16 +17,14 @@
 #include "battle/slot.h"
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
+#include "core/headless_session.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/save_keys.h"
 #include "engine/application.h"
-#include "engine/audio/audio_device.h"
 #include "engine/camera.h"
 #include "engine/clock.h"
-#include "engine/engine_state.h"
-#include "engine/haptics.h"
 #include "engine/headless/audio_recorder.h"
 #include "engine/headless/haptics_recorder.h"
 #include "engine/headless/headless_platform.h"
@@ -350,10 +348,6 @@ struct Autoplayer::Impl {
 
 Autoplayer::Autoplayer(AutoplayConfig config) : impl_(std::make_unique<Impl>(std::move(config))) {
     Impl& p = *impl_;
-    engine::ResetEngineState();
-    BattleData::Reset();
-    AchievementHelper::ClearReported();
-    engine::Screen::SetSize(1280, 720);  // the app's own default window
     if (p.config.saveDir.empty()) {
         p.dir = MakeTempDir();
         p.ownsDir = true;
@@ -363,9 +357,8 @@ Autoplayer::Autoplayer(AutoplayConfig config) : impl_(std::make_unique<Impl>(std
         fs::create_directories(p.dir, ec);  // the store logs a folder it cannot use
     }
     p.store = std::make_unique<engine::SaveStore>(p.dir / "save.db");
-    engine::SaveStore::SetDefault(p.store.get());
-    engine::AudioDevice::SetCurrent(&p.audio);
-    engine::Haptics::SetDevice(&p.haptics);
+    BeginHeadlessSession(*p.store, p.audio, p.haptics);
+    engine::Screen::SetSize(1280, 720);  // the app's own default window
     p.app = std::make_unique<engine::Application>(p.platform);
     // The play clock follows the simulated frames.
     engine::Clock::SetSource([] { return engine::Time::unscaledTime(); });
@@ -375,10 +368,7 @@ Autoplayer::~Autoplayer() {
     Impl& p = *impl_;
     p.app->Shutdown();
     p.app.reset();
-    engine::ResetEngineState();
-    engine::AudioDevice::SetCurrent(nullptr);
-    engine::Haptics::SetDevice(nullptr);
-    engine::SaveStore::SetDefault(nullptr);
+    EndHeadlessSession();
     p.store.reset();
     if (p.ownsDir) {
         std::error_code ec;
