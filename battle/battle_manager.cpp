@@ -42,14 +42,7 @@ void BattleManager::OnDestroy() {
 }
 
 void BattleManager::Start() {
-    engine::SaveStore& store = engine::SaveStore::Default();
-    // The run's totals carry over from the battles before; the status stays false
-    // until a victory, so a map loaded before then restarts this battle.
-    BattleData::totalDamageDealt = store.LoadInt(ConstKeys::BATTLE_DATA_DAMAGE_DEALT, 0);
-    BattleData::totalDamageTaken = store.LoadInt(ConstKeys::BATTLE_DATA_DAMAGE_RECEIVED, 0);
-    BattleData::diceUsed = store.LoadInt(ConstKeys::BATTLE_DATA_DICE_USED, 0);
-    store.Save(ConstKeys::CURRENT_BATTLE_STATUS, false);
-
+    // The run's totals and the battle status are the outcome keeper's, set at its creation.
     SoundManager* sounds = SoundManager::Instance;
     if (sounds) sounds->Stop("TitleMusic");
     LoadUsedEnemies();
@@ -57,7 +50,7 @@ void BattleManager::Start() {
     if (PlayerManager::Instance) PlayerManager::Instance->Init();
     // TODO(enhancers): EnhancerManager::Instance->Init() builds the bar here.
 
-    const int run = store.LoadInt(ConstKeys::CURRENT_RUN, 0);
+    const int run = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_RUN, 0);
     const std::string kind = BattleData::currentBattle;
     std::vector<EnemyProfilePtr> enemies = LoadCurrentBattleEnemies();
     if (enemies.empty()) {
