@@ -16,9 +16,8 @@ namespace {
 
 // The entry's name, or its number when the value names no entry.
 std::string EntryName(CardRef cardRef) {
-    const int i = static_cast<int>(cardRef);
-    if (i >= 0 && i < kCardRefCount) return std::string(EnumNames<CardRef>::Get()[i]);
-    return std::to_string(i);
+    const std::string_view name = EnumName(cardRef);
+    return name.empty() ? std::to_string(static_cast<int>(cardRef)) : std::string(name);
 }
 
 using Item = SkillData::SkillItem;
@@ -55,25 +54,19 @@ SkillDataPtr CardAction::GetSkill(Item skillItem) const {
     return nullptr;
 }
 
-SkillDataPtr CardAction::SkillFor(const card_effects::Step& step) const {
-    Item kind{};
-    if (!card_effects::NeedsSkill(step, kind)) return nullptr;
-    SkillDataPtr skill = GetSkill(kind);
-    if (!skill)
-        engine::Log::Warning("No skillData record for skill kind: " +
-                             std::string(EnumNames<Item>::Get()[static_cast<size_t>(kind)]));
-    return skill;
-}
-
 void CardAction::Run(const std::vector<card_effects::Step>& steps, Player& player, int v) const {
     using card_effects::Op;
     for (const card_effects::Step& step : steps) {
         if (!step.gate.Opens(v)) continue;
         SkillDataPtr skill;
-        if (Item needed{}; card_effects::NeedsSkill(step, needed)) {
-            skill = SkillFor(step);
+        if (Item kind{}; card_effects::NeedsSkill(step, kind)) {
+            skill = GetSkill(kind);
             // Without its record the step cannot name what it adds: skip it.
-            if (!skill) continue;
+            if (!skill) {
+                engine::Log::Warning("No skillData record for skill kind: " +
+                                     std::string(EnumName(kind)));
+                continue;
+            }
         }
         const int x = step.amount.Of(v);
         DiceManager* dice = DiceManager::Instance;

@@ -38,10 +38,8 @@ private:
     void AddCardAction(CardRef cardRef, Effect baseAction, Effect upgradedAction);
     SkillDataPtr GetSkill(SkillData::SkillItem skillItem) const;
 
-    // The record a step adds, warning when the list lacks its kind; none for
-    // steps that add no skill.
-    SkillDataPtr SkillFor(const card_effects::Step& step) const;
-    // The steps whose gates open for v, in order.
+    // The steps whose gates open for v, in order; a step whose skill kind has no
+    // record in `skillData` is skipped with a warning.
     void Run(const std::vector<card_effects::Step>& steps, Player& player, int v) const;
     static Enemy* EnemyLeader();
 };
