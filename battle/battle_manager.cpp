@@ -29,18 +29,6 @@ EnemyProfilePtr At(const std::vector<EnemyProfilePtr>& list, size_t i) {
 
 }  // namespace
 
-void BattleManager::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void BattleManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void BattleManager::Start() {
     // The run's totals and the battle status are the outcome keeper's, set at its creation.
     SoundManager* sounds = SoundManager::Instance;

@@ -5,15 +5,14 @@
 
 #include "core/enemy_profile.h"
 #include "engine/component.h"
+#include "engine/singleton.h"
 
 // Builds the battle at the scene's first frame: the squad with its cards, the
 // enhancer bar, the enemies chosen for this kind of battle, the music, and the
 // first turn. The choice is saved, so a battle restarted after the app closed
 // meets the same enemies; enemies already met in the run are avoided.
-class BattleManager : public engine::Component {
+class BattleManager : public engine::SceneSingleton<BattleManager> {
 public:
-    static inline BattleManager* Instance = nullptr;
-
     // The level 1 to 10 of a battle of that kind on map `run` (from 0).
     static int GetDifficulty(const std::string& kind, int run);
     // The enemies of a battle of level `difficulty`, the leader first: one for a
@@ -36,11 +35,9 @@ public:
     const std::set<std::string>& usedEnemyProfileNames() const { return usedEnemyProfileNames_; }
 
 protected:
-    void Awake() override;
     // Runs after the dice row's own first frame (it has an earlier order), as
     // the first turn rolls into that row.
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void SaveUsedEnemies() const;

@@ -24,12 +24,7 @@ using Item = SkillData::SkillItem;
 
 }  // namespace
 
-void CardAction::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+void CardAction::OnRegistered() {
     for (const card_effects::Entry& entry : card_effects::Table()) {
         const auto* base = &entry.base;
         const auto* upgraded = &entry.upgraded;
@@ -37,10 +32,6 @@ void CardAction::Awake() {
             entry.ref, [this, base](Player& p, int v) { Run(*base, p, v); },
             [this, upgraded](Player& p, int v) { Run(*upgraded, p, v); });
     }
-}
-
-void CardAction::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void CardAction::AddCardAction(CardRef cardRef, Effect baseAction, Effect upgradedAction) {

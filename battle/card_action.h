@@ -7,6 +7,7 @@
 #include "core/card_ref.h"
 #include "core/skill_data.h"
 #include "engine/component.h"
+#include "engine/singleton.h"
 
 class Enemy;
 class Player;
@@ -14,12 +15,10 @@ class Player;
 // The card effect table: each entry holds a base and an upgraded effect, run
 // for the squad leader with the sum of the played card's dice. The effects are
 // the rows of card_effects::Table(), registered at creation.
-class CardAction : public engine::Component {
+class CardAction : public engine::SceneSingleton<CardAction> {
 public:
     using CardRef = ::CardRef;
     using Effect = std::function<void(Player& player, int totalDiceValue)>;
-    static inline CardAction* Instance = nullptr;
-
     // Set in the scene: the records the effects look up by kind.
     std::vector<SkillDataPtr> skillData;
     std::map<CardRef, Effect> cardActions;
@@ -31,8 +30,7 @@ public:
     void PerformAction(CardRef cardRef, int diceValueA, int diceValueB, bool isUpgraded);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnRegistered() override;
 
 private:
     void AddCardAction(CardRef cardRef, Effect baseAction, Effect upgradedAction);

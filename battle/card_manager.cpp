@@ -10,18 +10,6 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 
-void CardManager::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void CardManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 HorizontalLayoutManager* CardManager::Row(int index) const {
     if (index < 0 || index >= static_cast<int>(cardLayouts.size())) return nullptr;
     return cardLayouts[static_cast<size_t>(index)].Get();

@@ -8,16 +8,15 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "engine/singleton.h"
 
 class Card;
 class Player;
 
 // The squad's three card rows on the board, one per member: the leader's row
 // stands in the centre where dice are dropped, the others wait at home.
-class CardManager : public engine::Component {
+class CardManager : public engine::SceneSingleton<CardManager> {
 public:
-    static inline CardManager* Instance = nullptr;
-
     // Scene values.
     engine::Template cardObj;  // carries a Card
     // Row i belongs to the member whose defaultCardPos is i.
@@ -45,10 +44,6 @@ public:
     void ResetCardsToOriginalPositions();
     // RestoreEnergy, then ResetSlots, for every card in play.
     void ResetAllCards();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     void BuildRow(int index, Player* member);

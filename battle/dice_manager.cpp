@@ -25,18 +25,6 @@ std::vector<engine::Ref<Dice>> FirstDice(const std::vector<Dice*>& dice, int cou
 
 }  // namespace
 
-void DiceManager::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void DiceManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void DiceManager::Start() {
     row();
     if (isTestDice) TestDices();

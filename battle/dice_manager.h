@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
+#include "engine/singleton.h"
 
 class Dice;
 class Enhancer;
@@ -12,10 +13,8 @@ class Enhancer;
 // The battle's dice row and every operation that creates, changes, marks or
 // removes dice. The "lowest" die is the one with the smallest face, the first
 // in row order among equals.
-class DiceManager : public engine::Component {
+class DiceManager : public engine::SceneSingleton<DiceManager> {
 public:
-    static inline DiceManager* Instance = nullptr;
-
     engine::Template diceObj;  // carries Dice, its roller, drag handler, markers and effect
     int diceToRoll = 3;        // how many dice RollAllDiceAgain makes
     // How many dice the next BurnDice, ShockDice or ReduceDicesToOne acts on; set
@@ -55,9 +54,7 @@ public:
     void TestDices();
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // A new die at the end of the row showing `face`; refused (with the warning)

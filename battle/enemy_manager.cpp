@@ -22,18 +22,6 @@ engine::Vec3 Bezier(float t, engine::Vec3 a, engine::Vec3 c, engine::Vec3 b) {
 
 }  // namespace
 
-void EnemyManager::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void EnemyManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 std::vector<size_t> EnemyManager::SpawnPlaces(size_t count) {
     switch (count) {
         case 0:

@@ -6,15 +6,14 @@
 #include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "engine/singleton.h"
 
 class Enemy;
 
 // The enemy line-up: every spawned enemy, the living ones and the leader, and
 // the enemies' own swaps.
-class EnemyManager : public engine::Component {
+class EnemyManager : public engine::SceneSingleton<EnemyManager> {
 public:
-    static inline EnemyManager* Instance = nullptr;
-
     // Scene values.
     engine::Template enemyTemplate;
     // At least four places: three enemies stand on 0, 1, 2; two on 0 and 3; one on 0.
@@ -40,10 +39,6 @@ public:
     // The two change places, and the lead when either has it. An immobile
     // living `enemy1` stays put.
     void SwapEnemy(Enemy* enemy1, Enemy* enemy2);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine SwapEnemyRoutine(engine::Ref<Enemy> first, engine::Ref<Enemy> second);

@@ -3,18 +3,6 @@
 #include "battle/enhancer.h"
 #include "engine/game_object.h"
 
-void EnhancerManager::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void EnhancerManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 Enhancer* EnhancerManager::HasEnhancerItem(EnhancerData::EnhancerItem item) const {
     for (const auto& e : enhancers)
         if (e && e->enhancerData && e->enhancerData->enhancerItem == item) return e.Get();

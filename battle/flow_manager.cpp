@@ -118,18 +118,9 @@ const TurnStartStatus kTurnStartStatuses[] = {
 
 }  // namespace
 
-void FlowManager::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+void FlowManager::OnRegistered() {
     // The player may not end a turn before the first one has begun.
     ShowEndTurn(false);
-}
-
-void FlowManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 SkillDataPtr FlowManager::GetSkill(SkillData::SkillItem skillItem) {

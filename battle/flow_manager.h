@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "engine/singleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -18,10 +19,8 @@ class Skill;
 // (the squad's statuses and attacks, the enemies' statuses and intents, the
 // next turn start) and keeps the per-battle counters the dice, cards and
 // enhancers read and raise.
-class FlowManager : public engine::Component {
+class FlowManager : public engine::SceneSingleton<FlowManager> {
 public:
-    static inline FlowManager* Instance = nullptr;
-
     // Seconds between the phases of the End Turn chain.
     static constexpr float ActionDelay = 0.5f;
 
@@ -77,8 +76,7 @@ public:
     engine::Routine ProcessStatusEffects(engine::Ref<Character> character);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnRegistered() override;
 
 private:
     // The battle is over, or a squad member has fallen: no turn starts, no End Turn.

@@ -54,13 +54,7 @@ void PlaySound(const char* name) {
 
 }  // namespace
 
-void GameManager::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-
+void GameManager::OnRegistered() {
     if (victoryScreen) victoryScreen->SetActive(false);
     if (gameoverScreen) gameoverScreen->SetActive(false);
 
@@ -78,10 +72,6 @@ void GameManager::Awake() {
 
     // Under way: a map loaded before the battle ends restarts it.
     store.Save(ConstKeys::CURRENT_BATTLE_STATUS, false);
-}
-
-void GameManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void GameManager::Update() {

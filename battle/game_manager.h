@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
+#include "engine/singleton.h"
 
 class Player;
 
@@ -13,10 +14,8 @@ class Player;
 // victory that returns to the map, the victory that wins the whole run (the
 // run-end screen), or a defeat (the game-over panel), doing the run's
 // bookkeeping in the save store each time.
-class GameManager : public engine::Component {
+class GameManager : public engine::SceneSingleton<GameManager> {
 public:
-    static inline GameManager* Instance = nullptr;
-
     // Set in the scene. The victory panel is hidden at creation and never
     // shown; the game-over panel carries GameoverScreen, the run-end screen
     // RunFinishedCanvas.
@@ -70,9 +69,8 @@ public:
     void CloseTutorialBtn();
 
 protected:
-    void Awake() override;
+    void OnRegistered() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     // The run's totals and the finished-battle counter, after a victory or a defeat.

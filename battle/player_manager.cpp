@@ -49,18 +49,6 @@ engine::Vec3 Flat(engine::Vec3 v) {
 
 }  // namespace
 
-void PlayerManager::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void PlayerManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void PlayerManager::Init() {
     engine::SaveStore& store = engine::SaveStore::Default();
     const int group = store.LoadInt(ConstKeys::CURRENT_SQUAD, 0);

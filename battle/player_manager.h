@@ -8,6 +8,7 @@
 #include "engine/object.h"
 #include "engine/render/line_renderer.h"
 #include "engine/routine.h"
+#include "engine/singleton.h"
 #include "engine/tween_sequence.h"
 #include "engine/ui/text.h"
 
@@ -16,10 +17,8 @@ class Player;
 // The squad's line-up: the three members, the leader, and the swaps the player
 // makes by dragging one member onto another, within the turn's swap budget
 // shown by the counter. The leader's card row follows the lead.
-class PlayerManager : public engine::Component {
+class PlayerManager : public engine::SceneSingleton<PlayerManager> {
 public:
-    static inline PlayerManager* Instance = nullptr;
-
     // Scene values.
     engine::Template playerTemplate;
     std::vector<engine::Ref<engine::GameObject>> spawnPositions;  // places 0 to 2
@@ -69,9 +68,7 @@ public:
     bool IsSwapping(const engine::GameObject* obj) const;
 
 protected:
-    void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     // The object under the pointer: the one carrying the Character that owns

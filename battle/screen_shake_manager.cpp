@@ -2,19 +2,6 @@
 
 #include "engine/game_object.h"
 
-void ScreenShakeManager::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(gameObject());
-}
-
-void ScreenShakeManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void ScreenShakeManager::Shake() {
     if (feedback_) feedback_->Play();
 }

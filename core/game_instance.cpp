@@ -7,23 +7,16 @@
 #include "engine/save_store.h"
 #include "engine/time.h"
 
-void GameInstance::Awake() {
+void GameInstance::OnRegistered() {
     engine::Time::SetTargetFrameRate(60);
-    if (Instance == nullptr) {
-        Instance = this;
-        engine::DontDestroyOnLoad(gameObject());
-        if (loadingScreen) loadingScreen->SetActive(true);
-        StartRoutine(LoadAll());
-        return;
-    }
-    // A later copy from another scene: the first one keeps the content.
-    if (loadingScreen) loadingScreen->SetActive(false);
-    engine::Destroy(&gameObject());
+    if (loadingScreen) loadingScreen->SetActive(true);
+    StartRoutine(LoadAll());
 }
 
-void GameInstance::OnDestroy() {
-    // Only the first copy registers; it lives until the app ends (or a test resets).
-    if (Instance == this) Instance = nullptr;
+void GameInstance::OnDuplicate() {
+    engine::Time::SetTargetFrameRate(60);
+    // A later copy from another scene: the first one keeps the content.
+    if (loadingScreen) loadingScreen->SetActive(false);
 }
 
 engine::Routine GameInstance::LoadLabel(std::string label, std::vector<engine::AssetRecord>* result) {

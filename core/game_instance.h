@@ -7,6 +7,7 @@
 #include "engine/asset_catalogue.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/singleton.h"
 #include "engine/ui/slider.h"
 
 // What AddToCollection takes: a text, a list of texts, or nothing (refused).
@@ -15,10 +16,8 @@ using CollectionItem = std::variant<std::monostate, std::string, std::vector<std
 // Holds the game's content for the life of the app: loads the six record
 // labels one after the other behind the loading screen, then sorts each list
 // by its key. Survives scene loads; a later copy removes itself.
-class GameInstance : public engine::Component, public Catalogue {
+class GameInstance : public engine::PersistentSingleton<GameInstance>, public Catalogue {
 public:
-    static inline GameInstance* Instance = nullptr;
-
     // Set in the scene.
     engine::Ref<engine::Slider> loadingSlider;
     engine::Ref<engine::GameObject> loadingScreen;
@@ -34,8 +33,8 @@ public:
     int currentStep() const { return currentStep_; }
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnRegistered() override;
+    void OnDuplicate() override;
 
 private:
     engine::Routine LoadAll();

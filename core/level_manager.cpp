@@ -4,19 +4,6 @@
 
 #include "engine/log.h"
 
-void LevelManager::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(gameObject());
-}
-
-void LevelManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void LevelManager::Start() {
     transitions_.clear();
     if (transitionContainer) {

@@ -7,15 +7,14 @@
 #include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/scene_manager.h"
+#include "engine/singleton.h"
 #include "engine/ui/slider.h"
 
 // Changes scenes: covers the screen with a transition, loads the scene in the
 // background behind a progress bar, switches, and uncovers the screen. One load
 // at a time; requests during a load are dropped. Survives scene loads.
-class LevelManager : public engine::Component {
+class LevelManager : public engine::PersistentSingleton<LevelManager> {
 public:
-    static inline LevelManager* Instance = nullptr;
-
     // Set in the scene.
     engine::Ref<engine::GameObject> loadingScreen;
     engine::Ref<engine::Slider> progressBar;
@@ -34,9 +33,7 @@ public:
     const engine::AsyncOperation* CurrentOperation() const { return operation_.get(); }
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine LoadSequence(std::string sceneName, std::string transitionName, float delay, int generation);

@@ -5,14 +5,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 
-void SoundManager::Awake() {
-    if (Instance != nullptr) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(gameObject());
-
+void SoundManager::OnRegistered() {
     soundDictionary.clear();
     dictionaryOrder_.clear();
     for (size_t i = 0; i < sounds.size(); ++i) {
@@ -26,11 +19,6 @@ void SoundManager::Awake() {
         auto [it, added] = soundDictionary.insert_or_assign(s.name, i);
         if (added) dictionaryOrder_.push_back(s.name);
     }
-}
-
-void SoundManager::OnDestroy() {
-    // Only the first copy registers; it lives until the app ends (or a test resets).
-    if (Instance == this) Instance = nullptr;
 }
 
 SoundManager::Sound* SoundManager::Find(const std::string& soundName) {

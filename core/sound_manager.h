@@ -7,11 +7,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/singleton.h"
 
 // Plays every sound of the game by name. At creation each entry of the table
 // gets an audio source of its own on this object, routed to the music or the
 // effects group. Survives scene loads; a later copy removes itself.
-class SoundManager : public engine::Component {
+class SoundManager : public engine::PersistentSingleton<SoundManager> {
 public:
     enum class SoundType { Music = 0, SFX = 1 };
 
@@ -25,9 +26,6 @@ public:
         // The entry's own source, made at creation.
         engine::Ref<engine::AudioSource> source;
     };
-
-    // The first manager; later copies never replace it.
-    static inline SoundManager* Instance = nullptr;
 
     // Set in the scene.
     engine::AudioMixerGroup musicMixer = engine::AudioMixerGroup::Music;
@@ -48,8 +46,7 @@ public:
     void Play(Sound& sound);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnRegistered() override;
 
 private:
     // The entry under the name, or nullptr after the warning.

@@ -9,18 +9,8 @@
 #include "engine/log.h"
 #include "engine/save_store.h"
 
-void TimeManager::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(gameObject());
+void TimeManager::OnRegistered() {
     LoadTime();  // stopped until a run starts or continues
-}
-
-void TimeManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void TimeManager::StartNewRun() {

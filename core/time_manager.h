@@ -3,15 +3,14 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/singleton.h"
 
 // Measures the play time of the current run and keeps it in the save store so
 // it survives closing the app. Spans come from the engine's monotonic clock, so
 // changing the device's clock or time zone changes nothing. Survives scene
 // loads; a later copy removes itself.
-class TimeManager : public engine::Component {
+class TimeManager : public engine::PersistentSingleton<TimeManager> {
 public:
-    static inline TimeManager* Instance = nullptr;
-
     // Accumulated play time, double seconds.
     static constexpr const char* TIME_KEY = "CurrentRunPlaytime";
     // Named only; nothing reads or writes it.
@@ -44,8 +43,7 @@ public:
     void OnApplicationQuit() override;
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnRegistered() override;
 
 private:
     void SaveTime() const;
