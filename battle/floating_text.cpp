@@ -12,7 +12,8 @@ namespace {
 // Uniform in the unit disc.
 engine::Vec2 InsideUnitCircle() {
     for (;;) {
-        engine::Vec2 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f)};
+        engine::Vec2 p{engine::LooksRandom::Range(-1.0f, 1.0f),
+                       engine::LooksRandom::Range(-1.0f, 1.0f)};
         if (p.x * p.x + p.y * p.y <= 1) return p;
     }
 }

@@ -59,7 +59,7 @@ void SoundManager::PlayRandomFromGroup(const std::string& groupPrefix) {
         engine::Log::Warning("No sounds found with prefix: " + groupPrefix);
         return;
     }
-    int pick = engine::Random::Range(0, static_cast<int>(group.size()));
+    int pick = engine::LooksRandom::Range(0, static_cast<int>(group.size()));
     Play(*group[static_cast<size_t>(pick)]);
 }
 

@@ -86,14 +86,14 @@ std::vector<Vec3> PunchOffsets(Vec3 punch, int segments, float elasticity) {
 
 std::vector<Vec3> ShakeOffsets(Vec3 strength, int segments, float randomness, bool fadeOut) {
     std::vector<Vec3> offsets(segments);
-    float angle = Random::Range(0.0f, 360.0f);
+    float angle = LooksRandom::Range(0.0f, 360.0f);
     for (int i = 0; i < segments - 1; ++i) {
         // Each shake heads roughly back the way the last one came.
-        if (i > 0) angle += 180 + Random::Range(-randomness, randomness);
+        if (i > 0) angle += 180 + LooksRandom::Range(-randomness, randomness);
         const float fade = fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(segments) : 1;
         const float a = angle * kDegToRad;
         offsets[i] = Vec3(std::cos(a) * strength.x, std::sin(a) * strength.y,
-                          Random::Range(-1.0f, 1.0f) * strength.z) *
+                          LooksRandom::Range(-1.0f, 1.0f) * strength.z) *
                      fade;
     }
     return offsets;

@@ -26,14 +26,14 @@ void ParticleEmitter::Stop(bool clear) {
 void ParticleEmitter::Emit(int count) {
     Vec2 origin = transform().position().xy();
     for (int i = 0; i < count; ++i) {
-        float angle =
-            (direction + Random::Range(-spread / 2, spread / 2)) * std::numbers::pi_v<float> / 180;
-        float v = speed * (1 - Clamp01(speedRandomness) * Random::Value());
+        float angle = (direction + LooksRandom::Range(-spread / 2, spread / 2)) *
+                      std::numbers::pi_v<float> / 180;
+        float v = speed * (1 - Clamp01(speedRandomness) * LooksRandom::Value());
         Particle p;
         p.position = origin;
         p.velocity = {std::cos(angle) * v, std::sin(angle) * v};
         p.lifetime =
-            std::max(0.01f, lifetime * (1 - Clamp01(lifetimeRandomness) * Random::Value()));
+            std::max(0.01f, lifetime * (1 - Clamp01(lifetimeRandomness) * LooksRandom::Value()));
         particles_.push_back(p);
     }
 }

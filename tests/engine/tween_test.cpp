@@ -695,7 +695,7 @@ TEST_F(TweenTest, PunchSwingsAndReturnsExactlyToStart) {
 }
 
 TEST_F(TweenTest, ShakeStaysWithinStrengthFadesAndReturnsExactlyToStart) {
-    Random::Seed(7);
+    LooksRandom::Seed(7);
     const Vec3 start(3, 4, 0);
     const Vec3 strength(0.5f, 0.25f, 0);
     Vec3 p = start;
