@@ -19,6 +19,7 @@
 #include "engine/headless/haptics_recorder.h"
 #include "engine/headless/headless_platform.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/random.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     // Fonts and PNG decoding need no window, so both modes get them.
     engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
     engine::SpriteLibrary::Instance().SetImageLoader(engine::SdlImageLoader{});
-    engine::SpriteLibrary::Instance().SetSearchPath(std::string(DICESQUAD_ASSET_DIR) + "/sprites");
+    engine::SpriteLibrary::Instance().SetSearchPath((engine::AssetDir() / "sprites").string());
 
     std::unique_ptr<engine::Platform> platform;
     if (opt.headless) {
