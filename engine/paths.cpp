@@ -50,8 +50,8 @@ fs::path ExecutableDir() {
 
 std::vector<fs::path> SearchRoots(const fs::path& exeDir) {
     if (exeDir.empty()) return {};
-    return {exeDir, (exeDir / "..").lexically_normal(),
-            (exeDir / ".." / "share" / "dicesquad").lexically_normal()};
+    const fs::path up = exeDir.parent_path();
+    return {exeDir, up, up / "share" / "dicesquad"};
 }
 
 bool IsContentDir(const fs::path& dir) {
