@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/options.h"
 #include "battle/game_manager.h"
 #include "core/battle_data.h"
 #include "core/const_keys.h"
@@ -19,6 +21,7 @@
 #include "engine/headless/haptics_recorder.h"
 #include "engine/headless/headless_platform.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/random.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
@@ -34,83 +37,8 @@
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    long frames = -1;
-    std::string scene = scenes::kFirstScene;
-    std::string screenshot;
-    int width = 1280, height = 720;
-    std::string saveDir;
-    std::optional<unsigned long long> seed;
-    engine::LogLevel logLevel = engine::LogLevel::Info;
-    // A look at an outcome screen without playing: "gameover" or "runend".
-    std::string outcome;
-};
-
 // Frames the battle gets to set itself up before an --outcome is forced.
 constexpr long kOutcomeSettleFrames = 90;
-
-void Usage() {
-    std::cout
-        << "usage: app [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
-           "           [--size WxH] [--save-dir DIR] [--seed N] [--log-level info|warning|error]\n"
-           "           [--outcome gameover|runend]   (with --scene Main; writes the save, so\n"
-           "                                          pair it with --save-dir)\n";
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-    try {
-        for (int i = 1; i < argc; ++i) {
-            std::string a = argv[i];
-            // The value after a flag; a flag without one is an error.
-            auto value = [&]() -> std::string {
-                if (i + 1 >= argc) throw std::invalid_argument(a + " needs a value");
-                return argv[++i];
-            };
-            if (a == "--headless") {
-                o.headless = true;
-            } else if (a == "--frames") {
-                o.frames = std::stol(value());
-            } else if (a == "--scene") {
-                o.scene = value();
-            } else if (a == "--screenshot") {
-                o.screenshot = value();
-            } else if (a == "--size") {
-                std::string s = value();
-                auto x = s.find('x');
-                if (x == std::string::npos) return false;
-                o.width = std::stoi(s.substr(0, x));
-                o.height = std::stoi(s.substr(x + 1));
-                if (o.width <= 0 || o.height <= 0) return false;
-            } else if (a == "--save-dir") {
-                o.saveDir = value();
-            } else if (a == "--seed") {
-                o.seed = std::stoull(value());
-            } else if (a == "--log-level") {
-                std::string l = value();
-                if (l == "info")
-                    o.logLevel = engine::LogLevel::Info;
-                else if (l == "warning")
-                    o.logLevel = engine::LogLevel::Warning;
-                else if (l == "error")
-                    o.logLevel = engine::LogLevel::Error;
-                else
-                    return false;
-            } else if (a == "--outcome") {
-                o.outcome = value();
-                if (o.outcome != "gameover" && o.outcome != "runend") return false;
-            } else if (a == "--help" || a == "-h") {
-                Usage();
-                std::exit(0);
-            } else {
-                return false;
-            }
-        }
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
-}
 
 // The save a preview of an outcome screen starts from: sample run totals and,
 // for the run's end, the last boss of the last map with a few enhancers. The
@@ -146,25 +74,27 @@ void ShowOutcome(const std::string& outcome) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options opt;
-    if (!Parse(argc, argv, opt)) {
-        Usage();
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    const app::ParsedOptions parsed = app::ParseOptions(args);
+    if (!parsed.options) {
+        std::cerr << "app: " << parsed.error << "\n\n" << app::UsageText();
         return 2;
+    }
+    app::Options opt = *parsed.options;
+    if (opt.help) {
+        std::cout << app::UsageText();
+        return 0;
     }
     engine::Log::SetConsoleLevel(opt.logLevel);
     if (opt.seed) engine::Random::Seed(*opt.seed);
-    if (!opt.outcome.empty() && opt.scene != "Main") {
-        std::cerr << "--outcome needs --scene Main\n";
-        return 2;
-    }
-    if (!opt.screenshot.empty()) {
-        opt.headless = true;
-        if (opt.frames < 0) opt.frames = 5;  // let the first scene settle
+    if (auto error = engine::LocateGameFiles(opt.dataDir)) {
+        std::cerr << "app: " << *error << "\n";
+        return opt.dataDir ? 2 : 1;
     }
     // Fonts and PNG decoding need no window, so both modes get them.
     engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
     engine::SpriteLibrary::Instance().SetImageLoader(engine::SdlImageLoader{});
-    engine::SpriteLibrary::Instance().SetSearchPath(std::string(DICESQUAD_ASSET_DIR) + "/sprites");
+    engine::SpriteLibrary::Instance().SetSearchPath((engine::AssetDir() / "sprites").string());
 
     std::unique_ptr<engine::Platform> platform;
     if (opt.headless) {
@@ -200,10 +130,6 @@ int main(int argc, char** argv) {
     {
         engine::Application app(*platform);
         scenes::RegisterScenes();
-        if (!engine::SceneManager::Instance().Has(opt.scene)) {
-            std::cerr << "unknown scene: " << opt.scene << "\n";
-            return 2;
-        }
         if (!opt.outcome.empty()) PrepareOutcome(opt.outcome, store);
         if (!scenes::OpenFirstScene(app, opt.scene)) return 1;
         if (!opt.outcome.empty()) {

@@ -5,6 +5,7 @@
 
 #include "engine/json_file.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -85,7 +86,7 @@ AssetCatalogue& AssetCatalogue::Instance() {
     return instance;
 }
 
-AssetCatalogue::AssetCatalogue() : root_(DICESQUAD_CONTENT_DIR) {}
+AssetCatalogue::AssetCatalogue() : root_(ContentDir()) {}
 
 void AssetCatalogue::SetRoot(std::filesystem::path root) {
     root_ = std::move(root);

@@ -54,7 +54,7 @@ class AssetCatalogue {
   public:
     static AssetCatalogue& Instance();
 
-    // Defaults to DICESQUAD_CONTENT_DIR. Always drops the cache, even for the same
+    // Defaults to ContentDir(). Always drops the cache, even for the same
     // path, so a test that rewrote its files sees them.
     void SetRoot(std::filesystem::path root);
     const std::filesystem::path& Root() const { return root_; }

@@ -6,6 +6,7 @@
 #include "engine/event_system.h"
 #include "engine/input.h"
 #include "engine/localization.h"
+#include "engine/paths.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 #include "engine/routine.h"
@@ -25,7 +26,7 @@ void ResetEngineState() {
     Input::Reset();
     Time::Reset();
     Clock::Reset();
-    AssetCatalogue::Instance().SetRoot(DICESQUAD_CONTENT_DIR);
+    AssetCatalogue::Instance().SetRoot(ContentDir());
     Localization::Instance().Reset();
     AudioMixer::Instance().Reset();
     RenderWorld::Instance().Clear();

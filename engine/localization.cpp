@@ -6,6 +6,7 @@
 
 #include "engine/json_file.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/save_store.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ Localization& Localization::Instance() {
     return instance;
 }
 
-Localization::Localization() : root_(DICESQUAD_CONTENT_DIR) {}
+Localization::Localization() : root_(ContentDir()) {}
 
 void Localization::SetRoot(std::filesystem::path root) {
     root_ = std::move(root);
@@ -36,7 +37,7 @@ void Localization::SetRoot(std::filesystem::path root) {
 }
 
 void Localization::Reset() {
-    SetRoot(DICESQUAD_CONTENT_DIR);
+    SetRoot(ContentDir());
     memoryLanguage_ = kDefaultLanguage;
 }
 

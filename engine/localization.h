@@ -34,7 +34,7 @@ public:
 
     static Localization& Instance();
 
-    // Defaults to DICESQUAD_CONTENT_DIR. Drops the loaded sources.
+    // Defaults to ContentDir(). Drops the loaded sources.
     void SetRoot(std::filesystem::path root);
     const std::filesystem::path& Root() const { return root_; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 namespace engine {
@@ -7,6 +8,8 @@ class Application;
 
 namespace scenes {
 
+// The scenes a player can open, in play order.
+inline constexpr std::array<const char*, 4> kSceneNames{"Title", "Selection", "Map", "Main"};
 // The scene that opens first, as a build setting.
 inline constexpr const char* kFirstScene = "Title";
 // Holds only the app-wide managers; used to load the content before opening

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/log.h"
+#include "engine/paths.h"
 
 namespace engine {
 namespace {
@@ -57,7 +58,7 @@ std::optional<float> WavLength(std::ifstream& in) {
 }  // namespace
 
 std::string AudioClip::PathFor(const std::string& name) {
-    return std::string(DICESQUAD_ASSET_DIR) + "/sounds/" + name + ".wav";
+    return (AssetDir() / "sounds" / (name + ".wav")).string();
 }
 
 AudioClip AudioClip::Load(const std::string& name) {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// A named sound: `${DICESQUAD_ASSET_DIR}/sounds/<name>.wav`. The handle only
+// A named sound: `<AssetDir()>/sounds/<name>.wav`. The handle only
 // knows the name, the file and the length; the audio device loads the samples.
 // A missing or unreadable file gives a silent clip of length 0 (warned once per
 // name), so a lost asset never stops the game.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/log.h"
+#include "engine/paths.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,7 @@ SdlFontMetrics::~SdlFontMetrics() {
 }
 
 std::vector<std::string> SdlFontMetrics::DefaultFontDirs() {
-    return {std::string(DICESQUAD_ASSET_DIR) + "/fonts", "/usr/share/fonts/truetype/dejavu"};
+    return {(AssetDir() / "fonts").string(), "/usr/share/fonts/truetype/dejavu"};
 }
 
 std::shared_ptr<SdlFontMetrics> SdlFontMetrics::Shared() {

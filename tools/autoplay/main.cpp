@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/save_store.h"
 #include "tools/autoplay/autoplayer.h"
 
@@ -25,12 +27,14 @@ struct Options {
     autoplay::AutoplayConfig config;
     // After the battles: the store reopened holds what they finished.
     bool checkStore = false;
+    std::optional<std::filesystem::path> dataDir;
 };
 
 void Usage() {
     std::cerr
         << "usage: autoplay [--battles N] [--seed S] [--kind NormalBattle|EliteBattle|BossBattle]\n"
-           "                [--save-dir DIR] [--time-scale X] [--turn-cap N] [--check]\n";
+           "                [--save-dir DIR] [--data-dir DIR] [--time-scale X] [--turn-cap N] [--check]\n"
+           "  --data-dir DIR  the folder holding the game's data/ instead of the one beside the tool\n";
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -54,6 +58,8 @@ bool Parse(int argc, char** argv, Options& o) {
                     return false;
             } else if (a == "--save-dir") {
                 o.config.saveDir = value();
+            } else if (a == "--data-dir") {
+                o.dataDir = value();
             } else if (a == "--time-scale") {
                 o.config.timeScale = std::stod(value());
                 if (o.config.timeScale < 0) return false;
@@ -131,6 +137,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    if (auto error = engine::LocateGameFiles(opt.dataDir)) {
+        std::cerr << "autoplay: " << *error << "\n";
+        return opt.dataDir ? 2 : 1;
+    }
     opt.config.checkInvariants = true;
     // The store is reopened after the player has closed it, so the folder is ours.
     const bool tempDir = opt.config.saveDir.empty();

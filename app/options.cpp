@@ -1,0 +1,146 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "scenes/scene_registry.h"
+
+namespace app {
+namespace {
+
+// The whole text as a number of type T, or nothing (no sign, spaces or tail).
+template <typename T>
+std::optional<T> WholeNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty() || text.front() == '-') return std::nullopt;
+    return value;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');  // appended, not "\"" + text: g++ 12 warns falsely on that
+    quoted.append(text).push_back('"');
+    return quoted;
+}
+
+std::string SceneList() {
+    std::string list;
+    for (const char* name : scenes::kSceneNames) {
+        if (!list.empty()) list += ", ";
+        list += name;
+    }
+    return list;
+}
+
+bool IsScene(std::string_view name) {
+    for (const char* s : scenes::kSceneNames)
+        if (name == s) return true;
+    return false;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(std::span<const std::string> args) {
+    Options o;
+    o.scene = scenes::kFirstScene;
+    auto fail = [](std::string error) { return ParsedOptions{std::nullopt, std::move(error)}; };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+            return {o, {}};
+        }
+        if (flag == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        static constexpr std::string_view kWithValue[] = {
+            "--scene", "--frames", "--screenshot", "--size",    "--save-dir",
+            "--data-dir", "--seed", "--log-level", "--outcome"};
+        bool known = false;
+        for (std::string_view f : kWithValue) known = known || flag == f;
+        if (!known) {
+            if (flag.starts_with("-")) return fail("unknown flag " + Quoted(flag));
+            return fail("unexpected argument " + Quoted(flag) + " (values follow their flag)");
+        }
+        // A following flag is a forgotten value, not a value.
+        if (i + 1 >= args.size()) return fail(flag + " needs a value");
+        if (args[i + 1].starts_with("--"))
+            return fail(flag + " needs a value, got the flag " + args[i + 1]);
+        const std::string& value = args[++i];
+        if (value.empty() && flag != "--scene") return fail(flag + " needs a value, got \"\"");
+
+        if (flag == "--frames") {
+            auto n = WholeNumber<long>(value);
+            if (!n || *n < 1) return fail("--frames takes a positive whole number, got " + Quoted(value));
+            o.frames = *n;
+        } else if (flag == "--scene") {
+            if (!IsScene(value))
+                return fail("--scene takes one of " + SceneList() + ", got " + Quoted(value));
+            o.scene = value;
+        } else if (flag == "--screenshot") {
+            o.screenshot = value;
+        } else if (flag == "--size") {
+            const auto x = value.find('x');
+            auto w = WholeNumber<int>(std::string_view(value).substr(0, x));
+            auto h = x == std::string::npos ? std::nullopt
+                                            : WholeNumber<int>(std::string_view(value).substr(x + 1));
+            if (!w || !h || *w < kMinWidth || *w > kMaxWidth || *h < kMinHeight || *h > kMaxHeight)
+                return fail("--size takes WxH from " + std::to_string(kMinWidth) + "x" +
+                            std::to_string(kMinHeight) + " up to " + std::to_string(kMaxWidth) + "x" +
+                            std::to_string(kMaxHeight) + ", got " + Quoted(value));
+            o.width = *w;
+            o.height = *h;
+        } else if (flag == "--save-dir") {
+            o.saveDir = value;
+        } else if (flag == "--data-dir") {
+            o.dataDir = value;
+        } else if (flag == "--seed") {
+            auto n = WholeNumber<unsigned long long>(value);
+            if (!n) return fail("--seed takes a whole number from 0 to 18446744073709551615, got " + Quoted(value));
+            o.seed = *n;
+        } else if (flag == "--log-level") {
+            if (value == "info")
+                o.logLevel = engine::LogLevel::Info;
+            else if (value == "warning")
+                o.logLevel = engine::LogLevel::Warning;
+            else if (value == "error")
+                o.logLevel = engine::LogLevel::Error;
+            else
+                return fail("--log-level takes info, warning or error, got " + Quoted(value));
+        } else if (flag == "--outcome") {
+            if (value != "gameover" && value != "runend")
+                return fail("--outcome takes gameover or runend, got " + Quoted(value));
+            o.outcome = value;
+        }
+    }
+    if (!o.outcome.empty() && o.scene != "Main") return fail("--outcome needs --scene Main");
+    if (!o.screenshot.empty()) {
+        o.headless = true;
+        if (o.frames < 0) o.frames = 5;  // let the first scene settle
+    }
+    return {o, {}};
+}
+
+std::string UsageText() {
+    return "usage: app [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
+           "           [--size WxH] [--save-dir DIR] [--data-dir DIR] [--seed N]\n"
+           "           [--log-level info|warning|error] [--outcome gameover|runend]\n"
+           "  --headless         no window, no audio device\n"
+           "  --scene NAME       the first scene: " + SceneList() + "\n"
+           "  --frames N         exit after N frames (a positive whole number)\n"
+           "  --screenshot FILE  headless; writes the last frame as a PNG\n"
+           "  --size WxH         the window or screenshot size, from " +
+           std::to_string(kMinWidth) + "x" + std::to_string(kMinHeight) + " up to " +
+           std::to_string(kMaxWidth) + "x" + std::to_string(kMaxHeight) + "\n"
+           "  --save-dir DIR     the save store's folder instead of the per-user one\n"
+           "  --data-dir DIR     the folder holding the game's data/ (records, texts,\n"
+           "                     the sound table) instead of the one beside the app\n"
+           "  --seed N           fixes the random generator (0 to 18446744073709551615)\n"
+           "  --log-level LEVEL  the lowest level printed: info, warning or error\n"
+           "  --outcome KIND     with --scene Main: writes sample totals into the save and\n"
+           "                     ends the battle (gameover or runend); pair it with --save-dir\n";
+}
+
+}  // namespace app

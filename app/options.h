@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/log.h"
+
+namespace app {
+
+// The window sizes --size accepts, both ends included.
+inline constexpr int kMinWidth = 320, kMinHeight = 240;
+inline constexpr int kMaxWidth = 7680, kMaxHeight = 4320;
+
+// What the command line asks for.
+struct Options {
+    bool headless = false;
+    long frames = -1;  // -1: until the player closes the window
+    std::string scene;
+    std::string screenshot;
+    int width = 1280, height = 720;
+    std::string saveDir;
+    // The folder holding data/; looked up beside the executable when not given.
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<unsigned long long> seed;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    // A look at an outcome screen without playing: "gameover" or "runend".
+    std::string outcome;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    std::optional<Options> options;
+    std::string error;  // names the flag and what is wrong, when options is empty
+};
+
+// Reads the flags (argv without the program name). Touches nothing: whether the
+// folders exist is for the caller to find out.
+ParsedOptions ParseOptions(std::span<const std::string> args);
+
+std::string UsageText();
+
+}  // namespace app

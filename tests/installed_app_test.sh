@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Installs the current build into a temporary prefix and plays the installed
+# game from another folder: it must read its own files, never the source tree.
+#   installed_app_test.sh BUILD_DIR SOURCE_DIR [CMAKE]
+set -euo pipefail
+build="$1" source="$2" cmake="${3:-cmake}"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$tmp/out" ] && sed 's/^/  | /' "$tmp/out" >&2
+    exit 1
+}
+
+"$cmake" --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" 2>&1 ||
+    { cat "$tmp/install.log" >&2; fail "cmake --install"; }
+share="$tmp/prefix/share/dicesquad"
+mkdir -p "$tmp/elsewhere"
+cd "$tmp/elsewhere"
+
+# The game for N frames on the battle; its output lands in $tmp/out.
+play() {
+    set +e
+    "$tmp/prefix/bin/dicesquad" --headless --frames 60 --scene Main --save-dir "$tmp/save" "$@" \
+        >"$tmp/out" 2>&1
+    status=$?
+    set -e
+}
+event_count() { sed -n 's/.*Loaded \([0-9]*\) records with label: event$/\1/p' "$tmp/out"; }
+
+play
+[ "$status" -eq 0 ] || fail "the installed game exited with $status"
+grep -q '\[error\]' "$tmp/out" && fail "the installed game logged an error"
+grep -qi 'not found' "$tmp/out" && fail "the installed game missed a file"
+grep -qF "Content from $share, assets from $share/assets" "$tmp/out" ||
+    fail "the installed game did not read its own share/dicesquad"
+grep -qF "$source" "$tmp/out" && fail "the installed game named the source tree"
+installed_events="$(event_count)"
+[ -n "$installed_events" ] || fail "no event records loaded"
+
+# --data-dir: a copy of the data whose first event record lost its label.
+mkdir -p "$tmp/copy"
+cp -r "$share/data" "$tmp/copy/data"
+sed -i '0,/"labels": \["event"\]/s//"labels": ["retired"]/' "$tmp/copy/data/records/events.json"
+play --data-dir "$tmp/copy"
+[ "$status" -eq 0 ] || fail "the game on a copied data folder exited with $status"
+grep -qF "Content from $tmp/copy," "$tmp/out" || fail "--data-dir was not used"
+[ "$(event_count)" -eq "$((installed_events - 1))" ] ||
+    fail "the copy's changed record was not seen (events: $(event_count), installed: $installed_events)"
+
+# A --data-dir without data/ in it is refused by name.
+play --data-dir "$tmp/nowhere"
+[ "$status" -eq 2 ] || fail "a missing --data-dir gave status $status, not 2"
+grep -qF -- "--data-dir $tmp/nowhere" "$tmp/out" || fail "the refusal does not name the folder"
+
+# An install without its data says where it looked and stops.
+mv "$share/data" "$tmp/moved-data"
+play
+[ "$status" -eq 1 ] || fail "missing content gave status $status, not 1"
+for place in "$tmp/prefix/bin" "$tmp/prefix" "$share"; do
+    grep -qF "$place" "$tmp/out" || fail "the error does not name $place"
+done
+mv "$tmp/moved-data" "$share/data"
+
+# The installed autoplayer finds the same files.
+if [ -x "$tmp/prefix/bin/dicesquad-autoplay" ]; then
+    "$tmp/prefix/bin/dicesquad-autoplay" --battles 1 --seed 2 >"$tmp/out" 2>&1 ||
+        fail "the installed autoplayer failed"
+fi
+echo "installed game plays from $tmp/elsewhere"
