@@ -6,15 +6,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "battle/game_manager.h"
 #include "core/battle_data.h"
 #include "core/const_keys.h"
+#include "core/content_check.h"
 #include "core/time_manager.h"
 #include "core/enhancer_data.h"
 #include "engine/application.h"
+#include "engine/asset_catalogue.h"
 #include "engine/audio/audio_device.h"
 #include "engine/haptics.h"
+#include "engine/localization.h"
 #include "engine/headless/audio_recorder.h"
 #include "engine/headless/haptics_recorder.h"
 #include "engine/headless/headless_platform.h"
@@ -45,7 +49,15 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     // A look at an outcome screen without playing: "gameover" or "runend".
     std::string outcome;
+    // The folder holding data/; empty: the one the build found.
+    std::string dataDir;
+    // Only check the content and report.
+    bool checkContent = false;
 };
+
+// Frames a headless run with broken content shows its error screen for when
+// no --frames was asked for.
+constexpr long kContentErrorFrames = 5;
 
 // Frames the battle gets to set itself up before an --outcome is forced.
 constexpr long kOutcomeSettleFrames = 90;
@@ -55,7 +67,10 @@ void Usage() {
         << "usage: app [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
            "           [--size WxH] [--save-dir DIR] [--seed N] [--log-level info|warning|error]\n"
            "           [--outcome gameover|runend]   (with --scene Main; writes the save, so\n"
-           "                                          pair it with --save-dir)\n";
+           "                                          pair it with --save-dir)\n"
+           "           [--data-dir DIR]              (the folder holding data/)\n"
+           "       app --check-content [--data-dir DIR]   (checks the content, lists each\n"
+           "                                               problem on stderr; exit 1 if any)\n";
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -99,6 +114,10 @@ bool Parse(int argc, char** argv, Options& o) {
             } else if (a == "--outcome") {
                 o.outcome = value();
                 if (o.outcome != "gameover" && o.outcome != "runend") return false;
+            } else if (a == "--data-dir") {
+                o.dataDir = value();
+            } else if (a == "--check-content") {
+                o.checkContent = true;
             } else if (a == "--help" || a == "-h") {
                 Usage();
                 std::exit(0);
@@ -152,6 +171,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::SetConsoleLevel(opt.logLevel);
+    if (!opt.dataDir.empty()) {
+        engine::AssetCatalogue::Instance().SetRoot(opt.dataDir);
+        engine::Localization::Instance().SetRoot(opt.dataDir);
+    }
+    const std::string spriteDir = std::string(DICESQUAD_ASSET_DIR) + "/sprites";
+    const ContentSources content{engine::AssetCatalogue::Instance().Root(), spriteDir};
+    if (opt.checkContent) {
+        const auto findings = CheckContent(content);
+        for (const auto& f : findings) std::cerr << FormatFinding(f) << "\n";
+        return findings.empty() ? 0 : 1;
+    }
     if (opt.seed) engine::Random::Seed(*opt.seed);
     if (!opt.outcome.empty() && opt.scene != "Main") {
         std::cerr << "--outcome needs --scene Main\n";
@@ -164,7 +194,7 @@ int main(int argc, char** argv) {
     // Fonts and PNG decoding need no window, so both modes get them.
     engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
     engine::SpriteLibrary::Instance().SetImageLoader(engine::SdlImageLoader{});
-    engine::SpriteLibrary::Instance().SetSearchPath(std::string(DICESQUAD_ASSET_DIR) + "/sprites");
+    engine::SpriteLibrary::Instance().SetSearchPath(spriteDir);
 
     std::unique_ptr<engine::Platform> platform;
     if (opt.headless) {
@@ -204,9 +234,16 @@ int main(int argc, char** argv) {
             std::cerr << "unknown scene: " << opt.scene << "\n";
             return 2;
         }
-        if (!opt.outcome.empty()) PrepareOutcome(opt.outcome, store);
-        if (!scenes::OpenFirstScene(app, opt.scene)) return 1;
-        if (!opt.outcome.empty()) {
+        auto findings = CheckContent(content);
+        // The preview writes the save, which broken content must not reach.
+        if (findings.empty() && !opt.outcome.empty()) PrepareOutcome(opt.outcome, store);
+        const scenes::StartResult start = scenes::StartGame(app, opt.scene, std::move(findings));
+        if (start == scenes::StartResult::Failed) return 1;
+        if (start == scenes::StartResult::ContentBroken) {
+            // The error screen until the player quits; a headless run just shows it.
+            status = 1;
+            app.Run(opt.headless && opt.frames < 0 ? kContentErrorFrames : opt.frames);
+        } else if (!opt.outcome.empty()) {
             // --frames counts from the scene's start, the settling included.
             long settle =
                 opt.frames < 0 ? kOutcomeSettleFrames : std::min(opt.frames, kOutcomeSettleFrames);

@@ -5,6 +5,7 @@
 #include "battle/enemy_manager.h"
 #include "battle/player_manager.h"
 #include "core/battle_data.h"
+#include "core/battle_levels.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/sound_manager.h"
@@ -71,16 +72,8 @@ void BattleManager::Start() {
 }
 
 int BattleManager::GetDifficulty(const std::string& kind, int run) {
-    if (kind == BattleData::BATTLE_NORMAL) {
-        // The first two normal battles of a run ease in, whatever the map.
-        const int won = engine::SaveStore::Default().LoadInt(ConstKeys::BATTLE_NORMAL_FINISHED, 0);
-        if (won == 0) return 1;
-        if (won == 1) return 2;
-        return std::clamp(run + 2, 1, 4);
-    }
-    if (kind == BattleData::BATTLE_ELITE) return std::clamp(run + 5, 5, 7);
-    if (kind == BattleData::BATTLE_BOSS) return std::clamp(run + 8, 8, 10);
-    return 1;
+    const int won = engine::SaveStore::Default().LoadInt(ConstKeys::BATTLE_NORMAL_FINISHED, 0);
+    return BattleDifficulty(kind, run, won);
 }
 
 EnemyProfilePtr BattleManager::GetEnemyFromLevel(const std::vector<EnemyProfilePtr>& profiles,
@@ -118,8 +111,9 @@ std::vector<EnemyProfilePtr> BattleManager::GetEnemyProfiles(int difficulty) {
         return {};
     }
 
-    const int leaderLevel = std::clamp(difficulty - 1, 1, 9);
-    const int secondLevel = std::clamp(difficulty, 1, 10);
+    const std::vector<int> levels = BattleEnemyLevels(BattleData::currentBattle, difficulty);
+    const int leaderLevel = levels[0];
+    const int secondLevel = levels[1];
     if (EnemyProfilePtr a = GetEnemyFromLevel(Pool(catalogue), leaderLevel)) {
         result.push_back(a);
         MarkUsed(a);
