@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/enemy_manager.h"
+#include "battle/game_manager.h"
 #include "battle/player_manager.h"
 #include "core/battle_data.h"
 #include "core/battle_levels.h"
@@ -10,6 +11,7 @@
 #include "core/game_instance.h"
 #include "core/sound_manager.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/save_store.h"
 
@@ -55,7 +57,18 @@ void BattleManager::Start() {
     const std::string kind = BattleData::currentBattle;
     std::vector<EnemyProfilePtr> enemies = LoadCurrentBattleEnemies();
     if (enemies.empty()) {
-        enemies = GetEnemyProfiles(GetDifficulty(kind, run));
+        const int difficulty = GetDifficulty(kind, run);
+        enemies = GetEnemyProfiles(difficulty);
+        if (enemies.empty()) {
+            // A battle without an enemy would count as won at its first turn.
+            const std::string reason = "no enemy for a " + kind + " of level " +
+                                       std::to_string(difficulty) + " in the enemy records";
+            if (GameManager::Instance)
+                GameManager::Instance->AbortBattle(reason);
+            else
+                engine::Log::Error("The battle cannot go on: " + reason);
+            return;
+        }
         SaveCurrentBattleEnemies(enemies);
     }
 

@@ -86,7 +86,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Update() {
     // Once the battle has ended, its own ending decides where the player goes.
-    if (gameWon_ || gameover_) return;
+    if (ended()) return;
     if (engine::Input::GetKeyDown(engine::Key::Escape))
         engine::SceneManager::Instance().LoadScene("Map");
 }
@@ -97,7 +97,7 @@ void GameManager::Init(Player& /*player*/) {
 
 void GameManager::Gameover() {
     // A battle ends once: a later fall, or one after the victory, changes nothing.
-    if (gameover_ || gameWon_) return;
+    if (ended()) return;
     gameover_ = true;
     engine::Log::Info("Game over");
     engine::Haptics::Play(engine::HapticPreset::Failure);
@@ -125,7 +125,7 @@ void GameManager::Gameover() {
 }
 
 void GameManager::GameWon() {
-    if (gameWon_ || gameover_) return;
+    if (ended()) return;
     gameWon_ = true;
     engine::Log::Info("Battle won");
     engine::Haptics::Play(engine::HapticPreset::Success);
@@ -180,6 +180,15 @@ void GameManager::GameWon() {
     PlaySound("Win");
     // battleStarted stays set, so the map opens the rewards.
     StartRoutine(ReturnToMap());
+}
+
+void GameManager::AbortBattle(const std::string& reason) {
+    if (ended()) return;
+    aborted_ = true;
+    engine::Log::Error("The battle cannot go on: " + reason);
+    ResetBoard();
+    // Not the map: it would restart this very battle.
+    if (LevelManager::Instance) LevelManager::Instance->LoadScene("Title", "CrossFade", 0);
 }
 
 engine::Routine GameManager::ReturnToMap() {
