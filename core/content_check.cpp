@@ -411,7 +411,7 @@ class Checker {
                     for (int level : BattleEnemyLevels(kind, BattleDifficulty(kind, run, won)))
                         if (!levels.count(level) && reported.emplace(kind, level).second)
                             Add(FileOf("enemy"), "", "level",
-                                "no enemy of level " + std::to_string(level) + ", which a " + kind + " on map " +
+                                "no enemy of level " + std::to_string(level) + ", which the " + kind + " of map " +
                                     std::to_string(run + 1) + " draws from");
     }
 

@@ -56,8 +56,9 @@ bool OpenFirstScene(engine::Application& app, const std::string& scene, int maxF
 StartResult StartGame(engine::Application& app, const std::string& scene,
                       std::vector<ContentFinding> findings) {
     if (findings.empty()) return OpenFirstScene(app, scene) ? StartResult::Opened : StartResult::Failed;
-    engine::Log::Error("The game's content is damaged (" + std::to_string(findings.size()) +
-                       " problems); the game does not start");
+    const std::size_t n = findings.size();
+    engine::Log::Error("The game's content is damaged (" + std::to_string(n) +
+                       (n == 1 ? " problem" : " problems") + "); the game does not start");
     for (const auto& f : findings) engine::Log::Error(FormatFinding(f));
     SetContentFindings(std::move(findings));
     engine::SceneManager::Instance().LoadScene(kContentErrorScene);

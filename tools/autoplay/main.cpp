@@ -14,6 +14,8 @@
 
 #include "core/battle_data.h"
 #include "core/const_keys.h"
+#include "core/content_check.h"
+#include "engine/asset_catalogue.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
 #include "tools/autoplay/autoplayer.h"
@@ -30,7 +32,8 @@ struct Options {
 void Usage() {
     std::cerr
         << "usage: autoplay [--battles N] [--seed S] [--kind NormalBattle|EliteBattle|BossBattle]\n"
-           "                [--save-dir DIR] [--time-scale X] [--turn-cap N] [--check]\n";
+           "                [--save-dir DIR] [--time-scale X] [--turn-cap N] [--check]\n"
+           "                [--data-dir DIR]\n";
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -60,6 +63,8 @@ bool Parse(int argc, char** argv, Options& o) {
             } else if (a == "--turn-cap") {
                 o.config.turnCap = std::stoi(value());
                 if (o.config.turnCap < 1) return false;
+            } else if (a == "--data-dir") {
+                o.config.dataDir = value();
             } else if (a == "--check") {
                 o.checkStore = true;
             } else if (a == "--help" || a == "-h") {
@@ -131,6 +136,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    // Broken content plays no battle: every result would be meaningless.
+    const std::filesystem::path dataDir = opt.config.dataDir.empty()
+                                              ? engine::AssetCatalogue::Instance().Root()
+                                              : opt.config.dataDir;
+    const auto findings =
+        CheckContent({dataDir, std::filesystem::path(DICESQUAD_ASSET_DIR) / "sprites"});
+    for (const auto& f : findings) std::cerr << "content: " << FormatFinding(f) << "\n";
+    if (!findings.empty()) return 1;
     opt.config.checkInvariants = true;
     // The store is reopened after the player has closed it, so the folder is ours.
     const bool tempDir = opt.config.saveDir.empty();
