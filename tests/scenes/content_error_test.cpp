@@ -21,6 +21,7 @@
 #include "engine/asset_catalogue.h"
 #include "engine/localization.h"
 #include "engine/scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "scenes/content_error_scene.h"
@@ -172,8 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedContent, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The screen has to be readable on the smallest window the game supports:
-// its texts stay inside the window, and long lists end in a count of the rest.
-TEST_F(DamagedContent, TheErrorScreenListsTheFindingsInsideASmallWindow) {
+// its texts stay inside the window, long lists end in a count of the rest,
+// and its button quits.
+TEST_F(DamagedContent, TheErrorScreenListsTheFindingsInsideASmallWindowAndQuits) {
     engine::Screen::SetSize(1024, 768);
     const ContentCopy content;
     auto doc = content.Read("records/enemies.json");
@@ -202,6 +204,13 @@ TEST_F(DamagedContent, TheErrorScreenListsTheFindingsInsideASmallWindow) {
     EXPECT_NE(shown.find("The game data is damaged"), std::string::npos) << shown;
     EXPECT_NE(shown.find(FormatFinding(scenes::ContentFindings()[0])), std::string::npos);
     EXPECT_NE(shown.find("… and 4 more"), std::string::npos) << shown;
+
+    // The one way on is out.
+    engine::GameObject* quit = engine::World::Instance().Find("QuitButton");
+    ASSERT_NE(quit, nullptr);
+    const engine::Rect r = engine::RectTransform::Of(*quit).GetScreenRect();
+    Click({r.x + r.w / 2, r.y + r.h / 2});
+    EXPECT_TRUE(app->quitRequested());
 }
 
 }  // namespace
