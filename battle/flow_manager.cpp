@@ -140,9 +140,9 @@ SkillDataPtr FlowManager::GetSkill(SkillData::SkillItem skillItem) {
 }
 
 bool FlowManager::BattleOver() const {
-    if (GameManager::Instance && (GameManager::Instance->gameover() ||
-                                  GameManager::Instance->gameWon() ||
-                                  GameManager::Instance->aborted()))
+    if (GameManager::Instance &&
+        (GameManager::Instance->gameover() || GameManager::Instance->gameWon() ||
+         GameManager::Instance->aborted()))
         return true;
     // A fallen member ends the battle even before the defeat is booked.
     if (PlayerManager::Instance)
@@ -155,10 +155,12 @@ std::string FlowManager::WhyNoTurnCanStart() const {
     const GameManager* outcome = GameManager::Instance;
     if (outcome && (outcome->gameover() || outcome->gameWon() || outcome->aborted()))
         return {};  // ended already
-    if (!PlayerManager::Instance || PlayerManager::Instance->players.empty()) return "the squad has no member";
+    if (!PlayerManager::Instance || PlayerManager::Instance->players.empty())
+        return "the squad has no member";
     for (const auto& p : PlayerManager::Instance->players)
         if (p && p->healthBar && p->healthBar->maxHealth <= 0)
-            return "squad member " + (p->squadProfile ? p->squadProfile->squadId : p->gameObject().name()) +
+            return "squad member " +
+                   (p->squadProfile ? p->squadProfile->squadId : p->gameObject().name()) +
                    " has no health";
     if (!GetSkill(SkillData::SkillItem::Attack)) return "the skill records have no Attack";
     return {};

@@ -20,7 +20,8 @@ std::string RemoveAll(std::string_view text, std::string_view part) {
 }  // namespace
 
 std::string BaseCardId(std::string_view entry) {
-    return entry.ends_with(kUpgradedSuffix) ? RemoveAll(entry, kUpgradedSuffix) : std::string(entry);
+    return entry.ends_with(kUpgradedSuffix) ? RemoveAll(entry, kUpgradedSuffix)
+                                            : std::string(entry);
 }
 
 std::vector<ResolvedCard> ResolveCardEntries(const std::vector<std::string>& entries,

@@ -48,13 +48,15 @@ std::string Quoted(const std::string& s) {
 }
 
 bool IsTextList(const json& j) {
-    return j.is_array() && std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_string(); });
+    return j.is_array() &&
+           std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_string(); });
 }
 
 // Absent, null or an empty text.
 bool Missing(const json& fields, const char* field) {
     auto it = fields.find(field);
-    return it == fields.end() || it->is_null() || (it->is_string() && it->get_ref<const std::string&>().empty());
+    return it == fields.end() || it->is_null() ||
+           (it->is_string() && it->get_ref<const std::string&>().empty());
 }
 
 bool IsInteger(const json& fields, const char* field) {
@@ -68,7 +70,7 @@ struct Language {
 };
 
 class Checker {
-  public:
+public:
     explicit Checker(const ContentSources& sources) : sources_(sources) {}
 
     std::vector<ContentFinding> Run() {
@@ -87,9 +89,10 @@ class Checker {
         return std::move(findings_);
     }
 
-  private:
+private:
     void Add(std::string file, std::string record, std::string field, std::string message) {
-        findings_.push_back({std::move(file), std::move(record), std::move(field), std::move(message)});
+        findings_.push_back(
+            {std::move(file), std::move(record), std::move(field), std::move(message)});
     }
 
     const std::vector<engine::AssetRecord>& Raw(const std::string& label) const {
@@ -103,8 +106,9 @@ class Checker {
         const auto& raw = Raw(label);
         if (raw.empty()) return kRecordsFolder;
         const std::string& first = raw.front().file;
-        const bool oneFile = std::all_of(raw.begin(), raw.end(),
-                                         [&first](const engine::AssetRecord& r) { return r.file == first; });
+        const bool oneFile =
+            std::all_of(raw.begin(), raw.end(),
+                        [&first](const engine::AssetRecord& r) { return r.file == first; });
         return oneFile ? first : kRecordsFolder;
     }
 
@@ -140,7 +144,8 @@ class Checker {
                     continue;
                 }
                 auto name = r.find("name");
-                if (name == r.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) {
+                if (name == r.end() || !name->is_string() ||
+                    name->get_ref<const std::string&>().empty()) {
                     Add(file, record, "name", "must be a non-empty text");
                     continue;
                 }
@@ -166,20 +171,22 @@ class Checker {
                 if (fields != r.end()) rec.fields = *fields;
                 bool known = false;
                 for (const char* label : kCatalogueLabels) {
-                    if (std::find(rec.labels.begin(), rec.labels.end(), label) == rec.labels.end()) continue;
+                    if (std::find(rec.labels.begin(), rec.labels.end(), label) == rec.labels.end())
+                        continue;
                     byLabel_[label].push_back(rec);
                     known = true;
                 }
-                if (!known) Add(file, record, "labels", "names no record kind (card, skill, enhancer, squad, event, enemy)");
+                if (!known)
+                    Add(file, record, "labels",
+                        "names no record kind (card, skill, enhancer, squad, event, enemy)");
             }
         }
     }
 
     void ParseRecords() {
-        const RecordProblemSink report = [this](const std::string& file, const std::string& record,
-                                                const std::string& field, const std::string& problem) {
-            Add(file, record, field, problem);
-        };
+        const RecordProblemSink report =
+            [this](const std::string& file, const std::string& record, const std::string& field,
+                   const std::string& problem) { Add(file, record, field, problem); };
         // Skills first: enemies name them.
         lists_.CardDataList = ParseCardRecords(Raw("card"), report);
         lists_.SkillDataList = ParseSkillRecords(Raw("skill"), report);
@@ -191,19 +198,22 @@ class Checker {
 
     void CheckKindsPresent() {
         for (const char* label : kCatalogueLabels)
-            if (Raw(label).empty()) Add(kRecordsFolder, "", "", "no record with the label " + Quoted(label));
+            if (Raw(label).empty())
+                Add(kRecordsFolder, "", "", "no record with the label " + Quoted(label));
 
         std::set<SkillData::SkillItem> kinds;
         for (const auto& s : lists_.SkillDataList) kinds.insert(s->skillItem);
         if (!Raw("skill").empty()) {
             for (const auto name : EnumNames<SkillData::SkillItem>::Get())
                 if (!kinds.count(*EnumFromName<SkillData::SkillItem>(name)))
-                    Add(FileOf("skill"), "", "skillItem", "no skill record of the kind " + std::string(name));
+                    Add(FileOf("skill"), "", "skillItem",
+                        "no skill record of the kind " + std::string(name));
         }
         const auto squads = lists_.SquadDataList.size();
         if (squads > 0 && squads % kSquadSize != 0)
             Add(FileOf("squad"), "", "",
-                std::to_string(squads) + " squad records; squads are made of three, so a multiple of 3 is needed");
+                std::to_string(squads) +
+                    " squad records; squads are made of three, so a multiple of 3 is needed");
     }
 
     void CheckRequiredFields() {
@@ -216,7 +226,8 @@ class Checker {
             if (choices == rec.fields.end() || !choices->is_array()) continue;
             for (std::size_t i = 0; i < choices->size(); ++i)
                 if ((*choices)[i].is_object() && Missing((*choices)[i], "choiceText"))
-                    Add(rec.file, rec.name, "choices[" + std::to_string(i) + "].choiceText", "missing");
+                    Add(rec.file, rec.name, "choices[" + std::to_string(i) + "].choiceText",
+                        "missing");
         }
     }
 
@@ -227,17 +238,22 @@ class Checker {
         for (std::size_t i = 0; i < squads.size(); ++i) {
             const auto& s = *lists_.SquadDataList[i];
             if (IsInteger(squads[i].fields, "health") && s.health < 1)
-                Add(squads[i].file, s.name, "health", "must be at least 1, is " + std::to_string(s.health));
-            if (squads[i].fields.contains("cardIds") && squads[i].fields["cardIds"].is_array() && s.cardIds.empty())
+                Add(squads[i].file, s.name, "health",
+                    "must be at least 1, is " + std::to_string(s.health));
+            if (squads[i].fields.contains("cardIds") && squads[i].fields["cardIds"].is_array() &&
+                s.cardIds.empty())
                 Add(squads[i].file, s.name, "cardIds", "the starting deck is empty");
         }
         const auto& enemies = Raw("enemy");
         for (std::size_t i = 0; i < enemies.size(); ++i) {
             const auto& e = *lists_.EnemyDataList[i];
             if (IsInteger(enemies[i].fields, "health") && e.health < 1)
-                Add(enemies[i].file, e.name, "health", "must be at least 1, is " + std::to_string(e.health));
-            if (IsInteger(enemies[i].fields, "level") && (e.level < kMinLevel || e.level > kMaxLevel))
-                Add(enemies[i].file, e.name, "level", "must be 1 to 10, is " + std::to_string(e.level));
+                Add(enemies[i].file, e.name, "health",
+                    "must be at least 1, is " + std::to_string(e.health));
+            if (IsInteger(enemies[i].fields, "level") &&
+                (e.level < kMinLevel || e.level > kMaxLevel))
+                Add(enemies[i].file, e.name, "level",
+                    "must be 1 to 10, is " + std::to_string(e.level));
         }
         const auto& events = Raw("event");
         for (std::size_t i = 0; i < events.size(); ++i) {
@@ -251,7 +267,8 @@ class Checker {
 
     // `key(i)` is the key of the i-th record of `label`; an empty key was
     // reported as missing already.
-    void UniqueKeys(const std::string& label, const char* field, const std::function<std::string(std::size_t)>& key) {
+    void UniqueKeys(const std::string& label, const char* field,
+                    const std::function<std::string(std::size_t)>& key) {
         const auto& raw = Raw(label);
         std::map<std::string, std::size_t> first;
         for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -260,18 +277,20 @@ class Checker {
             auto [it, fresh] = first.emplace(k, i);
             if (!fresh)
                 Add(raw[i].file, raw[i].name, field,
-                    Quoted(k) + " is also the " + field + " of the record " + Quoted(raw[it->second].name) + " in " +
-                        raw[it->second].file);
+                    Quoted(k) + " is also the " + field + " of the record " +
+                        Quoted(raw[it->second].name) + " in " + raw[it->second].file);
         }
     }
 
     void CheckUniqueKeys() {
         const Catalogue& c = lists_;
         UniqueKeys("card", "cardId", [&c](std::size_t i) { return c.CardDataList[i]->cardId; });
-        UniqueKeys("skill", "skillName", [&c](std::size_t i) { return c.SkillDataList[i]->skillName; });
+        UniqueKeys("skill", "skillName",
+                   [&c](std::size_t i) { return c.SkillDataList[i]->skillName; });
         UniqueKeys("enhancer", "desc", [&c](std::size_t i) { return c.EnhancerDataList[i]->desc; });
         UniqueKeys("squad", "squadId", [&c](std::size_t i) { return c.SquadDataList[i]->squadId; });
-        UniqueKeys("event", "eventTitle", [&c](std::size_t i) { return c.EventDataList[i]->eventTitle; });
+        UniqueKeys("event", "eventTitle",
+                   [&c](std::size_t i) { return c.EventDataList[i]->eventTitle; });
         UniqueKeys("enemy", "enemyId", [&c](std::size_t i) { return c.EnemyDataList[i]->enemyId; });
     }
 
@@ -323,7 +342,8 @@ class Checker {
         if (term.empty()) return;  // reported as missing
         for (const auto& language : languages_)
             if (!language.terms.count(term))
-                Add(rec.file, rec.name, field, "term " + Quoted(term) + " missing in " + language.file);
+                Add(rec.file, rec.name, field,
+                    "term " + Quoted(term) + " missing in " + language.file);
     }
 
     void CheckTerms() {
@@ -335,7 +355,8 @@ class Checker {
             if (!card.cardId.empty()) Term(cards[i], "cardId", card.cardId + "_name");
             if (!card.cardDescription.empty()) {
                 Term(cards[i], "cardDescription", card.cardDescription);
-                Term(cards[i], "cardDescription", card.cardDescription + std::string(kUpgradedSuffix));
+                Term(cards[i], "cardDescription",
+                     card.cardDescription + std::string(kUpgradedSuffix));
             }
         }
         const auto& skills = Raw("skill");
@@ -359,7 +380,8 @@ class Checker {
             Term(events[i], "eventTitle", e.eventTitle);
             Term(events[i], "description", e.description);
             for (std::size_t k = 0; k < e.choices.size(); ++k)
-                Term(events[i], "choices[" + std::to_string(k) + "].choiceText", e.choices[k].choiceText);
+                Term(events[i], "choices[" + std::to_string(k) + "].choiceText",
+                     e.choices[k].choiceText);
         }
     }
 
@@ -370,7 +392,8 @@ class Checker {
             return;
         }
         picturesRead_ = true;
-        for (const auto& path : engine::ListFiles(sources_.pictures, ".png")) pictures_.insert(path.stem().string());
+        for (const auto& path : engine::ListFiles(sources_.pictures, ".png"))
+            pictures_.insert(path.stem().string());
     }
 
     void Picture(const engine::AssetRecord& rec, const char* field, const std::string& name) {
@@ -381,7 +404,8 @@ class Checker {
     void CheckPictures() {
         const Catalogue& c = lists_;
         const auto& skills = Raw("skill");
-        for (std::size_t i = 0; i < skills.size(); ++i) Picture(skills[i], "icon", c.SkillDataList[i]->icon);
+        for (std::size_t i = 0; i < skills.size(); ++i)
+            Picture(skills[i], "icon", c.SkillDataList[i]->icon);
         const auto& enhancers = Raw("enhancer");
         for (std::size_t i = 0; i < enhancers.size(); ++i)
             Picture(enhancers[i], "enhancerIcon", c.EnhancerDataList[i]->enhancerIcon);
@@ -403,16 +427,16 @@ class Checker {
         std::set<int> levels;
         for (const auto& e : lists_.EnemyDataList) levels.insert(e->level);
         std::set<std::pair<std::string, int>> reported;
-        const std::array<const char*, 3> kinds = {BattleData::BATTLE_NORMAL, BattleData::BATTLE_ELITE,
-                                                  BattleData::BATTLE_BOSS};
+        const std::array<const char*, 3> kinds = {
+            BattleData::BATTLE_NORMAL, BattleData::BATTLE_ELITE, BattleData::BATTLE_BOSS};
         for (const char* kind : kinds)
             for (int run = 0; run < kMapsPerRun; ++run)
                 for (int won = 0; won <= 2; ++won)  // normal battles ease in over the first two
                     for (int level : BattleEnemyLevels(kind, BattleDifficulty(kind, run, won)))
                         if (!levels.count(level) && reported.emplace(kind, level).second)
                             Add(FileOf("enemy"), "", "level",
-                                "no enemy of level " + std::to_string(level) + ", which the " + kind + " of map " +
-                                    std::to_string(run + 1) + " draws from");
+                                "no enemy of level " + std::to_string(level) + ", which the " +
+                                    kind + " of map " + std::to_string(run + 1) + " draws from");
     }
 
     const ContentSources& sources_;

@@ -9,9 +9,9 @@
 
 // One problem, as precisely as it can be placed.
 struct ContentFinding {
-    std::string file;     // "enemies.json", "de.json", or a folder ("data/records")
-    std::string record;   // the record's object name ("#3" when it has none); may be empty
-    std::string field;    // a field path ("skillEntries[0].skillData"); may be empty
+    std::string file;    // "enemies.json", "de.json", or a folder ("data/records")
+    std::string record;  // the record's object name ("#3" when it has none); may be empty
+    std::string field;   // a field path ("skillEntries[0].skillData"); may be empty
     std::string message;
 
     bool operator==(const ContentFinding&) const = default;

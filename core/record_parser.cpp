@@ -296,7 +296,7 @@ std::vector<GameEventSOPtr> ParseEventRecords(const std::vector<engine::AssetRec
 std::vector<EnemyProfilePtr> ParseEnemyRecords(const std::vector<engine::AssetRecord>& records,
                                                const std::vector<SkillDataPtr>& skills,
                                                const RecordProblemSink& report) {
-    return ParseAll<EnemyProfile>(records, report, [&skills](const FieldReader& f, EnemyProfile& e) {
+    const auto fill = [&skills](const FieldReader& f, EnemyProfile& e) {
         f.KeyText("enemyId", e.enemyId);
         f.Text("enemySprite", e.enemySprite);
         f.Text("enemyAnimator", e.enemyAnimator);
@@ -328,5 +328,6 @@ std::vector<EnemyProfilePtr> ParseEnemyRecords(const std::vector<engine::AssetRe
             e.skillEntries.push_back(std::move(entry));
         });
         f.Text("hurtSound", e.hurtSound);
-    });
+    };
+    return ParseAll<EnemyProfile>(records, report, fill);
 }

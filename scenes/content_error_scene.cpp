@@ -42,8 +42,10 @@ std::string FindingLines() {
     }
     if (findings.size() > kShownFindings) {
         const auto rest = static_cast<int>(findings.size() - kShownFindings);
-        std::string more = Term("content_error_more", "… and {0} more (every problem is in the log)");
-        if (auto at = more.find("{0}"); at != std::string::npos) more.replace(at, 3, std::to_string(rest));
+        std::string more =
+            Term("content_error_more", "… and {0} more (every problem is in the log)");
+        if (auto at = more.find("{0}"); at != std::string::npos)
+            more.replace(at, 3, std::to_string(rest));
         text += "\n" + more;
     }
     return text;
@@ -75,13 +77,15 @@ void BuildContentErrorScene() {
                               style::kHealth);
     auto& panel = window.transform();
     constexpr float kMargin = 60;
-    MakeText(panel, "Title", Row(40, 80, kMargin), Term("content_error_title", "The game data is damaged"),
-             style::kTextHeading, style::kText, engine::TextAnchor::MiddleLeft, true);
-    auto& info = MakeText(panel, "Info", Row(130, 90, kMargin),
-                          Term("content_error_info",
-                               "Dice Squad cannot start until the files below are repaired or reinstalled. "
-                               "No battle was started and nothing was saved."),
-                          style::kTextBody, style::kTextDim, engine::TextAnchor::UpperLeft);
+    MakeText(panel, "Title", Row(40, 80, kMargin),
+             Term("content_error_title", "The game data is damaged"), style::kTextHeading,
+             style::kText, engine::TextAnchor::MiddleLeft, true);
+    auto& info =
+        MakeText(panel, "Info", Row(130, 90, kMargin),
+                 Term("content_error_info",
+                      "Dice Squad cannot start until the files below are repaired or reinstalled. "
+                      "No battle was started and nothing was saved."),
+                 style::kTextBody, style::kTextDim, engine::TextAnchor::UpperLeft);
     info.wrap = true;
 
     // Between the info and the button; file names and fields as they are.
@@ -89,8 +93,8 @@ void BuildContentErrorScene() {
     auto& listArea = engine::RectTransform::Of(listRect);
     listArea.SetOffsetMin({kMargin, 150});
     listArea.SetOffsetMax({-kMargin, -240});
-    auto& list = MakeText(listRect.transform(), "Lines", Fill(), FindingLines(), style::kTextBody, style::kText,
-                          engine::TextAnchor::UpperLeft);
+    auto& list = MakeText(listRect.transform(), "Lines", Fill(), FindingLines(), style::kTextBody,
+                          style::kText, engine::TextAnchor::UpperLeft);
     list.richText = false;
     list.lineSpacing = 1.1f;
     list.autoSize = true;

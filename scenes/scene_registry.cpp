@@ -55,7 +55,8 @@ bool OpenFirstScene(engine::Application& app, const std::string& scene, int maxF
 
 StartResult StartGame(engine::Application& app, const std::string& scene,
                       std::vector<ContentFinding> findings) {
-    if (findings.empty()) return OpenFirstScene(app, scene) ? StartResult::Opened : StartResult::Failed;
+    if (findings.empty())
+        return OpenFirstScene(app, scene) ? StartResult::Opened : StartResult::Failed;
     const std::size_t n = findings.size();
     engine::Log::Error("The game's content is damaged (" + std::to_string(n) +
                        (n == 1 ? " problem" : " problems") + "); the game does not start");

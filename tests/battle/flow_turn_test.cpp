@@ -81,7 +81,9 @@ TEST_P(FlowNoTurn, EndsTheBattleWithAnErrorAndNothingWon) {
     RunFrames(1);
     flow->RollDiceSetSwap();
     flow->RollDiceSetSwap();  // a second start stays quiet
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, std::string("The battle cannot go on: ") + c.reason), 1);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error,
+                                  std::string("The battle cannot go on: ") + c.reason),
+              1);
     EXPECT_TRUE(outcome->aborted());
     EXPECT_FALSE(outcome->gameWon());
     EXPECT_FALSE(outcome->gameover());
@@ -91,10 +93,11 @@ TEST_P(FlowNoTurn, EndsTheBattleWithAnErrorAndNothingWon) {
     EXPECT_FALSE(store().LoadBool(ConstKeys::CURRENT_BATTLE_STATUS, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FlowNoTurn,
-                         ::testing::Values(NoTurn{"NoEnemy", false, 20, "no enemy has been in this battle"},
-                                           NoTurn{"NoHealth", true, 0, "squad member Knight has no health"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlowNoTurn,
+    ::testing::Values(NoTurn{"NoEnemy", false, 20, "no enemy has been in this battle"},
+                      NoTurn{"NoHealth", true, 0, "squad member Knight has no health"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlowTurn, ReflectStrikesBackWithTheSmallerValue) {
     Enemy& enemy = AddEnemy("Mirror", 20, Profile(1, 1));

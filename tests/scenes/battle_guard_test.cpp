@@ -32,7 +32,8 @@ void PrintTo(const Broken& broken, std::ostream* out) {
     *out << broken.name;
 }
 
-class BattleGuard : public testing_support::AppFixture, public ::testing::WithParamInterface<Broken> {};
+class BattleGuard : public testing_support::AppFixture,
+                    public ::testing::WithParamInterface<Broken> {};
 
 TEST_P(BattleGuard, EndsWithAnErrorNeitherWonNorLostAndLeavesForTheTitle) {
     const ContentCopy content;
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The parser keeps the default health of 0: a member no turn can start with.
         Broken{"SquadHealthAsText",
                [](const ContentCopy& c) {
-                   c.EditRecord("squads.json", "squad_alpha_fencer", [](json& f) { f["health"] = "42"; });
+                   c.EditRecord("squads.json", "squad_alpha_fencer",
+                                [](json& f) { f["health"] = "42"; });
                },
                "squad member alpha_fencer has no health"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -3,7 +3,6 @@
 // no battle starts, the save store stays empty, and the command-line check
 // and the autoplay tool fail.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -73,7 +72,8 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 
 const std::vector<Damage>& Cases() {
     static const std::vector<Damage> cases = {
-        {"TruncatedFile", [](const ContentCopy& c) { c.CutInHalf("records/enemies.json"); },
+        {"TruncatedFile",
+         [](const ContentCopy& c) { c.CutInHalf("records/enemies.json"); },
          {"enemies.json", "", "", "not valid JSON"}},
         {"WrongType",
          [](const ContentCopy& c) {
@@ -81,14 +81,20 @@ const std::vector<Damage>& Cases() {
          },
          {"squads.json", "squad_alpha_fencer", "health", "expected a 32-bit integer"}},
         {"MissingField",
-         [](const ContentCopy& c) { c.EditRecord("enemies.json", "enemy_slime", [](json& f) { f.erase("level"); }); },
+         [](const ContentCopy& c) {
+             c.EditRecord("enemies.json", "enemy_slime", [](json& f) { f.erase("level"); });
+         },
          {"enemies.json", "enemy_slime", "level", "missing"}},
         {"DuplicateCardId",
-         [](const ContentCopy& c) { c.EditRecord("cards.json", "card_defend", [](json& f) { f["cardId"] = "strike"; }); },
-         {"cards.json", "card_defend", "cardId", "\"strike\" is also the cardId of the record \"card_strike\""}},
+         [](const ContentCopy& c) {
+             c.EditRecord("cards.json", "card_defend", [](json& f) { f["cardId"] = "strike"; });
+         },
+         {"cards.json", "card_defend", "cardId",
+          "\"strike\" is also the cardId of the record \"card_strike\""}},
         {"DuplicateSquadId",
          [](const ContentCopy& c) {
-             c.EditRecord("squads.json", "squad_alpha_mage", [](json& f) { f["squadId"] = "alpha_fencer"; });
+             c.EditRecord("squads.json", "squad_alpha_mage",
+                          [](json& f) { f["squadId"] = "alpha_fencer"; });
          },
          {"squads.json", "squad_alpha_mage", "squadId", "is also the squadId"}},
         {"EmptyFolder",
@@ -105,10 +111,12 @@ const std::vector<Damage>& Cases() {
                  it = (*it)["fields"]["level"] == 6 ? list.erase(it) : it + 1;
              c.Write("records/enemies.json", doc);
          },
-         {"enemies.json", "", "level", "no enemy of level 6, which the EliteBattle of map 2 draws from"}},
+         {"enemies.json", "", "level",
+          "no enemy of level 6, which the EliteBattle of map 2 draws from"}},
         {"DeckNamesNoCard",
          [](const ContentCopy& c) {
-             c.EditRecord("squads.json", "squad_beta_lord", [](json& f) { f["cardIds"][0] = "defnd"; });
+             c.EditRecord("squads.json", "squad_beta_lord",
+                          [](json& f) { f["cardIds"][0] = "defnd"; });
          },
          {"squads.json", "squad_beta_lord", "cardIds[0]", "names no card: \"defnd\""}},
         {"TermMissingInOneLanguage",
@@ -117,17 +125,20 @@ const std::vector<Damage>& Cases() {
              doc["terms"].erase("strike_desc");
              c.Write("i18n/de.json", doc);
          },
-         {"cards.json", "card_strike", "cardDescription", "term \"strike_desc\" missing in de.json"}},
+         {"cards.json", "card_strike", "cardDescription",
+          "term \"strike_desc\" missing in de.json"}},
         {"PictureNotFound",
          [](const ContentCopy& c) {
-             c.EditRecord("enemies.json", "enemy_slime", [](json& f) { f["enemySprite"] = "enemy_slime_old"; });
+             c.EditRecord("enemies.json", "enemy_slime",
+                          [](json& f) { f["enemySprite"] = "enemy_slime_old"; });
          },
          {"enemies.json", "enemy_slime", "enemySprite", "picture \"enemy_slime_old\" not found"}},
     };
     return cases;
 }
 
-class DamagedContent : public testing_support::AppFixture, public ::testing::WithParamInterface<Damage> {
+class DamagedContent : public testing_support::AppFixture,
+                       public ::testing::WithParamInterface<Damage> {
 protected:
     // The game's start on `root`, asking for the battle directly.
     scenes::StartResult StartOn(const ContentCopy& content) {
@@ -142,7 +153,9 @@ TEST(ContentCheck, AnUntouchedCopyOfTheShippedContentIsClean) {
     const ContentCopy content;
     const auto findings = CheckContent(content.sources());
     EXPECT_TRUE(findings.empty()) << Listed(findings);
-    EXPECT_EQ(ExitCode(std::string(DICESQUAD_APP) + " --check-content --data-dir " + Quoted(content.root())), 0);
+    EXPECT_EQ(ExitCode(std::string(DICESQUAD_APP) + " --check-content --data-dir " +
+                       Quoted(content.root())),
+              0);
 }
 
 TEST_P(DamagedContent, NamesTheProblemStartsNoBattleSavesNothingAndFailsTheChecks) {
@@ -152,7 +165,8 @@ TEST_P(DamagedContent, NamesTheProblemStartsNoBattleSavesNothingAndFailsTheCheck
 
     const auto findings = CheckContent(content.sources());
     EXPECT_TRUE(Contains(findings, damage.expected))
-        << "expected " << FormatFinding(damage.expected) << "\nfound:\n" << Listed(findings);
+        << "expected " << FormatFinding(damage.expected) << "\nfound:\n"
+        << Listed(findings);
 
     ASSERT_EQ(StartOn(content), scenes::StartResult::ContentBroken);
     RunFor(2.0f);
@@ -179,7 +193,8 @@ TEST_F(DamagedContent, TheErrorScreenListsTheFindingsInsideASmallWindowAndQuits)
     engine::Screen::SetSize(1024, 768);
     const ContentCopy content;
     auto doc = content.Read("records/enemies.json");
-    for (int i = 1; i <= 14; ++i) doc["records"][i]["fields"]["enemyId"] = doc["records"][0]["fields"]["enemyId"];
+    for (int i = 1; i <= 14; ++i)
+        doc["records"][i]["fields"]["enemyId"] = doc["records"][0]["fields"]["enemyId"];
     content.Write("records/enemies.json", doc);
     ASSERT_EQ(StartOn(content), scenes::StartResult::ContentBroken);
     RunFor(1.0f);

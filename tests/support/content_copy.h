@@ -13,11 +13,15 @@ namespace testing_support {
 
 class ContentCopy {
 public:
-    ContentCopy() { std::filesystem::copy(std::filesystem::path(DICESQUAD_CONTENT_DIR) / "data", Data(), kDeep); }
+    ContentCopy() {
+        std::filesystem::copy(std::filesystem::path(DICESQUAD_CONTENT_DIR) / "data", Data(), kDeep);
+    }
 
     const std::filesystem::path& root() const { return dir_.path(); }
     // The shipped pictures: the copy shares them.
-    ContentSources sources() const { return {root(), std::filesystem::path(DICESQUAD_ASSET_DIR) / "sprites"}; }
+    ContentSources sources() const {
+        return {root(), std::filesystem::path(DICESQUAD_ASSET_DIR) / "sprites"};
+    }
     // A file under data/, e.g. "records/enemies.json".
     std::filesystem::path File(const std::string& relative) const { return Data() / relative; }
 

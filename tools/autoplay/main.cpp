@@ -137,9 +137,8 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     // Broken content plays no battle: every result would be meaningless.
-    const std::filesystem::path dataDir = opt.config.dataDir.empty()
-                                              ? engine::AssetCatalogue::Instance().Root()
-                                              : opt.config.dataDir;
+    const std::filesystem::path dataDir =
+        opt.config.dataDir.empty() ? engine::AssetCatalogue::Instance().Root() : opt.config.dataDir;
     const auto findings =
         CheckContent({dataDir, std::filesystem::path(DICESQUAD_ASSET_DIR) / "sprites"});
     for (const auto& f : findings) std::cerr << "content: " << FormatFinding(f) << "\n";
