@@ -6,7 +6,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <system_error>
 #include <utility>
 
 #include "core/battle_data.h"
@@ -21,7 +20,6 @@
 namespace {
 
 using nlohmann::json;
-namespace fs = std::filesystem;
 
 constexpr const char* kRecordsFolder = "data/records";
 constexpr const char* kTextsFolder = "data/i18n";
@@ -114,14 +112,11 @@ private:
 
     // The catalogue's file format, checked record by record.
     void ReadRecordFiles() {
-        const fs::path folder = sources_.root / "data" / "records";
-        std::error_code ec;
-        if (!fs::is_directory(folder, ec)) {
-            Add(kRecordsFolder, "", "", "folder not found under " + sources_.root.string());
-            return;
-        }
-        const auto files = engine::ListJsonFiles(folder);
-        if (files.empty()) Add(kRecordsFolder, "", "", "holds no .json record file");
+        // A missing folder lists no file either.
+        const auto files = engine::ListJsonFiles(sources_.root / "data" / "records");
+        if (files.empty())
+            Add(kRecordsFolder, "", "",
+                "holds no .json record file (under " + sources_.root.string() + ")");
         std::map<std::string, std::string> fileOfName;
         for (const auto& path : files) {
             const std::string file = path.filename().string();
@@ -308,7 +303,7 @@ private:
     }
 
     void ReadLanguages() {
-        const fs::path folder = sources_.root / "data" / "i18n";
+        const std::filesystem::path folder = sources_.root / "data" / "i18n";
         const auto files = engine::ListJsonFiles(folder);
         if (files.empty()) {
             Add(kTextsFolder, "", "", "holds no language file");
@@ -386,18 +381,14 @@ private:
     }
 
     void ReadPictures() {
-        std::error_code ec;
-        if (!fs::is_directory(sources_.pictures, ec)) {
-            Add(sources_.pictures.string(), "", "", "picture folder not found");
-            return;
-        }
-        picturesRead_ = true;
         for (const auto& path : engine::ListFiles(sources_.pictures, ".png"))
             pictures_.insert(path.stem().string());
+        if (pictures_.empty()) Add(sources_.pictures.string(), "", "", "holds no picture (.png)");
     }
 
     void Picture(const engine::AssetRecord& rec, const char* field, const std::string& name) {
-        if (!picturesRead_ || name.empty() || pictures_.count(name)) return;
+        // With no picture at all, one finding says so instead of one per record.
+        if (pictures_.empty() || name.empty() || pictures_.count(name)) return;
         Add(rec.file, rec.name, field, "picture " + Quoted(name) + " not found");
     }
 
@@ -445,7 +436,6 @@ private:
     Catalogue lists_;  // parsed, unsorted: element i is byLabel_[label][i]
     std::vector<Language> languages_;
     std::set<std::string> pictures_;
-    bool picturesRead_ = false;
 };
 
 }  // namespace
