@@ -11,6 +11,7 @@
 #include "battle/player_manager.h"
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
+#include "core/battle_levels.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
@@ -30,8 +31,6 @@ namespace {
 
 // No run state holds an ascension level; both statistics screens show this.
 constexpr int kAscensionLevel = 0;
-// Maps in a run: the boss of the last one wins the run.
-constexpr int kMapsPerRun = 3;
 constexpr float kReturnToMapDelay = 1.0f;
 
 // Reads a run-long achievement flag; a flag never written is still earnable.
