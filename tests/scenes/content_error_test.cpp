@@ -137,8 +137,7 @@ const std::vector<Damage>& Cases() {
     return cases;
 }
 
-class DamagedContent : public testing_support::AppFixture,
-                       public ::testing::WithParamInterface<Damage> {
+class GameStart : public testing_support::AppFixture {
 protected:
     // The game's start on `root`, asking for the battle directly.
     scenes::StartResult StartOn(const ContentCopy& content) {
@@ -148,6 +147,8 @@ protected:
         return scenes::StartGame(*app, "Main", CheckContent(content.sources()));
     }
 };
+
+class DamagedContent : public GameStart, public ::testing::WithParamInterface<Damage> {};
 
 TEST(ContentCheck, AnUntouchedCopyOfTheShippedContentIsClean) {
     const ContentCopy content;
@@ -186,16 +187,20 @@ TEST_P(DamagedContent, NamesTheProblemStartsNoBattleSavesNothingAndFailsTheCheck
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedContent, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The screen has to be readable on the smallest window the game supports:
-// its texts stay inside the window, long lists end in a count of the rest,
-// and its button quits.
-TEST_F(DamagedContent, TheErrorScreenListsTheFindingsInsideASmallWindowAndQuits) {
+// The screen has to be readable on the smallest window the game supports, in
+// every shipped language: its texts stay inside the window and their boxes,
+// long lists end in a count of the rest, and its button quits.
+class ErrorScreen : public GameStart, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ErrorScreen, ListsTheFindingsInsideASmallWindowAndQuits) {
     engine::Screen::SetSize(1024, 768);
     const ContentCopy content;
     auto doc = content.Read("records/enemies.json");
     for (int i = 1; i <= 14; ++i)
         doc["records"][i]["fields"]["enemyId"] = doc["records"][0]["fields"]["enemyId"];
     content.Write("records/enemies.json", doc);
+    const json terms = content.Read("i18n/" + std::string(GetParam()) + ".json")["terms"];
+    engine::Localization::Instance().SetCurrentLanguage(GetParam());
     ASSERT_EQ(StartOn(content), scenes::StartResult::ContentBroken);
     RunFor(1.0f);
     ASSERT_EQ(scenes::ContentFindings().size(), 14u);
@@ -216,9 +221,12 @@ TEST_F(DamagedContent, TheErrorScreenListsTheFindingsInsideASmallWindowAndQuits)
         EXPECT_LE(t->layout().height, box.h + 1) << which;
         EXPECT_LE(t->layout().width, box.w + 1) << which;
     }
-    EXPECT_NE(shown.find("The game data is damaged"), std::string::npos) << shown;
+    for (const char* term : {"content_error_title", "content_error_info", "btn_quit"})
+        EXPECT_NE(shown.find(terms[term].get<std::string>()), std::string::npos) << term;
     EXPECT_NE(shown.find(FormatFinding(scenes::ContentFindings()[0])), std::string::npos);
-    EXPECT_NE(shown.find("… and 4 more"), std::string::npos) << shown;
+    std::string more = terms["content_error_more"];
+    more.replace(more.find("{0}"), 3, "4");
+    EXPECT_NE(shown.find(more), std::string::npos) << shown;
 
     // The one way on is out.
     engine::GameObject* quit = engine::World::Instance().Find("QuitButton");
@@ -227,5 +235,8 @@ TEST_F(DamagedContent, TheErrorScreenListsTheFindingsInsideASmallWindowAndQuits)
     Click({r.x + r.w / 2, r.y + r.h / 2});
     EXPECT_TRUE(app->quitRequested());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ErrorScreen, ::testing::Values("en", "de"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
