@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/options.h"
 #include "battle/game_manager.h"
 #include "core/battle_data.h"
 #include "core/const_keys.h"
+#include "core/content_check.h"
 #include "core/time_manager.h"
 #include "core/enhancer_data.h"
 #include "engine/application.h"
@@ -36,6 +38,10 @@
 #include "scenes/scene_registry.h"
 
 namespace {
+
+// Frames a headless run with broken content shows its error screen for when
+// no --frames was asked for.
+constexpr long kContentErrorFrames = 5;
 
 // Frames the battle gets to set itself up before an --outcome is forced.
 constexpr long kOutcomeSettleFrames = 90;
@@ -91,10 +97,16 @@ int main(int argc, char** argv) {
         std::cerr << "app: " << *error << "\n";
         return opt.dataDir ? 2 : 1;
     }
+    const ContentSources content{engine::ContentDir(), engine::AssetDir() / "sprites"};
+    if (opt.checkContent) {
+        const auto findings = CheckContent(content);
+        for (const auto& f : findings) std::cerr << FormatFinding(f) << "\n";
+        return findings.empty() ? 0 : 1;
+    }
     // Fonts and PNG decoding need no window, so both modes get them.
     engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
     engine::SpriteLibrary::Instance().SetImageLoader(engine::SdlImageLoader{});
-    engine::SpriteLibrary::Instance().SetSearchPath((engine::AssetDir() / "sprites").string());
+    engine::SpriteLibrary::Instance().SetSearchPath(content.pictures.string());
 
     std::unique_ptr<engine::Platform> platform;
     if (opt.headless) {
@@ -130,9 +142,16 @@ int main(int argc, char** argv) {
     {
         engine::Application app(*platform);
         scenes::RegisterScenes();
-        if (!opt.outcome.empty()) PrepareOutcome(opt.outcome, store);
-        if (!scenes::OpenFirstScene(app, opt.scene)) return 1;
-        if (!opt.outcome.empty()) {
+        auto findings = CheckContent(content);
+        // The preview writes the save, which broken content must not reach.
+        if (findings.empty() && !opt.outcome.empty()) PrepareOutcome(opt.outcome, store);
+        const scenes::StartResult start = scenes::StartGame(app, opt.scene, std::move(findings));
+        if (start == scenes::StartResult::Failed) return 1;
+        if (start == scenes::StartResult::ContentBroken) {
+            // The error screen until the player quits; a headless run just shows it.
+            status = 1;
+            app.Run(opt.headless && opt.frames < 0 ? kContentErrorFrames : opt.frames);
+        } else if (!opt.outcome.empty()) {
             // --frames counts from the scene's start, the settling included.
             long settle =
                 opt.frames < 0 ? kOutcomeSettleFrames : std::min(opt.frames, kOutcomeSettleFrames);

@@ -55,6 +55,10 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
             o.headless = true;
             continue;
         }
+        if (flag == "--check-content") {
+            o.checkContent = true;
+            continue;
+        }
         static constexpr std::string_view kWithValue[] = {
             "--scene", "--frames", "--screenshot", "--size",    "--save-dir",
             "--data-dir", "--seed", "--log-level", "--outcome"};
@@ -127,6 +131,7 @@ std::string UsageText() {
     return "usage: app [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
            "           [--size WxH] [--save-dir DIR] [--data-dir DIR] [--seed N]\n"
            "           [--log-level info|warning|error] [--outcome gameover|runend]\n"
+           "       app --check-content [--data-dir DIR]\n"
            "  --headless         no window, no audio device\n"
            "  --scene NAME       the first scene: " + SceneList() + "\n"
            "  --frames N         exit after N frames (a positive whole number)\n"
@@ -140,7 +145,9 @@ std::string UsageText() {
            "  --seed N           fixes the random generator (0 to 18446744073709551615)\n"
            "  --log-level LEVEL  the lowest level printed: info, warning or error\n"
            "  --outcome KIND     with --scene Main: writes sample totals into the save and\n"
-           "                     ends the battle (gameover or runend); pair it with --save-dir\n";
+           "                     ends the battle (gameover or runend); pair it with --save-dir\n"
+           "  --check-content    checks the content alone, lists each problem on stderr,\n"
+           "                     exits 1 if there is any\n";
 }
 
 }  // namespace app

@@ -26,6 +26,8 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     // A look at an outcome screen without playing: "gameover" or "runend".
     std::string outcome;
+    // Only check the content, list what is wrong and exit.
+    bool checkContent = false;
     bool help = false;
 };
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "battle/enemy_manager.h"
+#include "battle/game_manager.h"
 #include "battle/player_manager.h"
 #include "core/battle_data.h"
+#include "core/battle_levels.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/sound_manager.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/save_store.h"
 
@@ -42,7 +45,18 @@ void BattleManager::Start() {
     const std::string kind = BattleData::currentBattle;
     std::vector<EnemyProfilePtr> enemies = LoadCurrentBattleEnemies();
     if (enemies.empty()) {
-        enemies = GetEnemyProfiles(GetDifficulty(kind, run));
+        const int difficulty = GetDifficulty(kind, run);
+        enemies = GetEnemyProfiles(difficulty);
+        if (enemies.empty()) {
+            // A battle without an enemy would count as won at its first turn.
+            const std::string reason = "no enemy for a " + kind + " of level " +
+                                       std::to_string(difficulty) + " in the enemy records";
+            if (GameManager::Instance)
+                GameManager::Instance->AbortBattle(reason);
+            else
+                engine::Log::Error("The battle cannot go on: " + reason);
+            return;
+        }
         SaveCurrentBattleEnemies(enemies);
     }
 
@@ -59,16 +73,8 @@ void BattleManager::Start() {
 }
 
 int BattleManager::GetDifficulty(const std::string& kind, int run) {
-    if (kind == BattleData::BATTLE_NORMAL) {
-        // The first two normal battles of a run ease in, whatever the map.
-        const int won = engine::SaveStore::Default().LoadInt(ConstKeys::BATTLE_NORMAL_FINISHED, 0);
-        if (won == 0) return 1;
-        if (won == 1) return 2;
-        return std::clamp(run + 2, 1, 4);
-    }
-    if (kind == BattleData::BATTLE_ELITE) return std::clamp(run + 5, 5, 7);
-    if (kind == BattleData::BATTLE_BOSS) return std::clamp(run + 8, 8, 10);
-    return 1;
+    const int won = engine::SaveStore::Default().LoadInt(ConstKeys::BATTLE_NORMAL_FINISHED, 0);
+    return BattleDifficulty(kind, run, won);
 }
 
 EnemyProfilePtr BattleManager::GetEnemyFromLevel(const std::vector<EnemyProfilePtr>& profiles,
@@ -106,8 +112,9 @@ std::vector<EnemyProfilePtr> BattleManager::GetEnemyProfiles(int difficulty) {
         return {};
     }
 
-    const int leaderLevel = std::clamp(difficulty - 1, 1, 9);
-    const int secondLevel = std::clamp(difficulty, 1, 10);
+    const std::vector<int> levels = BattleEnemyLevels(BattleData::currentBattle, difficulty);
+    const int leaderLevel = levels[0];
+    const int secondLevel = levels[1];
     if (EnemyProfilePtr a = GetEnemyFromLevel(Pool(catalogue), leaderLevel)) {
         result.push_back(a);
         MarkUsed(a);

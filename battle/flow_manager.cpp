@@ -132,7 +132,8 @@ SkillDataPtr FlowManager::GetSkill(SkillData::SkillItem skillItem) {
 
 bool FlowManager::BattleOver() const {
     if (GameManager::Instance &&
-        (GameManager::Instance->gameover() || GameManager::Instance->gameWon()))
+        (GameManager::Instance->gameover() || GameManager::Instance->gameWon() ||
+         GameManager::Instance->aborted()))
         return true;
     // A fallen member ends the battle even before the defeat is booked.
     if (PlayerManager::Instance)
@@ -141,12 +142,39 @@ bool FlowManager::BattleOver() const {
     return false;
 }
 
+std::string FlowManager::WhyNoTurnCanStart() const {
+    const GameManager* outcome = GameManager::Instance;
+    if (outcome && (outcome->gameover() || outcome->gameWon() || outcome->aborted()))
+        return {};  // ended already
+    if (!PlayerManager::Instance || PlayerManager::Instance->players.empty())
+        return "the squad has no member";
+    for (const auto& p : PlayerManager::Instance->players)
+        if (p && p->healthBar && p->healthBar->maxHealth <= 0)
+            return "squad member " +
+                   (p->squadProfile ? p->squadProfile->squadId : p->gameObject().name()) +
+                   " has no health";
+    if (!GetSkill(SkillData::SkillItem::Attack)) return "the skill records have no Attack";
+    return {};
+}
+
+void FlowManager::EndWithoutOutcome(const std::string& reason) {
+    if (GameManager::Instance)
+        GameManager::Instance->AbortBattle(reason);
+    else
+        engine::Log::Error("The battle cannot go on: " + reason);
+}
+
 void FlowManager::ShowEndTurn(bool shown) {
     if (endTurnButton) endTurnButton->gameObject().SetActive(shown);
 }
 
 void FlowManager::RollDiceSetSwap() {
     uniqueCardsPlayed.clear();
+    if (const std::string why = WhyNoTurnCanStart(); !why.empty()) {
+        // Waiting would leave the player before a board that never moves.
+        EndWithoutOutcome(why);
+        return;
+    }
     if (BattleOver()) return;
 
     const SkillDataPtr reflect = GetSkill(Kind::Reflect);
@@ -155,9 +183,12 @@ void FlowManager::RollDiceSetSwap() {
         if (member->HasStatusEffect(reflect)) member->RemoveStatusEffect(reflect);
     }
 
-    // The battle's only victory test.
+    // The battle's only victory test; a battle that never had an enemy is not won.
     if (LivingEnemies().empty()) {
-        if (GameManager::Instance) GameManager::Instance->GameWon();
+        if (!EnemyManager::Instance || EnemyManager::Instance->enemies.empty())
+            EndWithoutOutcome("no enemy has been in this battle");
+        else if (GameManager::Instance)
+            GameManager::Instance->GameWon();
         return;
     }
 

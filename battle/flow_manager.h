@@ -1,5 +1,6 @@
 #pragma once
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/card_ref.h"
@@ -81,6 +82,10 @@ protected:
 private:
     // The battle is over, or a squad member has fallen: no turn starts, no End Turn.
     bool BattleOver() const;
+    // Why the battle cannot start a turn at all, or empty; broken content, not play.
+    std::string WhyNoTurnCanStart() const;
+    // Ends the battle with neither a victory nor a defeat.
+    void EndWithoutOutcome(const std::string& reason);
     void DrawEnemyIntent(Enemy& enemy, bool isFirstTurn);
     void ShowEndTurn(bool shown);
     // An attack carrying `value`; a counter-attack passes its lowered value.

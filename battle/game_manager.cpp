@@ -11,6 +11,7 @@
 #include "battle/player_manager.h"
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
+#include "core/battle_levels.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
@@ -30,8 +31,6 @@ namespace {
 
 // No run state holds an ascension level; both statistics screens show this.
 constexpr int kAscensionLevel = 0;
-// Maps in a run: the boss of the last one wins the run.
-constexpr int kMapsPerRun = 3;
 constexpr float kReturnToMapDelay = 1.0f;
 
 // Reads a run-long achievement flag; a flag never written is still earnable.
@@ -76,7 +75,7 @@ void GameManager::OnRegistered() {
 
 void GameManager::Update() {
     // Once the battle has ended, its own ending decides where the player goes.
-    if (gameWon_ || gameover_) return;
+    if (ended()) return;
     if (engine::Input::GetKeyDown(engine::Key::Escape))
         engine::SceneManager::Instance().LoadScene("Map");
 }
@@ -87,7 +86,7 @@ void GameManager::Init(Player& /*player*/) {
 
 void GameManager::Gameover() {
     // A battle ends once: a later fall, or one after the victory, changes nothing.
-    if (gameover_ || gameWon_) return;
+    if (ended()) return;
     gameover_ = true;
     engine::Log::Info("Game over");
     engine::Haptics::Play(engine::HapticPreset::Failure);
@@ -115,7 +114,7 @@ void GameManager::Gameover() {
 }
 
 void GameManager::GameWon() {
-    if (gameWon_ || gameover_) return;
+    if (ended()) return;
     gameWon_ = true;
     engine::Log::Info("Battle won");
     engine::Haptics::Play(engine::HapticPreset::Success);
@@ -170,6 +169,15 @@ void GameManager::GameWon() {
     PlaySound("Win");
     // battleStarted stays set, so the map opens the rewards.
     StartRoutine(ReturnToMap());
+}
+
+void GameManager::AbortBattle(const std::string& reason) {
+    if (ended()) return;
+    aborted_ = true;
+    engine::Log::Error("The battle cannot go on: " + reason);
+    ResetBoard();
+    // Not the map: it would restart this very battle.
+    if (LevelManager::Instance) LevelManager::Instance->LoadScene("Title", "CrossFade", 0);
 }
 
 engine::Routine GameManager::ReturnToMap() {

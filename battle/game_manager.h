@@ -46,6 +46,12 @@ public:
     void Gameover();
     // Victory: no enemy is left at a turn start. Only the first ending counts.
     void GameWon();
+    // The battle cannot be fought (nobody to fight, a turn that cannot start):
+    // logs `reason` as an error and leaves for the title. Neither a victory nor
+    // a defeat: nothing of either is saved. Only the first ending counts.
+    void AbortBattle(const std::string& reason);
+    // Set by AbortBattle; the turn flow starts no turn once it is set.
+    bool aborted() const { return aborted_; }
 
     // The run's end: unlocks the next level of the squad and the first level of
     // the next squad in "CharacterDifficulties", adding a line to unlockMessage
@@ -80,6 +86,9 @@ private:
     void InitRunFinishedScreen(engine::GameObject& canvas);
     engine::Routine ReturnToMap();
 
+    bool ended() const { return gameover_ || gameWon_ || aborted_; }
+
     bool gameover_ = false;
     bool gameWon_ = false;
+    bool aborted_ = false;
 };

@@ -19,6 +19,11 @@ std::string RemoveAll(std::string_view text, std::string_view part) {
 
 }  // namespace
 
+std::string BaseCardId(std::string_view entry) {
+    return entry.ends_with(kUpgradedSuffix) ? RemoveAll(entry, kUpgradedSuffix)
+                                            : std::string(entry);
+}
+
 std::vector<ResolvedCard> ResolveCardEntries(const std::vector<std::string>& entries,
                                              const std::vector<CardDataPtr>& sortedCards,
                                              bool allCardsUpgraded) {
@@ -26,7 +31,7 @@ std::vector<ResolvedCard> ResolveCardEntries(const std::vector<std::string>& ent
     out.reserve(entries.size());
     for (const auto& entry : entries) {
         const bool suffixed = entry.ends_with(kUpgradedSuffix);
-        const std::string id = suffixed ? RemoveAll(entry, kUpgradedSuffix) : entry;
+        const std::string id = BaseCardId(entry);
         CardDataPtr found;
         if (!id.empty()) {
             for (const auto& card : sortedCards) {

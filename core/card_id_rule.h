@@ -9,6 +9,10 @@
 // this suffix for an upgraded card.
 inline constexpr std::string_view kUpgradedSuffix = "_upgraded";
 
+// The cardId an entry names: the entry itself, or, when it ends with the
+// suffix, the entry with every occurrence of the suffix removed.
+std::string BaseCardId(std::string_view entry);
+
 struct ResolvedCard {
     CardDataPtr card;
     bool upgraded = false;

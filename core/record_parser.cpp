@@ -15,8 +15,8 @@ using nlohmann::json;
 // bad field against the record and leaving the target at its default.
 class FieldReader {
   public:
-    explicit FieldReader(const engine::AssetRecord& record)
-        : file_(&record.file), record_(&record.name), object_(&record.fields) {}
+    FieldReader(const engine::AssetRecord& record, const RecordProblemSink& report)
+        : file_(&record.file), record_(&record.name), object_(&record.fields), report_(&report) {}
 
     // For an object inside the record; `path` is e.g. "choices[0].outcome".
     FieldReader Nested(const json& object, const std::string& path) const {
@@ -29,6 +29,10 @@ class FieldReader {
     std::string Path(std::string_view field) const { return prefix_ + std::string(field); }
 
     void Error(const std::string& path, const std::string& problem) const {
+        if (*report_) {
+            (*report_)(*file_, *record_, path, problem);
+            return;
+        }
         engine::Log::Error("Record \"" + *record_ + "\" in " + *file_ + ": field \"" + path +
                            "\": " + problem);
     }
@@ -176,6 +180,7 @@ class FieldReader {
     const std::string* file_;
     const std::string* record_;
     const json* object_;
+    const RecordProblemSink* report_;
     std::string prefix_;
 };
 
@@ -190,13 +195,13 @@ void ReadSlotRule(const FieldReader& f, const std::string& slot, CardData::DiceT
 
 template <class T, class Fill>
 std::vector<std::shared_ptr<const T>> ParseAll(const std::vector<engine::AssetRecord>& records,
-                                               Fill fill) {
+                                               const RecordProblemSink& report, Fill fill) {
     std::vector<std::shared_ptr<const T>> out;
     out.reserve(records.size());
     for (const auto& record : records) {
         auto data = std::make_shared<T>();
         data->name = record.name;
-        fill(FieldReader(record), *data);
+        fill(FieldReader(record, report), *data);
         out.push_back(std::move(data));
     }
     return out;
@@ -204,8 +209,9 @@ std::vector<std::shared_ptr<const T>> ParseAll(const std::vector<engine::AssetRe
 
 }  // namespace
 
-std::vector<CardDataPtr> ParseCardRecords(const std::vector<engine::AssetRecord>& records) {
-    return ParseAll<CardData>(records, [](const FieldReader& f, CardData& c) {
+std::vector<CardDataPtr> ParseCardRecords(const std::vector<engine::AssetRecord>& records,
+                                          const RecordProblemSink& report) {
+    return ParseAll<CardData>(records, report, [](const FieldReader& f, CardData& c) {
         f.Enum("cardType", c.cardType);
         f.Enum("cardRef", c.cardRef);
         f.Enum("cardRarity", c.cardRarity);
@@ -229,8 +235,9 @@ std::vector<CardDataPtr> ParseCardRecords(const std::vector<engine::AssetRecord>
     });
 }
 
-std::vector<SkillDataPtr> ParseSkillRecords(const std::vector<engine::AssetRecord>& records) {
-    return ParseAll<SkillData>(records, [](const FieldReader& f, SkillData& s) {
+std::vector<SkillDataPtr> ParseSkillRecords(const std::vector<engine::AssetRecord>& records,
+                                            const RecordProblemSink& report) {
+    return ParseAll<SkillData>(records, report, [](const FieldReader& f, SkillData& s) {
         f.Text("icon", s.icon);
         f.Enum("skillItem", s.skillItem);
         f.Enum("skillType", s.skillType);
@@ -240,8 +247,9 @@ std::vector<SkillDataPtr> ParseSkillRecords(const std::vector<engine::AssetRecor
     });
 }
 
-std::vector<EnhancerDataPtr> ParseEnhancerRecords(const std::vector<engine::AssetRecord>& records) {
-    return ParseAll<EnhancerData>(records, [](const FieldReader& f, EnhancerData& e) {
+std::vector<EnhancerDataPtr> ParseEnhancerRecords(const std::vector<engine::AssetRecord>& records,
+                                                  const RecordProblemSink& report) {
+    return ParseAll<EnhancerData>(records, report, [](const FieldReader& f, EnhancerData& e) {
         f.Enum("enhancerItem", e.enhancerItem);
         f.Text("enhancerIcon", e.enhancerIcon);
         f.Text("enhancerName", e.enhancerName);
@@ -251,8 +259,9 @@ std::vector<EnhancerDataPtr> ParseEnhancerRecords(const std::vector<engine::Asse
     });
 }
 
-std::vector<SquadProfilePtr> ParseSquadRecords(const std::vector<engine::AssetRecord>& records) {
-    return ParseAll<SquadProfile>(records, [](const FieldReader& f, SquadProfile& s) {
+std::vector<SquadProfilePtr> ParseSquadRecords(const std::vector<engine::AssetRecord>& records,
+                                               const RecordProblemSink& report) {
+    return ParseAll<SquadProfile>(records, report, [](const FieldReader& f, SquadProfile& s) {
         f.KeyText("squadId", s.squadId);
         f.Text("squadSprite", s.squadSprite);
         f.Text("squadAnimator", s.squadAnimator);
@@ -262,8 +271,9 @@ std::vector<SquadProfilePtr> ParseSquadRecords(const std::vector<engine::AssetRe
     });
 }
 
-std::vector<GameEventSOPtr> ParseEventRecords(const std::vector<engine::AssetRecord>& records) {
-    return ParseAll<GameEventSO>(records, [](const FieldReader& f, GameEventSO& e) {
+std::vector<GameEventSOPtr> ParseEventRecords(const std::vector<engine::AssetRecord>& records,
+                                              const RecordProblemSink& report) {
+    return ParseAll<GameEventSO>(records, report, [](const FieldReader& f, GameEventSO& e) {
         f.KeyText("eventTitle", e.eventTitle);
         f.Text("description", e.description);
         f.Text("eventImage", e.eventImage);
@@ -284,8 +294,9 @@ std::vector<GameEventSOPtr> ParseEventRecords(const std::vector<engine::AssetRec
 }
 
 std::vector<EnemyProfilePtr> ParseEnemyRecords(const std::vector<engine::AssetRecord>& records,
-                                               const std::vector<SkillDataPtr>& skills) {
-    return ParseAll<EnemyProfile>(records, [&skills](const FieldReader& f, EnemyProfile& e) {
+                                               const std::vector<SkillDataPtr>& skills,
+                                               const RecordProblemSink& report) {
+    const auto fill = [&skills](const FieldReader& f, EnemyProfile& e) {
         f.KeyText("enemyId", e.enemyId);
         f.Text("enemySprite", e.enemySprite);
         f.Text("enemyAnimator", e.enemyAnimator);
@@ -317,5 +328,6 @@ std::vector<EnemyProfilePtr> ParseEnemyRecords(const std::vector<engine::AssetRe
             e.skillEntries.push_back(std::move(entry));
         });
         f.Text("hurtSound", e.hurtSound);
-    });
+    };
+    return ParseAll<EnemyProfile>(records, report, fill);
 }

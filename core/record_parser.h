@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/card_data.h"
@@ -21,13 +23,25 @@
 // whose absence logs `field "<key>": missing`; such a record stays, with an
 // empty key. Unknown fields are ignored. List elements that cannot be read are
 // left out with an error naming "<field>[<index>]".
-std::vector<CardDataPtr> ParseCardRecords(const std::vector<engine::AssetRecord>& records);
-std::vector<SkillDataPtr> ParseSkillRecords(const std::vector<engine::AssetRecord>& records);
-std::vector<EnhancerDataPtr> ParseEnhancerRecords(const std::vector<engine::AssetRecord>& records);
-std::vector<SquadProfilePtr> ParseSquadRecords(const std::vector<engine::AssetRecord>& records);
-std::vector<GameEventSOPtr> ParseEventRecords(const std::vector<engine::AssetRecord>& records);
+//
+// With a `report` the problems go there instead of the log (the content check
+// collects them); `field` is the path, e.g. "choices[0].outcome.coins".
+using RecordProblemSink = std::function<void(const std::string& file, const std::string& record,
+                                             const std::string& field, const std::string& problem)>;
+
+std::vector<CardDataPtr> ParseCardRecords(const std::vector<engine::AssetRecord>& records,
+                                          const RecordProblemSink& report = {});
+std::vector<SkillDataPtr> ParseSkillRecords(const std::vector<engine::AssetRecord>& records,
+                                            const RecordProblemSink& report = {});
+std::vector<EnhancerDataPtr> ParseEnhancerRecords(const std::vector<engine::AssetRecord>& records,
+                                                  const RecordProblemSink& report = {});
+std::vector<SquadProfilePtr> ParseSquadRecords(const std::vector<engine::AssetRecord>& records,
+                                               const RecordProblemSink& report = {});
+std::vector<GameEventSOPtr> ParseEventRecords(const std::vector<engine::AssetRecord>& records,
+                                              const RecordProblemSink& report = {});
 // `skillEntries[i].skillData` names a skill record by its object name; the first
 // one in `skills` with that name is used. An unknown or missing name logs an
 // error and leaves that entry out.
 std::vector<EnemyProfilePtr> ParseEnemyRecords(const std::vector<engine::AssetRecord>& records,
-                                               const std::vector<SkillDataPtr>& skills);
+                                               const std::vector<SkillDataPtr>& skills,
+                                               const RecordProblemSink& report = {});

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -14,5 +15,8 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, st
 // The .json files directly in `folder`, sorted by file name (byte order);
 // empty when the folder cannot be read.
 std::vector<std::filesystem::path> ListJsonFiles(const std::filesystem::path& folder);
+// The same for files with another extension (".png").
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
+                                             std::string_view extension);
 
 }  // namespace engine

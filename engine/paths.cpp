@@ -116,9 +116,10 @@ std::optional<std::string> LocateGameFiles(const std::optional<fs::path>& dataDi
         std::error_code ec;
         fs::path dir = fs::absolute(*dataDir, ec);
         if (ec) dir = *dataDir;
-        if (!IsContentDir(dir))
+        // A data/ with parts missing is the content check's to report in full.
+        if (!fs::is_directory(dir / "data"))
             return "--data-dir " + dataDir->string() +
-                   ": no data/records and data/i18n in it (give the folder that holds data/)";
+                   ": no data/ folder in it (give the folder that holds data/)";
         SetContentDir(dir.lexically_normal());
     } else {
         PathLookup content = FindContentDir(exeDir);

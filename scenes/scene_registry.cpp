@@ -6,6 +6,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/scene_manager.h"
+#include "scenes/content_error_scene.h"
 #include "scenes/main_scene.h"
 #include "scenes/shared_objects.h"
 
@@ -25,6 +26,7 @@ void RegisterScenes() {
         });
     }
     sm.Register("Main", BuildMainScene);
+    sm.Register(kContentErrorScene, BuildContentErrorScene);
     sm.Register(kBootScene, [] {
         AddAppManagers();
         AddCamera();
@@ -49,6 +51,19 @@ bool OpenFirstScene(engine::Application& app, const std::string& scene, int maxF
     }
     sm.LoadScene(scene);
     return true;
+}
+
+StartResult StartGame(engine::Application& app, const std::string& scene,
+                      std::vector<ContentFinding> findings) {
+    if (findings.empty())
+        return OpenFirstScene(app, scene) ? StartResult::Opened : StartResult::Failed;
+    const std::size_t n = findings.size();
+    engine::Log::Error("The game's content is damaged (" + std::to_string(n) +
+                       (n == 1 ? " problem" : " problems") + "); the game does not start");
+    for (const auto& f : findings) engine::Log::Error(FormatFinding(f));
+    SetContentFindings(std::move(findings));
+    engine::SceneManager::Instance().LoadScene(kContentErrorScene);
+    return StartResult::ContentBroken;
 }
 
 }  // namespace scenes

@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
+
+#include "core/content_check.h"
 
 namespace engine {
 class Application;
@@ -27,5 +30,13 @@ bool ContentReady();
 // behind its loading screen; any other scene is opened once the boot scene has
 // loaded the content (at most `maxFrames` frames). False if that never came.
 bool OpenFirstScene(engine::Application& app, const std::string& scene, int maxFrames = 600);
+
+enum class StartResult { Opened, ContentBroken, Failed };
+
+// The game's start, given what the content check found: with findings, each
+// is logged as an error and the content error screen opens instead of `scene`,
+// so no battle starts and nothing is saved; without, OpenFirstScene.
+StartResult StartGame(engine::Application& app, const std::string& scene,
+                      std::vector<ContentFinding> findings);
 
 }  // namespace scenes

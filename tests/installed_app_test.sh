@@ -38,15 +38,20 @@ grep -qF "$source" "$tmp/out" && fail "the installed game named the source tree"
 installed_events="$(event_count)"
 [ -n "$installed_events" ] || fail "no event records loaded"
 
-# --data-dir: a copy of the data whose first event record lost its label.
+# --data-dir: a copy of the data is played, and a fault put into the copy is found there.
 mkdir -p "$tmp/copy"
 cp -r "$share/data" "$tmp/copy/data"
-sed -i '0,/"labels": \["event"\]/s//"labels": ["retired"]/' "$tmp/copy/data/records/events.json"
 play --data-dir "$tmp/copy"
 [ "$status" -eq 0 ] || fail "the game on a copied data folder exited with $status"
 grep -qF "Content from $tmp/copy," "$tmp/out" || fail "--data-dir was not used"
-[ "$(event_count)" -eq "$((installed_events - 1))" ] ||
-    fail "the copy's changed record was not seen (events: $(event_count), installed: $installed_events)"
+[ "$(event_count)" -eq "$installed_events" ] || fail "the copy loaded $(event_count) events"
+sed -i '0,/"labels": \["event"\]/s//"labels": ["retired"]/' "$tmp/copy/data/records/events.json"
+set +e
+"$tmp/prefix/bin/dicesquad" --check-content --data-dir "$tmp/copy" >"$tmp/out" 2>&1
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "the content check of the changed copy gave status $status, not 1"
+grep -qF "events.json" "$tmp/out" || fail "the changed record of the copy was not seen"
 
 # A --data-dir without data/ in it is refused by name.
 play --data-dir "$tmp/nowhere"

@@ -3,8 +3,11 @@
 // statuses that reshape an attack, and the victory found at the next turn start.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
+#include <string>
 
+#include "core/const_keys.h"
 #include "core/localization_helper.h"
 #include "engine/random.h"
 #include "flow_kit.h"
@@ -57,6 +60,44 @@ TEST_F(FlowTurn, PhasesAttacksAndTheVictoryAtTheNextTurnStart) {
     EXPECT_TRUE(outcome->gameWon());
     EXPECT_EQ(flow->TurnCount, 2);
 }
+
+// An empty line-up is broken content, not a won battle; a squad member
+// without health would leave a board no turn can start on.
+struct NoTurn {
+    const char* name;
+    bool addEnemy;
+    int leaderMaxHealth;
+    const char* reason;
+};
+void PrintTo(const NoTurn& c, std::ostream* out) {
+    *out << c.name;
+}
+class FlowNoTurn : public Board, public ::testing::WithParamInterface<NoTurn> {};
+
+TEST_P(FlowNoTurn, EndsTheBattleWithAnErrorAndNothingWon) {
+    const NoTurn& c = GetParam();
+    if (c.addEnemy) AddEnemy("Slime", 5, Profile(4, 4));
+    squad[0]->healthBar->Init(c.leaderMaxHealth, c.leaderMaxHealth);
+    RunFrames(1);
+    flow->RollDiceSetSwap();
+    flow->RollDiceSetSwap();  // a second start stays quiet
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error,
+                                  std::string("The battle cannot go on: ") + c.reason),
+              1);
+    EXPECT_TRUE(outcome->aborted());
+    EXPECT_FALSE(outcome->gameWon());
+    EXPECT_FALSE(outcome->gameover());
+    EXPECT_EQ(flow->TurnCount, 0);
+    EXPECT_TRUE(dice->GetDice().empty());
+    EXPECT_FALSE(store().HasKey(ConstKeys::BATTLE_DATA_DAMAGE_DEALT)) << "saved as by an outcome";
+    EXPECT_FALSE(store().LoadBool(ConstKeys::CURRENT_BATTLE_STATUS, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlowNoTurn,
+    ::testing::Values(NoTurn{"NoEnemy", false, 20, "no enemy has been in this battle"},
+                      NoTurn{"NoHealth", true, 0, "squad member Knight has no health"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlowTurn, ReflectStrikesBackWithTheSmallerValue) {
     Enemy& enemy = AddEnemy("Mirror", 20, Profile(1, 1));

@@ -73,7 +73,11 @@ const std::vector<std::string> kFixedTerms = {"new_game",
                                               "leave_event",
                                               "cards",
                                               "squads",
-                                              "enhancer_title"};
+                                              "enhancer_title",
+                                              "content_error_title",
+                                              "content_error_info",
+                                              "content_error_more",
+                                              "btn_quit"};
 
 // The terms the shipped records compose.
 std::vector<std::string> RecordTerms() {

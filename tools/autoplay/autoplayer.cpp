@@ -23,12 +23,14 @@
 #include "core/level_manager.h"
 #include "core/save_keys.h"
 #include "engine/application.h"
+#include "engine/asset_catalogue.h"
 #include "engine/camera.h"
 #include "engine/clock.h"
 #include "engine/headless/audio_recorder.h"
 #include "engine/headless/haptics_recorder.h"
 #include "engine/headless/headless_platform.h"
 #include "engine/input.h"
+#include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/save_store.h"
@@ -358,6 +360,10 @@ Autoplayer::Autoplayer(AutoplayConfig config) : impl_(std::make_unique<Impl>(std
     }
     p.store = std::make_unique<engine::SaveStore>(p.dir / "save.db");
     BeginHeadlessSession(*p.store, p.audio, p.haptics);
+    if (!p.config.dataDir.empty()) {
+        engine::AssetCatalogue::Instance().SetRoot(p.config.dataDir);
+        engine::Localization::Instance().SetRoot(p.config.dataDir);
+    }
     engine::Screen::SetSize(1280, 720);  // the app's own default window
     p.app = std::make_unique<engine::Application>(p.platform);
     // The play clock follows the simulated frames.

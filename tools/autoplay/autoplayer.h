@@ -40,6 +40,8 @@ struct AutoplayConfig {
     bool checkInvariants = false;
     // 0: frames as fast as the machine goes; X > 0: sleeps to run at X times real time.
     double timeScale = 0;
+    // The folder holding data/; empty: the one the build found.
+    std::filesystem::path dataDir;
 };
 
 // Plays the real battle scene headless, through the scripted pointer only: each

@@ -15,6 +15,7 @@
 
 #include "core/battle_data.h"
 #include "core/const_keys.h"
+#include "core/content_check.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/save_store.h"
@@ -141,6 +142,10 @@ int main(int argc, char** argv) {
         std::cerr << "autoplay: " << *error << "\n";
         return opt.dataDir ? 2 : 1;
     }
+    // Broken content plays no battle: every result would be meaningless.
+    const auto findings = CheckContent({engine::ContentDir(), engine::AssetDir() / "sprites"});
+    for (const auto& f : findings) std::cerr << "content: " << FormatFinding(f) << "\n";
+    if (!findings.empty()) return 1;
     opt.config.checkInvariants = true;
     // The store is reopened after the player has closed it, so the folder is ours.
     const bool tempDir = opt.config.saveDir.empty();
