@@ -12,37 +12,11 @@
 #include "core/const_keys.h"
 #include "core/enhancer_data.h"
 #include "core/level_manager.h"
-#include "core/time_manager.h"
-#include "engine/input.h"
 #include "engine/localization.h"
-#include "engine/render/font_metrics.h"
-#include "engine/sdl/sdl_font_metrics.h"
+#include "screens/screen_fixture.h"
 #include "screens/screen_inspector.h"
-#include "support/app_fixture.h"
 
 namespace {
-
-class ScreenFixture : public testing_support::AppFixture {
-public:
-    void Open(const std::string& scene) { OpenGameScene(scene); }
-    void Run(float seconds) { RunFor(seconds); }
-    engine::SaveStore& Store() { return store(); }
-    // A run with figures on every counter, as a player has after a while.
-    void SeedRunTotals() {
-        store().Save(ConstKeys::BATTLE_DATA_DAMAGE_DEALT, 4120);
-        store().Save(ConstKeys::BATTLE_DATA_DAMAGE_RECEIVED, 1870);
-        store().Save(ConstKeys::BATTLE_DATA_DICE_USED, 960);
-        store().Save(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 140);
-        store().Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 2300);
-        store().Save(TimeManager::TIME_KEY, 12 * 3600.0 + 17 * 60 + 42);
-    }
-    // The battle at rest after its first roll, without the first-battle tutorial.
-    void OpenBattle(bool tutorial = false) {
-        store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, !tutorial);
-        OpenGameScene("Main");
-        RunFor(2.5f);
-    }
-};
 
 struct ScreenRow {
     const char* name;
@@ -96,48 +70,26 @@ struct WindowSize {
 void PrintTo(const ScreenRow& s, std::ostream* os) { *os << s.name; }
 void PrintTo(const WindowSize& s, std::ostream* os) { *os << s.w << "x" << s.h; }
 const WindowSize kSizes[] = {{1280, 720}, {1024, 768}};
-const char* const kLanguages[] = {"en", "de"};
+const std::string kLanguages[] = {"en", "de"};
 
-using Case = std::tuple<ScreenRow, WindowSize, const char*>;
+using Case = std::tuple<ScreenRow, WindowSize, std::string>;
 
-class ScreenCheck : public ScreenFixture, public testing::WithParamInterface<Case> {
-protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
-        savedBattle_ = BattleData::currentBattle;
-    }
-    void TearDown() override {
-        ScreenFixture::TearDown();
-        engine::FontMetrics::Set(nullptr);
-        engine::Screen::SetSize(1280, 720);
-        BattleData::currentBattle = savedBattle_;
-    }
-
-private:
-    decltype(BattleData::currentBattle) savedBattle_{};
-};
+class ScreenCheck : public ScreenFixture, public testing::WithParamInterface<Case> {};
 
 TEST_P(ScreenCheck, EveryTextFitsReadsAndStandsClear) {
     const auto& [screen, size, language] = GetParam();
-    engine::Screen::SetSize(size.w, size.h);
-    Store().Save(engine::Localization::kLanguageKey, language);
+    Prepare(size.w, size.h, language);
     screen.open(*this);
     if (HasFatalFailure()) return;
     ASSERT_EQ(engine::Localization::Instance().CurrentLanguage(), language);
     RunFrames(1);
 
-    auto elements = screen_check::Inspect();
     int texts = 0;
-    for (const auto& e : elements) texts += e.kind == screen_check::Element::Kind::Text;
+    for (const auto& e : screen_check::Inspect()) texts += e.kind == screen_check::Element::Kind::Text;
     ASSERT_GT(texts, 0) << "nothing to read on " << screen.name;
-    const std::string where = std::string(screen.name) + " " + std::to_string(size.w) + "x" +
-                              std::to_string(size.h) + " " + language + ": ";
-    std::string report;
-    for (const std::string& fault :
-         screen_check::Check(elements, {static_cast<float>(size.w), static_cast<float>(size.h)}))
-        report += where + fault + "\n";
-    EXPECT_TRUE(report.empty()) << report;
+    std::string faults = Faults(std::string(screen.name) + " " + std::to_string(size.w) + "x" +
+                                std::to_string(size.h) + " " + language + ": ");
+    EXPECT_TRUE(faults.empty()) << faults;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllScreens, ScreenCheck,
