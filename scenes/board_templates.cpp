@@ -89,8 +89,8 @@ engine::Template SlotTemplate() {
                                           {kSlotSize, kSlotSize}, {0, 0, 0}, "Cards", 4);
         for (int i = 0; i < 5; ++i) slot.slotColors.push_back("card_slot_" + std::to_string(i));
         // A long rule ("Odd") may run past the socket, never into the next slot's.
-        slot.slotTxt = &MakeLabel(root.transform(), "Rule", kCardTextSize, {0, 0, 0},
-                                  style::kText, "Cards", 6, true);
+        slot.slotTxt = &MakeLabel(root.transform(), "Rule", kCardTextSize, {0, 0, 0}, style::kText,
+                                  "Cards", 6, true);
         auto& seal = MakeSprite(root.transform(), "VampireSeal", "skill_vampireseal",
                                 {kSlotSize * 0.55f, kSlotSize * 0.55f},
                                 {kSlotSize * 0.34f, kSlotSize * 0.34f, 0}, "Cards", 7);
@@ -124,8 +124,8 @@ engine::Template CardTemplate(engine::Ref<CardAction> table) {
             &MakeLabel(t, "Title", kCardTextSize, {0, artY(46), 0}, style::kText, "Cards", 3, true);
         card.titleTxt->maxWidth = artX(239) - artX(17);
         // The body below the slots; the label is centred there and wraps.
-        card.descTxt = &MakeLabel(t, "Description", kCardTextSize, {0, artY(247), 0},
-                                  style::kText, "Cards", 3, false);
+        card.descTxt = &MakeLabel(t, "Description", kCardTextSize, {0, artY(247), 0}, style::kText,
+                                  "Cards", 3, false);
         card.descTxt->maxWidth = artX(235) - artX(21);
 
         const float gem = w * 0.22f;

@@ -53,10 +53,10 @@ const ScreenRow kScreens[] = {
          f.SeedRunTotals();
          f.Store().Save(ConstKeys::CURRENT_RUN, 2);
          using Item = EnhancerData::EnhancerItem;
-         f.Store().SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED,
-                                {static_cast<int>(Item::FireflyCharm),
-                                 static_cast<int>(Item::ThornedRose),
-                                 static_cast<int>(Item::LuckyTrinket)});
+         f.Store().SaveEnumList(
+             ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED,
+             {static_cast<int>(Item::FireflyCharm), static_cast<int>(Item::ThornedRose),
+              static_cast<int>(Item::LuckyTrinket)});
          BattleData::currentBattle = BattleData::BATTLE_BOSS;
          f.OpenBattle();
          GameManager::Instance->GameWon();
@@ -67,8 +67,12 @@ const ScreenRow kScreens[] = {
 struct WindowSize {
     int w, h;
 };
-void PrintTo(const ScreenRow& s, std::ostream* os) { *os << s.name; }
-void PrintTo(const WindowSize& s, std::ostream* os) { *os << s.w << "x" << s.h; }
+void PrintTo(const ScreenRow& s, std::ostream* os) {
+    *os << s.name;
+}
+void PrintTo(const WindowSize& s, std::ostream* os) {
+    *os << s.w << "x" << s.h;
+}
 const WindowSize kSizes[] = {{1280, 720}, {1024, 768}};
 const std::string kLanguages[] = {"en", "de"};
 
@@ -85,7 +89,8 @@ TEST_P(ScreenCheck, EveryTextFitsReadsAndStandsClear) {
     RunFrames(1);
 
     int texts = 0;
-    for (const auto& e : screen_check::Inspect()) texts += e.kind == screen_check::Element::Kind::Text;
+    for (const auto& e : screen_check::Inspect())
+        texts += e.kind == screen_check::Element::Kind::Text;
     ASSERT_GT(texts, 0) << "nothing to read on " << screen.name;
     std::string faults = Faults(std::string(screen.name) + " " + std::to_string(size.w) + "x" +
                                 std::to_string(size.h) + " " + language + ": ");

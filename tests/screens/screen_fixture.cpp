@@ -5,18 +5,29 @@
 #include "engine/input.h"
 #include "engine/localization.h"
 #include "engine/render/font_metrics.h"
+#include "engine/render/sprite.h"
 #include "engine/sdl/sdl_font_metrics.h"
+#include "engine/sdl/sdl_image_loader.h"
 #include "screens/screen_inspector.h"
 
 void ScreenFixture::SetUp() {
     AppFixture::SetUp();
     engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
+    // The generated art, so pictures have their real shapes and colours.
+    auto& sprites = engine::SpriteLibrary::Instance();
+    sprites.Clear();
+    sprites.SetImageLoader(engine::SdlImageLoader{});
+    sprites.SetSearchPath(std::string(DICESQUAD_ASSET_DIR) + "/sprites");
     battleKind_ = BattleData::currentBattle;
 }
 
 void ScreenFixture::TearDown() {
     AppFixture::TearDown();
     engine::FontMetrics::Set(nullptr);
+    auto& sprites = engine::SpriteLibrary::Instance();
+    sprites.Clear();
+    sprites.SetImageLoader(nullptr);
+    sprites.SetSearchPath("");
     engine::Screen::SetSize(1280, 720);
     BattleData::currentBattle = battleKind_;
 }

@@ -98,8 +98,8 @@ bool Take(const DrawList& list, Element& e) {
             if (e.kind != Element::Kind::Text || t->color.a <= 0) continue;
             float px = static_cast<float>(t->pixelSize);
             float w = metrics.Width(t->font, t->pixelSize, t->text);
-            e.ink.push_back({t->position.x, t->position.y - kInkBelow * px, w,
-                             (kInkBelow + kInkAbove) * px});
+            e.ink.push_back(
+                {t->position.x, t->position.y - kInkBelow * px, w, (kInkBelow + kInkAbove) * px});
             e.pixelSize = any ? std::min(e.pixelSize, t->pixelSize) : t->pixelSize;
             any = true;
         }
@@ -270,9 +270,8 @@ std::vector<std::string> Check(const std::vector<Element>& elements, engine::Vec
                              Figure(t.box.w) + " px wide");
         if (!Holds(screen, ink))
             faults.push_back(Name(t) + " is clipped by the window: its text spans x " +
-                             Figure(ink.x) + ".." + Figure(ink.x + ink.w) + ", y " +
-                             Figure(ink.y) + ".." + Figure(ink.y + ink.h) + " of " +
-                             Size(window.x, window.y));
+                             Figure(ink.x) + ".." + Figure(ink.x + ink.w) + ", y " + Figure(ink.y) +
+                             ".." + Figure(ink.y + ink.h) + " of " + Size(window.x, window.y));
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const Element& u = *texts[j];
             auto shared = [&]() -> std::optional<Rect> {
