@@ -254,6 +254,12 @@ std::vector<std::string> Check(const std::vector<Element>& elements, engine::Vec
         (e.kind == Element::Kind::Text ? texts : images).push_back(&e);
     }
 
+    // An image some text sits wholly on.
+    auto backsText = [&](const Element& img) {
+        return std::any_of(texts.begin(), texts.end(), [&](const Element* u) {
+            return Compare(img.order, u->order) < 0 && Holds(img.box, InkBounds(*u));
+        });
+    };
     std::vector<std::string> faults;
     for (size_t i = 0; i < texts.size(); ++i) {
         const Element& t = *texts[i];
@@ -294,13 +300,16 @@ std::vector<std::string> Check(const std::vector<Element>& elements, engine::Vec
             if (under) {
                 // Shielded by a background drawn between them (a count's
                 // backdrop over the badge it sits on), or part of a
-                // background's surface (a bar's fill in its track).
+                // background's surface (a bar's fill in its track) that is
+                // no other text's panel (a label running onto the next card).
                 bool excused = false;
-                for (const Element* b : images)
-                    if (b != img && isBackground(*b) &&
-                        (Compare(img->order, b->order) < 0 ||
-                         (Compare(b->order, img->order) < 0 && Holds(b->box, img->box))))
+                for (const Element* b : images) {
+                    if (b == img || !isBackground(*b)) continue;
+                    if (Compare(img->order, b->order) < 0) excused = true;
+                    if (Compare(b->order, img->order) < 0 && Holds(b->box, img->box) &&
+                        !backsText(*img))
                         excused = true;
+                }
                 if (excused) continue;
             }
             Rect s = Intersection(img->box, ink);
