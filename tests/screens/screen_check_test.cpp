@@ -3,6 +3,7 @@
 // at least 12 px tall and lies clear of other texts and icons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/enhancer_data.h"
+#include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "engine/localization.h"
 #include "screens/screen_fixture.h"
@@ -20,17 +22,28 @@ namespace {
 
 struct ScreenRow {
     const char* name;
+    // A text the player must see once it is open (an object path, or the
+    // start of one), so a screen hidden under another fails.
+    const char* shows;
     std::function<void(ScreenFixture&)> open;
 };
 
-// One row per screen: its name and how to bring it up from a fresh headless
-// app. To add a screen, add a row here; it is then checked at every size and
-// in every language.
+// One row per screen: its name, a text it shows and how to bring it up from a
+// fresh headless app. To add a screen, add a row here; it is then checked at
+// every size and in every language.
 const ScreenRow kScreens[] = {
-    {"Title", [](ScreenFixture& f) { f.Open("Title"); }},
-    {"Selection", [](ScreenFixture& f) { f.Open("Selection"); }},
-    {"Map", [](ScreenFixture& f) { f.Open("Map"); }},
-    {"Loading",
+    // The game opens on the title while the content loads behind its own screen.
+    {"ContentLoading", "GameInstance/LoadingScreen/Caption",
+     [](ScreenFixture& f) { f.Open("Title"); }},
+    {"Title", "TitleCanvas/SceneName",
+     [](ScreenFixture& f) {
+         f.Open("Title");
+         for (int i = 0; i < 300 && GameInstance::Instance->loadingScreen->activeInHierarchy(); ++i)
+             f.Run(1 / 60.0f);
+     }},
+    {"Selection", "SelectionCanvas/SceneName", [](ScreenFixture& f) { f.Open("Selection"); }},
+    {"Map", "MapCanvas/SceneName", [](ScreenFixture& f) { f.Open("Map"); }},
+    {"Loading", "LevelManager/LoadingScreen/Caption",
      [](ScreenFixture& f) {
          f.Open("Title");
          LevelManager::Instance->LoadScene("Selection", "CrossFade", 0);
@@ -39,16 +52,18 @@ const ScreenRow kScreens[] = {
              f.Run(1 / 60.0f);
          ASSERT_TRUE(LevelManager::Instance->loadingScreen->activeInHierarchy());
      }},
-    {"Battle", [](ScreenFixture& f) { f.OpenBattle(); }},
-    {"BattleTutorial", [](ScreenFixture& f) { f.OpenBattle(true); }},
-    {"GameOver",
+    {"Battle", "CardManager/CardRows/CardRow0/Card[0]/Title",
+     [](ScreenFixture& f) { f.OpenBattle(); }},
+    {"BattleTutorial", "MainCanvas/TutorialCanvas/Text",
+     [](ScreenFixture& f) { f.OpenBattle(true); }},
+    {"GameOver", "MainCanvas/GameoverScreen/Window/Title",
      [](ScreenFixture& f) {
          f.SeedRunTotals();
          f.OpenBattle();
          GameManager::Instance->Gameover();
          f.Run(0.5f);
      }},
-    {"RunEnd",
+    {"RunEnd", "MainCanvas/RunFinishedCanvas/Window/StatsBox/StatsText",
      [](ScreenFixture& f) {
          f.SeedRunTotals();
          f.Store().Save(ConstKeys::CURRENT_RUN, 2);
@@ -88,10 +103,14 @@ TEST_P(ScreenCheck, EveryTextFitsReadsAndStandsClear) {
     ASSERT_EQ(engine::Localization::Instance().CurrentLanguage(), language);
     RunFrames(1);
 
-    int texts = 0;
-    for (const auto& e : screen_check::Inspect())
-        texts += e.kind == screen_check::Element::Kind::Text;
-    ASSERT_GT(texts, 0) << "nothing to read on " << screen.name;
+    const auto elements = screen_check::Inspect();
+    const auto seen = screen_check::Visible(elements, Window());
+    ASSERT_TRUE(std::any_of(seen.begin(), seen.end(),
+                            [&](const screen_check::Element* e) {
+                                return e->kind == screen_check::Element::Kind::Text &&
+                                       e->path.starts_with(screen.shows);
+                            }))
+        << screen.name << " does not show '" << screen.shows << "'";
     std::string faults = Faults(std::string(screen.name) + " " + std::to_string(size.w) + "x" +
                                 std::to_string(size.h) + " " + language + ": ");
     EXPECT_TRUE(faults.empty()) << faults;

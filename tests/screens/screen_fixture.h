@@ -18,6 +18,7 @@ public:
     void SeedRunTotals();
     // The battle at rest after its first roll, without the first-battle tutorial.
     void OpenBattle(bool tutorial = false);
+    engine::Vec2 Window() const { return window_; }
     // Every fault the screen check finds on the current frame, one a line,
     // each after `where`.
     std::string Faults(const std::string& where);

@@ -235,7 +235,7 @@ std::vector<Element> Inspect() {
     return out;
 }
 
-std::vector<std::string> Check(const std::vector<Element>& elements, engine::Vec2 window) {
+std::vector<const Element*> Visible(const std::vector<Element>& elements, engine::Vec2 window) {
     // The last image over the whole window hides what was drawn before it.
     const Element* cover = nullptr;
     for (const Element& e : elements) {
@@ -245,14 +245,21 @@ std::vector<std::string> Check(const std::vector<Element>& elements, engine::Vec
         if (whole && (!cover || Compare(cover->order, e.order) < 0)) cover = &e;
     }
     const Rect screen{0, 0, window.x, window.y};
-    std::vector<const Element*> texts, images;
+    std::vector<const Element*> seen;
     for (const Element& e : elements) {
         if (cover && &e != cover && Compare(e.order, cover->order) < 0) continue;
         // Wholly off the window (a card row waiting below it) is not seen.
         Rect extent = e.kind == Element::Kind::Text ? InkBounds(e) : e.box;
-        if (!Shares(extent, screen)) continue;
-        (e.kind == Element::Kind::Text ? texts : images).push_back(&e);
+        if (Shares(extent, screen)) seen.push_back(&e);
     }
+    return seen;
+}
+
+std::vector<std::string> Check(const std::vector<Element>& elements, engine::Vec2 window) {
+    const Rect screen{0, 0, window.x, window.y};
+    std::vector<const Element*> texts, images;
+    for (const Element* e : Visible(elements, window))
+        (e->kind == Element::Kind::Text ? texts : images).push_back(e);
 
     // An image some text sits wholly on.
     auto backsText = [&](const Element& img) {

@@ -46,9 +46,13 @@ std::vector<Element> Inspect();
 // Smallest size text may be drawn at on screen, in pixels.
 inline constexpr int kMinTextPixels = 12;
 
-// The rules, one message per fault, naming the element, the rule and the
-// figures. Anything drawn before the last image that covers the whole window
-// (a modal backdrop, a loading screen) is hidden by it and not looked at.
+// What the player sees of them: anything drawn before the last image that
+// covers the whole window (a modal backdrop, a loading screen) is hidden by
+// it, and what lies wholly off the window is not seen.
+std::vector<const Element*> Visible(const std::vector<Element>& elements, engine::Vec2 window);
+
+// The rules over the visible elements, one message per fault, naming the element, the rule and the
+// figures.
 std::vector<std::string> Check(const std::vector<Element>& elements, engine::Vec2 window);
 
 }  // namespace screen_check
