@@ -39,8 +39,9 @@ struct Element {
     bool splitWord = false;         // a word broken between characters
 };
 
-// Every visible text and image of the current frame, laid out with the fonts
-// FontMetrics::Current() gives.
+// Every text and image the current frame draws: sprites and world labels,
+// canvas images and labels, laid out with the fonts FontMetrics::Current()
+// gives. Particles and lines are passing effects and are left out.
 std::vector<Element> Inspect();
 
 // Smallest size text may be drawn at on screen, in pixels.
@@ -51,8 +52,13 @@ inline constexpr int kMinTextPixels = 12;
 // it, and what lies wholly off the window is not seen.
 std::vector<const Element*> Visible(const std::vector<Element>& elements, engine::Vec2 window);
 
-// The rules over the visible elements, one message per fault, naming the element, the rule and the
-// figures.
+// The rules over the visible elements, one message per fault, naming the
+// element, the rule and the figures. An image overlapping a text is its
+// background when drawn below it and holding all of it (a panel, a card, a
+// button behind its caption); one drawn below such a background (a badge
+// under a count's own backdrop), or lying inside one without being another
+// text's panel (a bar's fill in its track), is part of it. Any other image is
+// an icon in the text's way, drawn over it or under it.
 std::vector<std::string> Check(const std::vector<Element>& elements, engine::Vec2 window);
 
 }  // namespace screen_check
