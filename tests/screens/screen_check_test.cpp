@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "battle/game_manager.h"
 #include "core/battle_data.h"
@@ -89,6 +90,7 @@ void PrintTo(const WindowSize& s, std::ostream* os) {
     *os << s.w << "x" << s.h;
 }
 const WindowSize kSizes[] = {{1280, 720}, {1024, 768}};
+// The shipped languages (a test below keeps the list whole).
 const std::string kLanguages[] = {"en", "de"};
 
 using Case = std::tuple<ScreenRow, WindowSize, std::string>;
@@ -125,5 +127,16 @@ INSTANTIATE_TEST_SUITE_P(AllScreens, ScreenCheck,
                                     std::to_string(size.w) + "x" + std::to_string(size.h) + "_" +
                                     std::get<2>(info.param);
                          });
+
+class ScreenCheckLanguages : public ScreenFixture {};
+
+TEST_F(ScreenCheckLanguages, AreEveryShippedLanguage) {
+    std::vector<std::string> shipped;
+    for (const auto& l : engine::Localization::Instance().Languages()) shipped.push_back(l.code);
+    std::sort(shipped.begin(), shipped.end());
+    std::vector<std::string> checked(std::begin(kLanguages), std::end(kLanguages));
+    std::sort(checked.begin(), checked.end());
+    EXPECT_EQ(checked, shipped);
+}
 
 }  // namespace
