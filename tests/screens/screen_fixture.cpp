@@ -4,6 +4,7 @@
 #include "core/time_manager.h"
 #include "engine/input.h"
 #include "engine/localization.h"
+#include "engine/paths.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
 #include "engine/sdl/sdl_font_metrics.h"
@@ -17,7 +18,7 @@ void ScreenFixture::SetUp() {
     auto& sprites = engine::SpriteLibrary::Instance();
     sprites.Clear();
     sprites.SetImageLoader(engine::SdlImageLoader{});
-    sprites.SetSearchPath(std::string(DICESQUAD_ASSET_DIR) + "/sprites");
+    sprites.SetSearchPath((engine::AssetDir() / "sprites").string());
     battleKind_ = BattleData::currentBattle;
 }
 
