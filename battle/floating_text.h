@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/style.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -15,9 +16,9 @@ public:
     float lifetime = 1.5f;
     float initialVelocity = 4.5f;  // units a second, upwards
     float gravity = -9.81f;        // units a second squared
-    engine::Color damageColor{1, 0, 0, 1};
-    engine::Color blockColor{0, 0, 1, 1};
-    engine::Color healColor{0, 1, 0, 1};
+    engine::Color damageColor = style::kDamageNumber;
+    engine::Color blockColor = style::kBlockNumber;
+    engine::Color healColor = style::kHealNumber;
 
     // Starts over when already showing.
     void Show(const std::string& message, TextType type);

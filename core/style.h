@@ -56,6 +56,11 @@ inline constexpr engine::Color kBuff = Hex(0x3FB37F);
 inline constexpr engine::Color kGold = Hex(0xF7C948);
 inline constexpr engine::Color kDamageText = Hex(0xFFF1E0);
 inline constexpr engine::Color kHealText = Hex(0x8BF08B);
+// Floating numbers rise over the night sky without an outline: light tones
+// that keep 4.5:1 to it, red still meaning damage.
+inline constexpr engine::Color kDamageNumber = Hex(0xFF7A6E);
+inline constexpr engine::Color kBlockNumber = Hex(0x5CB4F0);
+inline constexpr engine::Color kHealNumber = kHealText;
 
 // The map's tint for each run ("CurrentRun" 0, 1, 2); the map art is light so
 // a multiply tint shows.

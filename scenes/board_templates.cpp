@@ -84,16 +84,16 @@ engine::Template SlotTemplate() {
         auto& root = GameObject::Create("Slot", parent);
         root.SetLayer(kSlotLayer);
         auto& slot = root.AddComponent<Slot>();
-        const float size = kCardWidth * 0.42f;
-        root.AddComponent<engine::Collider2D>().size = {size, size};
-        slot.spriteRenderer = &MakeSprite(root.transform(), "Frame", "card_slot_0", {size, size},
-                                          {0, 0, 0}, "Cards", 4);
+        root.AddComponent<engine::Collider2D>().size = {kSlotSize, kSlotSize};
+        slot.spriteRenderer = &MakeSprite(root.transform(), "Frame", "card_slot_0",
+                                          {kSlotSize, kSlotSize}, {0, 0, 0}, "Cards", 4);
         for (int i = 0; i < 5; ++i) slot.slotColors.push_back("card_slot_" + std::to_string(i));
-        slot.slotTxt = &MakeLabel(root.transform(), "Rule", size * 0.36f, {0, 0, 0}, style::kText,
+        // A long rule ("Odd") may run past the socket, never into the next slot's.
+        slot.slotTxt = &MakeLabel(root.transform(), "Rule", kCardTextSize, {0, 0, 0}, style::kText,
                                   "Cards", 6, true);
-        auto& seal =
-            MakeSprite(root.transform(), "VampireSeal", "skill_vampireseal",
-                       {size * 0.55f, size * 0.55f}, {size * 0.34f, size * 0.34f, 0}, "Cards", 7);
+        auto& seal = MakeSprite(root.transform(), "VampireSeal", "skill_vampireseal",
+                                {kSlotSize * 0.55f, kSlotSize * 0.55f},
+                                {kSlotSize * 0.34f, kSlotSize * 0.34f, 0}, "Cards", 7);
         slot.vampireSeal = &seal.gameObject();
         seal.gameObject().SetActive(false);
         return root;
@@ -103,6 +103,9 @@ engine::Template SlotTemplate() {
 engine::Template CardTemplate(engine::Ref<CardAction> table) {
     return [table](Transform* parent) -> GameObject& {
         const float w = kCardWidth, h = kCardHeight;
+        // Places on the frame picture (256x360, y down from its top edge).
+        auto artX = [w](float px) { return -w / 2 + px * w / 256.0f; };
+        auto artY = [h](float px) { return h / 2 - px * h / 360.0f; };
         auto& root = GameObject::Create("Card", parent);
         auto& card = root.AddComponent<Card>();
         card.cardAction = table;
@@ -115,33 +118,37 @@ engine::Template CardTemplate(engine::Ref<CardAction> table) {
         card.cardBgGreen = "card_frame_2";
         card.cardBgYellow = "card_frame_3";
         card.cardBgPurple = "card_frame_4";
-        // The title band sits at the top of the frame picture.
+        // The title has the band at the top of the frame to itself (two lines
+        // at most); the energy gem and the type icon sit on the corners above it.
         card.titleTxt =
-            &MakeLabel(t, "Title", w * 0.105f, {0, h * 0.37f, 0}, style::kText, "Cards", 3, true);
-        card.descTxt = &MakeLabel(t, "Description", w * 0.1f, {0, -h * 0.3f, 0}, style::kText,
+            &MakeLabel(t, "Title", kCardTextSize, {0, artY(46), 0}, style::kText, "Cards", 3, true);
+        card.titleTxt->maxWidth = artX(239) - artX(17);
+        // The body below the slots; the label is centred there and wraps.
+        card.descTxt = &MakeLabel(t, "Description", kCardTextSize, {0, artY(247), 0}, style::kText,
                                   "Cards", 3, false);
-        card.descTxt->maxWidth = w * 0.86f;
+        card.descTxt->maxWidth = artX(235) - artX(21);
 
-        card.cardEnergyImage = &MakeSprite(t, "Energy", "card_energy_0", {w * 0.3f, w * 0.3f},
-                                           {-w * 0.4f, h * 0.42f, 0}, "Cards", 4);
+        const float gem = w * 0.22f;
+        card.cardEnergyImage = &MakeSprite(t, "Energy", "card_energy_0", {gem, gem},
+                                           {artX(22), artY(-9), 0}, "Cards", 4);
         card.cardEnergyRed = "card_energy_0";
         card.cardEnergyBlue = "card_energy_1";
         card.cardEnergyGreen = "card_energy_2";
         card.cardEnergyYellow = "card_energy_3";
         card.cardEnergyPurple = "card_energy_4";
-        card.energyTxt = &MakeLabel(card.cardEnergyImage->transform(), "EnergyCount", w * 0.17f,
+        card.energyTxt = &MakeLabel(card.cardEnergyImage->transform(), "EnergyCount", gem * 0.5f,
                                     {0, 0, 0}, style::kText, "Cards", 5, true);
-        card.cardTypeSpriteRenderer =
-            &MakeSprite(t, "TypeIcon", "card_type_attack", {w * 0.24f, w * 0.24f},
-                        {w * 0.38f, h * 0.42f, 0}, "Cards", 4);
+        const float icon = w * 0.18f;
+        card.cardTypeSpriteRenderer = &MakeSprite(t, "TypeIcon", "card_type_attack", {icon, icon},
+                                                  {artX(232), artY(-4), 0}, "Cards", 4);
         card.cardAttack = "card_type_attack";
         card.cardDefence = "card_type_defence";
         card.cardSkill = "card_type_skill";
 
         auto& slots = GameObject::Create("Slots", &t);
-        slots.transform().SetLocalPosition({0, h * 0.02f, 0});
+        slots.transform().SetLocalPosition({0, artY(120), 0});
         card.slotLayoutManager = &slots.AddComponent<HorizontalLayoutManager>();
-        card.slotLayoutManager->spacing = w * 0.47f;
+        card.slotLayoutManager->spacing = w * 0.48f;
         card.slot = SlotTemplate();
 
         auto& curse =

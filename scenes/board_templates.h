@@ -12,8 +12,11 @@ inline constexpr int kDiceLayer = 8;
 inline constexpr int kSlotLayer = 9;
 
 inline constexpr float kDieSize = 1.35f;
-inline constexpr float kCardWidth = 2.1f;
+// A card's texts read at 12 px or more on the smallest view (4:3, 48 px a unit).
+inline constexpr float kCardWidth = 3.0f;
 inline constexpr float kCardHeight = kCardWidth * 360.0f / 256.0f;
+inline constexpr float kCardTextSize = 0.255f;
+inline constexpr float kSlotSize = kCardWidth * 0.28f;
 
 engine::Template DiceTemplate();
 engine::Template SlotTemplate();

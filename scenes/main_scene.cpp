@@ -49,8 +49,8 @@ constexpr float kSquadX[3] = {-2.3f, -5.3f, -8.3f};
 constexpr float kEnemyX[4] = {3.2f, 6.1f, 9.0f, 7.6f};
 // The leader's card row stands at the centre under the dice row; the other
 // rows wait below the screen under their members and slide up when they lead.
-constexpr Vec3 kCardCentre{0, -5.7f, 0};
-constexpr float kCardHomeDrop = -4.6f;
+constexpr Vec3 kCardCentre{0, -5.75f, 0};
+constexpr float kCardHomeDrop = -5.6f;
 constexpr Vec3 kDiceRow{0, -2.4f, 0};
 
 void AddBattleCamera() {

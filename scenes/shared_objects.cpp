@@ -64,12 +64,8 @@ void AddGameInstance() {
 void AddLevelManager() {
     auto& canvas = MakeCanvas("LevelManager", kLoaderCanvasOrder);
     auto& lm = canvas.gameObject().AddComponent<LevelManager>();
-    engine::Slider* bar = nullptr;
-    auto& screen = MakeLoadingScreen(canvas.transform(), &bar);
-    lm.loadingScreen = &screen;
-    lm.progressBar = bar;
-    screen.SetActive(false);
-
+    // The transitions first: the loading screen comes up once the cross-fade
+    // has gone dark, so it draws over it.
     auto& container = MakeRect(canvas.transform(), "Transitions", Fill());
     lm.transitionContainer = &container;
     auto& fadeImage = MakeImage(container.transform(), "CrossFade", Fill(), "", {0, 0, 0, 1});
@@ -77,6 +73,12 @@ void AddLevelManager() {
     group.alpha = 0;
     group.blocksRaycasts = false;
     fadeImage.gameObject().AddComponent<CrossFade>().crossFade = &group;
+
+    engine::Slider* bar = nullptr;
+    auto& screen = MakeLoadingScreen(canvas.transform(), &bar);
+    lm.loadingScreen = &screen;
+    lm.progressBar = bar;
+    screen.SetActive(false);
 }
 
 void AddSoundManager() {

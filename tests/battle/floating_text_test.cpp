@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/style.h"
 #include "engine/game_object.h"
 #include "engine/render/text_renderer.h"
 #include "engine/world.h"
@@ -30,8 +31,9 @@ protected:
 TEST_F(FloatingNumbers, ColourByType) {
     FloatingText& n = Number();
     EXPECT_FALSE(n.gameObject().activeSelf());  // hidden until shown
-    const std::pair<Type, engine::Color> cases[] = {
-        {Type::Damage, {1, 0, 0, 1}}, {Type::Block, {0, 0, 1, 1}}, {Type::Heal, {0, 1, 0, 1}}};
+    const std::pair<Type, engine::Color> cases[] = {{Type::Damage, style::kDamageNumber},
+                                                    {Type::Block, style::kBlockNumber},
+                                                    {Type::Heal, style::kHealNumber}};
     for (auto [type, colour] : cases) {
         n.Show("7", type);
         EXPECT_EQ(label->color, colour);

@@ -167,8 +167,8 @@ Canvas DrawCardFrame(int w, int h, Rgba color) {
         return WithAlpha(Lighten(color, 0.4f), line < 0.8f * s ? 0.06f : 0.0f);
     });
 
-    // The title band across the top.
-    const Sdf band = RoundedRect(18 * s, 16 * s, w - 36 * s, 60 * s, 12 * s);
+    // The title band across the top, over the rim, so long titles have room.
+    const Sdf band = RoundedRect(12 * s, 16 * s, w - 24 * s, 60 * s, 12 * s);
     c.Fill(band, Solid(kOutline));
     c.Fill(Inset(band, 2.5f * s),
            VerticalGradient(Lighten(color, 0.18f), Darken(color, 0.22f), 16 * s, 76 * s));

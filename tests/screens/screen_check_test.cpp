@@ -1,0 +1,142 @@
+// Every screen of the game at a wide and a 4:3 window, in every shipped
+// language, measured with the real fonts: each visible text fits its box, is
+// at least 12 px tall and lies clear of other texts and icons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "battle/game_manager.h"
+#include "core/battle_data.h"
+#include "core/const_keys.h"
+#include "core/enhancer_data.h"
+#include "core/game_instance.h"
+#include "core/level_manager.h"
+#include "engine/localization.h"
+#include "screens/screen_fixture.h"
+#include "screens/screen_inspector.h"
+
+namespace {
+
+struct ScreenRow {
+    const char* name;
+    // A text the player must see once it is open (an object path, or the
+    // start of one), so a screen hidden under another fails.
+    const char* shows;
+    std::function<void(ScreenFixture&)> open;
+};
+
+// One row per screen: its name, a text it shows and how to bring it up from a
+// fresh headless app. To add a screen, add a row here; it is then checked at
+// every size and in every language.
+const ScreenRow kScreens[] = {
+    // The game opens on the title while the content loads behind its own screen.
+    {"ContentLoading", "GameInstance/LoadingScreen/Caption",
+     [](ScreenFixture& f) { f.Open("Title"); }},
+    {"Title", "TitleCanvas/SceneName",
+     [](ScreenFixture& f) {
+         f.Open("Title");
+         for (int i = 0; i < 300 && GameInstance::Instance->loadingScreen->activeInHierarchy(); ++i)
+             f.Run(1 / 60.0f);
+     }},
+    {"Selection", "SelectionCanvas/SceneName", [](ScreenFixture& f) { f.Open("Selection"); }},
+    {"Map", "MapCanvas/SceneName", [](ScreenFixture& f) { f.Open("Map"); }},
+    {"Loading", "LevelManager/LoadingScreen/Caption",
+     [](ScreenFixture& f) {
+         f.Open("Title");
+         LevelManager::Instance->LoadScene("Selection", "CrossFade", 0);
+         for (int i = 0; i < 300 && !LevelManager::Instance->loadingScreen->activeInHierarchy();
+              ++i)
+             f.Run(1 / 60.0f);
+         ASSERT_TRUE(LevelManager::Instance->loadingScreen->activeInHierarchy());
+     }},
+    {"Battle", "CardManager/CardRows/CardRow0/Card[0]/Title",
+     [](ScreenFixture& f) { f.OpenBattle(); }},
+    {"BattleTutorial", "MainCanvas/TutorialCanvas/Text",
+     [](ScreenFixture& f) { f.OpenBattle(true); }},
+    {"GameOver", "MainCanvas/GameoverScreen/Window/Title",
+     [](ScreenFixture& f) {
+         f.SeedRunTotals();
+         f.OpenBattle();
+         GameManager::Instance->Gameover();
+         f.Run(0.5f);
+     }},
+    {"RunEnd", "MainCanvas/RunFinishedCanvas/Window/StatsBox/StatsText",
+     [](ScreenFixture& f) {
+         f.SeedRunTotals();
+         f.Store().Save(ConstKeys::CURRENT_RUN, 2);
+         using Item = EnhancerData::EnhancerItem;
+         f.Store().SaveEnumList(
+             ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED,
+             {static_cast<int>(Item::FireflyCharm), static_cast<int>(Item::ThornedRose),
+              static_cast<int>(Item::LuckyTrinket)});
+         BattleData::currentBattle = BattleData::BATTLE_BOSS;
+         f.OpenBattle();
+         GameManager::Instance->GameWon();
+         f.Run(0.5f);
+     }},
+};
+
+struct WindowSize {
+    int w, h;
+};
+void PrintTo(const ScreenRow& s, std::ostream* os) {
+    *os << s.name;
+}
+void PrintTo(const WindowSize& s, std::ostream* os) {
+    *os << s.w << "x" << s.h;
+}
+const WindowSize kSizes[] = {{1280, 720}, {1024, 768}};
+// The shipped languages (a test below keeps the list whole).
+const std::string kLanguages[] = {"en", "de"};
+
+using Case = std::tuple<ScreenRow, WindowSize, std::string>;
+
+class ScreenCheck : public ScreenFixture, public testing::WithParamInterface<Case> {};
+
+TEST_P(ScreenCheck, EveryTextFitsReadsAndStandsClear) {
+    const auto& [screen, size, language] = GetParam();
+    Prepare(size.w, size.h, language);
+    screen.open(*this);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(engine::Localization::Instance().CurrentLanguage(), language);
+    RunFrames(1);
+
+    const auto elements = screen_check::Inspect();
+    const auto seen = screen_check::Visible(elements, Window());
+    ASSERT_TRUE(std::any_of(seen.begin(), seen.end(),
+                            [&](const screen_check::Element* e) {
+                                return e->kind == screen_check::Element::Kind::Text &&
+                                       e->path.starts_with(screen.shows);
+                            }))
+        << screen.name << " does not show '" << screen.shows << "'";
+    std::string faults = Faults(std::string(screen.name) + " " + std::to_string(size.w) + "x" +
+                                std::to_string(size.h) + " " + language + ": ");
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScreens, ScreenCheck,
+                         testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(kSizes),
+                                          testing::ValuesIn(kLanguages)),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             const WindowSize& size = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(size.w) + "x" + std::to_string(size.h) + "_" +
+                                    std::get<2>(info.param);
+                         });
+
+class ScreenCheckLanguages : public ScreenFixture {};
+
+TEST_F(ScreenCheckLanguages, AreEveryShippedLanguage) {
+    std::vector<std::string> shipped;
+    for (const auto& l : engine::Localization::Instance().Languages()) shipped.push_back(l.code);
+    std::sort(shipped.begin(), shipped.end());
+    std::vector<std::string> checked(std::begin(kLanguages), std::end(kLanguages));
+    std::sort(checked.begin(), checked.end());
+    EXPECT_EQ(checked, shipped);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "screens/screen_fixture.h"
+
+#include "core/const_keys.h"
+#include "core/time_manager.h"
+#include "engine/input.h"
+#include "engine/localization.h"
+#include "engine/paths.h"
+#include "engine/render/font_metrics.h"
+#include "engine/render/sprite.h"
+#include "engine/sdl/sdl_font_metrics.h"
+#include "engine/sdl/sdl_image_loader.h"
+#include "screens/screen_inspector.h"
+
+void ScreenFixture::SetUp() {
+    AppFixture::SetUp();
+    engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
+    // The generated art, so pictures have their real shapes and colours.
+    auto& sprites = engine::SpriteLibrary::Instance();
+    sprites.Clear();
+    sprites.SetImageLoader(engine::SdlImageLoader{});
+    sprites.SetSearchPath((engine::AssetDir() / "sprites").string());
+    battleKind_ = BattleData::currentBattle;
+}
+
+void ScreenFixture::TearDown() {
+    AppFixture::TearDown();
+    engine::FontMetrics::Set(nullptr);
+    auto& sprites = engine::SpriteLibrary::Instance();
+    sprites.Clear();
+    sprites.SetImageLoader(nullptr);
+    sprites.SetSearchPath("");
+    engine::Screen::SetSize(1280, 720);
+    BattleData::currentBattle = battleKind_;
+}
+
+void ScreenFixture::Prepare(int width, int height, const std::string& language) {
+    engine::Screen::SetSize(width, height);
+    window_ = {static_cast<float>(width), static_cast<float>(height)};
+    store().Save(engine::Localization::kLanguageKey, language);
+}
+
+void ScreenFixture::SeedRunTotals() {
+    store().Save(ConstKeys::BATTLE_DATA_DAMAGE_DEALT, 4120);
+    store().Save(ConstKeys::BATTLE_DATA_DAMAGE_RECEIVED, 1870);
+    store().Save(ConstKeys::BATTLE_DATA_DICE_USED, 960);
+    store().Save(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 140);
+    store().Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 2300);
+    store().Save(TimeManager::TIME_KEY, 12 * 3600.0 + 17 * 60 + 42);
+}
+
+void ScreenFixture::OpenBattle(bool tutorial) {
+    store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, !tutorial);
+    OpenGameScene("Main");
+    RunFor(2.5f);
+}
+
+std::string ScreenFixture::Faults(const std::string& where) {
+    std::string report;
+    for (const std::string& fault : screen_check::Check(screen_check::Inspect(), window_))
+        report += where + fault + "\n";
+    return report;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "core/battle_data.h"
+#include "engine/save_store.h"
+#include "support/app_fixture.h"
+
+// The headless game with the real fonts, opened at a window size and in a
+// language, for looking at what its screens show.
+class ScreenFixture : public testing_support::AppFixture {
+public:
+    void Open(const std::string& scene) { OpenGameScene(scene); }
+    void Run(float seconds) { RunFor(seconds); }
+    engine::SaveStore& Store() { return store(); }
+    // Before anything opens.
+    void Prepare(int width, int height, const std::string& language);
+    // A run with figures on every counter, as a player has after a while.
+    void SeedRunTotals();
+    // The battle at rest after its first roll, without the first-battle tutorial.
+    void OpenBattle(bool tutorial = false);
+    engine::Vec2 Window() const { return window_; }
+    // Every fault the screen check finds on the current frame, one a line,
+    // each after `where`.
+    std::string Faults(const std::string& where);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::string battleKind_;
+    engine::Vec2 window_{1280, 720};
+};
