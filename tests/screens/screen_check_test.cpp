@@ -17,6 +17,7 @@
 #include "core/level_manager.h"
 #include "engine/localization.h"
 #include "screens/screen_fixture.h"
+#include "scenes/content_error_scene.h"
 #include "screens/screen_inspector.h"
 
 namespace {
@@ -41,6 +42,16 @@ const ScreenRow kScreens[] = {
          f.Open("Title");
          for (int i = 0; i < 300 && GameInstance::Instance->loadingScreen->activeInHierarchy(); ++i)
              f.Run(1 / 60.0f);
+     }},
+    // Broken content: the error screen with a list longer than it shows.
+    {"ContentError", "ContentErrorCanvas",
+     [](ScreenFixture& f) {
+         std::vector<ContentFinding> findings;
+         for (int i = 0; i < 14; ++i)
+             findings.push_back({"enemies.json", "enemy_" + std::to_string(i),
+                                 "skillEntries[0].skillData", "names no skill record \"Fireball\""});
+         scenes::SetContentFindings(std::move(findings));
+         f.OpenBare(scenes::kContentErrorScene);
      }},
     {"Selection", "SelectionCanvas/SceneName", [](ScreenFixture& f) { f.Open("Selection"); }},
     {"Map", "MapCanvas/SceneName", [](ScreenFixture& f) { f.Open("Map"); }},

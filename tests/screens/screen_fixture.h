@@ -10,6 +10,11 @@
 class ScreenFixture : public testing_support::AppFixture {
 public:
     void Open(const std::string& scene) { OpenGameScene(scene); }
+    // A scene that needs no loaded content (the content error screen).
+    void OpenBare(const std::string& scene) {
+        RegisterGameScenes();
+        LoadScene(scene);
+    }
     void Run(float seconds) { RunFor(seconds); }
     engine::SaveStore& Store() { return store(); }
     // Before anything opens.
