@@ -20,6 +20,8 @@ using BoolTable3x3 = std::array<std::array<bool, 3>, 3>;  // [first index][secon
 // Durable: WAL journal, synchronous=FULL; every write is a transaction of its own
 // unless a batch is open (the main loop opens one per frame), in which case the
 // writes are committed together at CommitBatch. Reads always see pending writes.
+// A save of the value (and type) a key already holds, or a delete of a missing
+// key, writes nothing; a batch without a real write commits nothing.
 class SaveStore {
 public:
     // Opens (or creates) the store at `path`. A store that cannot be opened or
@@ -68,6 +70,22 @@ public:
     // Group writes into one transaction (the main loop wraps each frame).
     void BeginBatch();
     void CommitBatch();
+
+    // While one is alive, this store's saves are running bookkeeping that needs no
+    // disk sync of its own (the battle's achievement flags and kill count): their
+    // commit skips the sync, so a crash of the app keeps them and a power cut may
+    // lose them back to the last synced commit, never half a transaction. A
+    // commit that holds any other save syncs as always, and with it these.
+    class LazySync {
+    public:
+        explicit LazySync(SaveStore& store);
+        ~LazySync();
+        LazySync(const LazySync&) = delete;
+        LazySync& operator=(const LazySync&) = delete;
+
+    private:
+        SaveStore& store_;
+    };
 
 private:
     struct Impl;

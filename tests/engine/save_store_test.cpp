@@ -404,6 +404,7 @@ void FillStore(const fs::path& p) {
     for (int i = 0; i < 300; ++i)
         store.Save("key" + std::to_string(i), std::string(200, 'a' + i % 26));
     store.CommitBatch();
+    RawExec(p, "PRAGMA wal_checkpoint(TRUNCATE)");  // every page in the store file itself
 }
 
 bool ErrorNamesBoth(const LogCapture& cap, const fs::path& a, const fs::path& b) {
@@ -486,6 +487,8 @@ TEST_F(SaveStoreDamageTest, SecondDamagedStoreNeverOverwritesTheFirst) {
     fs::create_directories(StorePath().parent_path());
     std::vector<fs::path> asides;
     for (const char* junk : {"first junk", "second junk", "third junk"}) {
+        // The fresh store's WAL would hold a whole store; the junk replaces both.
+        for (const char* companion : {"-wal", "-shm"}) fs::remove(StorePath().string() + companion);
         WriteBytes(StorePath(), std::string(junk) + std::string(600, '#'));
         SaveStore store(StorePath());
         ASSERT_TRUE(store.SetAsidePath());
