@@ -189,14 +189,11 @@ struct SaveStore::Impl {
     bool batchNeedsSync = false;
     bool syncFull = true;  // the connection's synchronous level right now
     int walFrames = 0;     // frames in the WAL after the last commit
-    Statement syncFullStmt, syncNormalStmt;
 
     ~Impl() { Close(); }
 
     void Close() {
-        for (Statement* s :
-             {&put, &get, &del, &begin, &commit, &rollback, &syncFullStmt, &syncNormalStmt})
-            s->Finalize();
+        for (Statement* s : {&put, &get, &del, &begin, &commit, &rollback}) s->Finalize();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -251,9 +248,7 @@ struct SaveStore::Impl {
         if (!put.Prepare(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)") ||
             !get.Prepare(db, "SELECT type, value FROM kv WHERE key = ?1") ||
             !del.Prepare(db, "DELETE FROM kv WHERE key = ?1") || !begin.Prepare(db, "BEGIN") ||
-            !commit.Prepare(db, "COMMIT") || !rollback.Prepare(db, "ROLLBACK") ||
-            !syncFullStmt.Prepare(db, "PRAGMA synchronous=FULL") ||
-            !syncNormalStmt.Prepare(db, "PRAGMA synchronous=NORMAL")) {
+            !commit.Prepare(db, "COMMIT") || !rollback.Prepare(db, "ROLLBACK")) {
             return fail(sqlite3_errmsg(db));
         }
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -391,12 +386,12 @@ struct SaveStore::Impl {
     }
 
     // Sets how the next transaction syncs; WAL keeps either level safe from tearing.
-    // SQLite takes a new level only between transactions.
+    // SQLite takes a new level only between transactions, and as the pragma is
+    // prepared, so it is never kept as a prepared statement.
     void SetSyncFull(bool full) {
         if (full == syncFull || path.string() == kMemoryPath) return;
-        sqlite3_stmt* s = (full ? syncFullStmt : syncNormalStmt).get();
-        StatementUse use(s);
-        if (sqlite3_step(s) == SQLITE_DONE) syncFull = full;
+        if (Query(db, full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr))
+            syncFull = full;
     }
 
     // Syncs the WAL by hand: for a save that needs it, made inside a transaction
