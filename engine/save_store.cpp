@@ -177,6 +177,10 @@ bool TableShapeOk(sqlite3* db, std::string* reason) {
 struct SaveStore::Impl {
     fs::path path;
     std::optional<fs::path> setAside;
+    std::optional<SaveStore::Trouble> trouble;
+    bool openReadOnly = false;  // asked for by the caller
+    bool readOnly = false;      // what SQLite gave: asked for, or the file is not writable
+    bool inMemory = false;
     sqlite3* db = nullptr;
     Statement put, get, del, begin, commit, rollback;
     // A batch is open: the first real write of it begins the transaction, so a
@@ -204,8 +208,9 @@ struct SaveStore::Impl {
     // `reason` says why. Nothing here writes to a file that fails the checks.
     OpenResult TryOpen(const std::string& where, std::string* reason) {
         const bool memory = where == kMemoryPath;
-        int rc = sqlite3_open_v2(where.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+        const int flags = openReadOnly && !memory ? SQLITE_OPEN_READONLY
+                                                  : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        int rc = sqlite3_open_v2(where.c_str(), &db, flags, nullptr);
         auto fail = [&](std::string why) {
             const int code = db ? sqlite3_errcode(db) : SQLITE_CANTOPEN;
             *reason = std::move(why);
@@ -225,6 +230,8 @@ struct SaveStore::Impl {
             return fail("quick_check: " + (rows.empty() ? std::string("no result") : rows[0]));
         }
         if (!TableShapeOk(db, reason)) return fail(*reason);
+        readOnly = !memory && sqlite3_db_readonly(db, "main") == 1;
+        if (readOnly) return OpenResult::Ok;  // Open() plays on with a copy
 
         if (!memory) {
             rows.clear();
@@ -268,10 +275,39 @@ struct SaveStore::Impl {
     }
 
     void OpenMemory() {
+        inMemory = true;
         std::string reason;
         if (TryOpen(kMemoryPath, &reason) != OpenResult::Ok) {
             Log::Error("Save store could not open an in-memory store: " + reason);
         }
+    }
+
+    void NoteTrouble(std::string reason) {
+        if (!trouble) trouble = SaveStore::Trouble{std::move(reason), path.parent_path()};
+    }
+
+    // The one error of a store that cannot be written; the game plays on in memory.
+    void PlayInMemory(const std::string& what, const std::string& reason) {
+        Log::Error(what + " (" + reason + "); playing on with an in-memory store");
+        NoteTrouble(reason);
+        OpenMemory();
+    }
+
+    // Plays on with an in-memory copy of a store that cannot be written, so saves
+    // work (and are lost at exit) while the progress on disk stays as it was.
+    void OpenMemoryFrom(sqlite3* file) {
+        OpenMemory();
+        if (!db) return;
+        sqlite3_backup* copy = sqlite3_backup_init(db, "main", file, "main");
+        if (copy) sqlite3_backup_step(copy, -1);
+        if (!copy || sqlite3_backup_finish(copy) != SQLITE_OK)
+            Log::Warning("Save store " + path.string() + " could not be copied into memory");
+        for (Statement* s : {&put, &get, &del, &begin, &commit, &rollback}) s->Finalize();
+        if (!put.Prepare(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)") ||
+            !get.Prepare(db, "SELECT type, value FROM kv WHERE key = ?1") ||
+            !del.Prepare(db, "DELETE FROM kv WHERE key = ?1") || !begin.Prepare(db, "BEGIN") ||
+            !commit.Prepare(db, "COMMIT") || !rollback.Prepare(db, "ROLLBACK"))
+            Log::Error(std::string("Save store copy in memory is unusable: ") + sqlite3_errmsg(db));
     }
 
     void Open() {
@@ -280,22 +316,33 @@ struct SaveStore::Impl {
             OpenMemory();
             return;
         }
-        if (path.has_parent_path()) {
+        if (path.has_parent_path() && !openReadOnly) {
             std::error_code ec;
             fs::create_directories(path.parent_path(), ec);
             if (ec) {
-                Log::Error("Save store folder " + path.parent_path().string() +
-                           " could not be created: " + ec.message());
+                PlayInMemory("Save store folder " + path.parent_path().string() +
+                                 " could not be created",
+                             ec.message());
+                return;
             }
         }
         const bool existed = Exists(path);
         std::string reason;
         const OpenResult result = TryOpen(where, &reason);
+        if (result == OpenResult::Ok && readOnly) {
+            Log::Error("Save store " + where +
+                       " is read-only; playing on with an in-memory copy of it");
+            NoteTrouble("the save file is read-only");
+            sqlite3* file = db;
+            db = nullptr;
+            for (Statement* s : {&put, &get, &del, &begin, &commit, &rollback}) s->Finalize();
+            OpenMemoryFrom(file);
+            sqlite3_close_v2(file);
+            return;
+        }
         if (result == OpenResult::Ok) return;
-        if (result == OpenResult::Busy || !existed) {
-            Log::Error("Save store " + where + " could not be opened (" + reason +
-                       "); playing on with an in-memory store");
-            OpenMemory();
+        if (result == OpenResult::Busy || !existed || readOnly || openReadOnly) {
+            PlayInMemory("Save store " + where + " could not be opened", reason);
             return;
         }
 
@@ -303,10 +350,9 @@ struct SaveStore::Impl {
         std::error_code ec;
         fs::rename(path, aside, ec);
         if (ec) {
-            Log::Error("Save store " + where + " is damaged (" + reason +
-                       ") and could not be moved aside (" + ec.message() +
-                       "); playing on with an in-memory store");
-            OpenMemory();
+            PlayInMemory("Save store " + where + " is damaged (" + reason +
+                             ") and could not be moved aside",
+                         ec.message());
             return;
         }
         for (auto suffix : kCompanions) {
@@ -323,15 +369,20 @@ struct SaveStore::Impl {
                    aside.string() + " and started a fresh store");
 
         if (TryOpen(where, &reason) != OpenResult::Ok) {
-            Log::Error("Save store " + where + " could not be created (" + reason +
-                       "); playing on with an in-memory store");
-            OpenMemory();
+            PlayInMemory("Save store " + where + " could not be created", reason);
         }
     }
 
     void ReportError(std::string_view what, std::string_view key) const {
         Log::Error("Save store error while " + std::string(what) + " key " + std::string(key) +
                    ": " + sqlite3_errmsg(db));
+    }
+
+    // A failed write: the first is logged and noted, the rest would only repeat it.
+    void ReportWriteError(std::string_view what, std::string_view key) {
+        if (trouble) return;
+        ReportError(what, key);
+        NoteTrouble(sqlite3_errmsg(db));
     }
 
     // What one save writes into the value column.
@@ -389,7 +440,7 @@ struct SaveStore::Impl {
     // SQLite takes a new level only between transactions, and as the pragma is
     // prepared, so it is never kept as a prepared statement.
     void SetSyncFull(bool full) {
-        if (full == syncFull || path.string() == kMemoryPath) return;
+        if (full == syncFull || inMemory) return;
         if (Query(db, full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr))
             syncFull = full;
     }
@@ -443,7 +494,7 @@ struct SaveStore::Impl {
                                   SQLITE_STATIC);
                 break;
         }
-        if (sqlite3_step(s) != SQLITE_DONE) ReportError("saving", key);
+        if (sqlite3_step(s) != SQLITE_DONE) ReportWriteError("saving", key);
     }
 
     void PutInteger(std::string_view key, const char* tag, std::int64_t i) {
@@ -512,8 +563,9 @@ struct SaveStore::Impl {
     }
 };
 
-SaveStore::SaveStore(std::filesystem::path path) : impl_(std::make_unique<Impl>()) {
+SaveStore::SaveStore(std::filesystem::path path, Mode mode) : impl_(std::make_unique<Impl>()) {
     impl_->path = std::move(path);
+    impl_->openReadOnly = mode == Mode::ReadOnly;
     impl_->Open();
 }
 
@@ -547,6 +599,15 @@ const std::filesystem::path& SaveStore::Path() const {
 }
 const std::optional<std::filesystem::path>& SaveStore::SetAsidePath() const {
     return impl_->setAside;
+}
+
+const std::optional<SaveStore::Trouble>& SaveStore::WriteTrouble() const {
+    return impl_->trouble;
+}
+
+void SaveStore::ReportTrouble(std::string reason, std::filesystem::path folder) {
+    Log::Error("Save store: " + reason + "; playing on with an in-memory store");
+    if (!impl_->trouble) impl_->trouble = Trouble{std::move(reason), std::move(folder)};
 }
 
 void SaveStore::Save(std::string_view key, int value) {
@@ -728,7 +789,7 @@ void SaveStore::DeleteKey(std::string_view key) {
     sqlite3_stmt* s = impl_->del.get();
     StatementUse use(s);
     sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (sqlite3_step(s) != SQLITE_DONE) impl_->ReportError("deleting", key);
+    if (sqlite3_step(s) != SQLITE_DONE) impl_->ReportWriteError("deleting", key);
 }
 
 void SaveStore::BeginBatch() {
@@ -750,8 +811,10 @@ void SaveStore::CommitBatch() {
         if (syncAfter) impl_->SyncWal();
         return;
     }
-    Log::Error(std::string("Save store error while committing a batch: ") +
-               sqlite3_errmsg(impl_->db));
+    if (!impl_->trouble)
+        Log::Error(std::string("Save store error while committing a batch: ") +
+                   sqlite3_errmsg(impl_->db));
+    impl_->NoteTrouble(sqlite3_errmsg(impl_->db));
     // Leave the connection usable for the next frame rather than stuck mid-transaction.
     if (!sqlite3_get_autocommit(impl_->db)) {
         sqlite3_stmt* r = impl_->rollback.get();

@@ -27,7 +27,13 @@ public:
     // Opens (or creates) the store at `path`. A store that cannot be opened or
     // fails its integrity check is renamed aside, an error is logged, and a fresh
     // empty store is opened in its place.
-    explicit SaveStore(std::filesystem::path path);
+    //
+    // A store that cannot be written (a read-only file, a folder that is a file, a
+    // failed save) is reported once, in the log and through WriteTrouble(), and the
+    // game plays on: a read-only store as an in-memory copy of itself. ReadOnly
+    // opens the file the way SQLite opens one the user may not write.
+    enum class Mode { ReadWrite, ReadOnly };
+    explicit SaveStore(std::filesystem::path path, Mode mode = Mode::ReadWrite);
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
@@ -40,6 +46,16 @@ public:
     const std::filesystem::path& Path() const;
     // Where a damaged store was moved, if this open found one.
     const std::optional<std::filesystem::path>& SetAsidePath() const;
+
+    // Why progress is not being kept, and the folder it was meant for; the first
+    // trouble of this store wins.
+    struct Trouble {
+        std::string reason;
+        std::filesystem::path folder;
+    };
+    const std::optional<Trouble>& WriteTrouble() const;
+    // For a store the caller could not place on disk at all: logs it as one error.
+    void ReportTrouble(std::string reason, std::filesystem::path folder);
 
     void Save(std::string_view key, int value);
     void Save(std::string_view key, bool value);

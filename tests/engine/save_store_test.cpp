@@ -326,10 +326,61 @@ TEST_F(SaveStoreTest, SqliteErrorsAtRunTimeAreLoggedNotThrown) {
     EXPECT_EQ(cap.CountContaining(LogLevel::Error, "Save store error while loading key gold: "), 1);
     EXPECT_EQ(cap.CountContaining(LogLevel::Error, "Save store error while looking up key gold: "),
               1);
-    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "Save store error while deleting key gold: "),
-              1);
-    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "Save store error while saving key gems: "), 1);
-    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "no such table: kv"), 5);
+    // Later failed writes repeat the first: one error, and the trouble it names.
+    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "while deleting"), 0);
+    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "key gems"), 0);
+    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "no such table: kv"), 3);
+    ASSERT_TRUE(store.WriteTrouble());
+    EXPECT_EQ(store.WriteTrouble()->reason, "no such table: kv");
+    EXPECT_EQ(store.WriteTrouble()->folder, StorePath().parent_path());
+}
+
+// Stores that cannot be written: one error, the trouble with its folder, and a
+// game that plays on with working saves in memory.
+TEST_F(SaveStoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndPlaysOnInMemory) {
+    const fs::path blocker = dir_ / "blocker";
+    WriteBytes(blocker, "not a folder");
+    {
+        SaveStore seed(StorePath());
+        seed.Save("gold", 40);
+    }
+    struct Case {
+        const char* name;
+        fs::path path;
+        SaveStore::Mode mode;
+        int gold;  // what the store reads at first
+    };
+    const Case cases[] = {
+        {"a folder that is a file", blocker / "save.db", SaveStore::Mode::ReadWrite, 0},
+        {"a read-only store", StorePath(), SaveStore::Mode::ReadOnly, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = ReadBytes(StorePath());
+        LogCapture cap;
+        SaveStore store(c.path, c.mode);
+        EXPECT_FALSE(store.SetAsidePath());
+        EXPECT_EQ(store.LoadInt("gold"), c.gold);
+        for (int i = 0; i < 20; ++i) store.Save("key" + std::to_string(i), i);
+        store.BeginBatch();
+        store.Save("gold", 41);
+        store.DeleteKey("key3");
+        store.CommitBatch();
+        EXPECT_EQ(store.LoadInt("gold"), 41);
+        EXPECT_EQ(store.LoadInt("key19"), 19);
+        EXPECT_FALSE(store.HasKey("key3"));
+
+        EXPECT_EQ(cap.CountAt(LogLevel::Error), 1);
+        EXPECT_EQ(cap.CountContaining(LogLevel::Error, c.path.parent_path().string()), 1);
+        ASSERT_TRUE(store.WriteTrouble());
+        EXPECT_FALSE(store.WriteTrouble()->reason.empty());
+        EXPECT_EQ(store.WriteTrouble()->folder, c.path.parent_path());
+        EXPECT_EQ(ReadBytes(blocker), "not a folder");
+        EXPECT_EQ(ReadBytes(StorePath()), before);
+    }
+    SaveStore reopened(StorePath());
+    EXPECT_EQ(reopened.LoadInt("gold"), 40);
+    EXPECT_FALSE(reopened.WriteTrouble());
 }
 
 TEST_F(SaveStoreTest, UnopenablePathFallsBackToMemoryWithoutTouchingAnything) {
@@ -340,7 +391,7 @@ TEST_F(SaveStoreTest, UnopenablePathFallsBackToMemoryWithoutTouchingAnything) {
     SaveStore store(blocker / "save.db");
     EXPECT_FALSE(store.SetAsidePath());
     EXPECT_EQ(ReadBytes(blocker), "not a folder");
-    EXPECT_GE(cap.CountContaining(LogLevel::Error, (blocker / "save.db").string()), 1);
+    EXPECT_EQ(cap.CountContaining(LogLevel::Error, blocker.string()), 1);
     store.Save("gold", 5);
     EXPECT_EQ(store.LoadInt("gold"), 5);
 }
