@@ -320,9 +320,8 @@ struct SaveStore::Impl {
             std::error_code ec;
             fs::create_directories(path.parent_path(), ec);
             if (ec) {
-                PlayInMemory("Save store folder " + path.parent_path().string() +
-                                 " could not be created",
-                             ec.message());
+                PlayInMemory("Save store folder " + path.parent_path().string(),
+                             "the folder could not be created: " + ec.message());
                 return;
             }
         }
