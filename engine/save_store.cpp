@@ -1,6 +1,7 @@
 #include "engine/save_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -342,6 +343,12 @@ struct SaveStore::Impl {
         if (result == OpenResult::Ok) return;
         if (result == OpenResult::Busy || !existed || readOnly || openReadOnly) {
             PlayInMemory("Save store " + where + " could not be opened", reason);
+            return;
+        }
+        // A store we may not write is somebody's progress, not damage: leave it be.
+        if (::access(where.c_str(), W_OK) != 0) {
+            PlayInMemory("Save store " + where + " could not be opened",
+                         "the save file is read-only (" + reason + ")");
             return;
         }
 

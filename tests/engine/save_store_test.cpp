@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -381,6 +382,52 @@ TEST_F(SaveStoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndPlaysOnInMemory)
     SaveStore reopened(StorePath());
     EXPECT_EQ(reopened.LoadInt("gold"), 40);
     EXPECT_FALSE(reopened.WriteTrouble());
+}
+
+// The same through file permissions, as a player without write access meets it.
+// Root may write anything, so as root the check runs as the unprivileged "nobody".
+TEST_F(SaveStoreTest, AStoreTheUserMayNotWriteIsReadAndLeftAsItIs) {
+    {
+        SaveStore seed(StorePath());
+        seed.Save("gold", 40);
+    }
+    const fs::path folder = StorePath().parent_path();
+    std::vector<std::pair<fs::path, std::string>> before;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read |
+                                          fs::perms::others_read);
+        before.emplace_back(entry.path(), ReadBytes(entry.path()));
+    }
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    fs::permissions(dir_, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 ||
+                               setuid(65534) != 0))
+            _exit(77);
+        Log::SetConsoleLevel(LogLevel::Error);
+        SaveStore store(StorePath());
+        if (store.SetAsidePath()) _exit(2);
+        if (!store.WriteTrouble()) _exit(3);
+        if (store.LoadInt("gold") != 40) _exit(4);
+        store.Save("gold", 41);
+        if (store.LoadInt("gold") != 41) _exit(5);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    for (const auto& [path, bytes] : before) {
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(ReadBytes(path), bytes) << path;
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "could not drop root to the user nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2 set aside, 3 no trouble, 4 progress unread, 5 save lost";
 }
 
 TEST_F(SaveStoreTest, UnopenablePathFallsBackToMemoryWithoutTouchingAnything) {
