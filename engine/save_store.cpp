@@ -203,6 +203,13 @@ struct SaveStore::Impl {
         db = nullptr;
     }
 
+    bool PrepareStatements() {
+        return put.Prepare(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)") &&
+               get.Prepare(db, "SELECT type, value FROM kv WHERE key = ?1") &&
+               del.Prepare(db, "DELETE FROM kv WHERE key = ?1") && begin.Prepare(db, "BEGIN") &&
+               commit.Prepare(db, "COMMIT") && rollback.Prepare(db, "ROLLBACK");
+    }
+
     enum class OpenResult { Ok, Damaged, Busy };
 
     // Opens and checks the store at `where`. On failure the connection is closed and
@@ -253,12 +260,7 @@ struct SaveStore::Impl {
                    nullptr)) {
             return fail(sqlite3_errmsg(db));
         }
-        if (!put.Prepare(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)") ||
-            !get.Prepare(db, "SELECT type, value FROM kv WHERE key = ?1") ||
-            !del.Prepare(db, "DELETE FROM kv WHERE key = ?1") || !begin.Prepare(db, "BEGIN") ||
-            !commit.Prepare(db, "COMMIT") || !rollback.Prepare(db, "ROLLBACK")) {
-            return fail(sqlite3_errmsg(db));
-        }
+        if (!PrepareStatements()) return fail(sqlite3_errmsg(db));
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return OpenResult::Ok;
     }
@@ -294,21 +296,22 @@ struct SaveStore::Impl {
         OpenMemory();
     }
 
-    // Plays on with an in-memory copy of a store that cannot be written, so saves
+    // Plays on with an in-memory copy of the read-only connection's store, so saves
     // work (and are lost at exit) while the progress on disk stays as it was.
-    void OpenMemoryFrom(sqlite3* file) {
+    void OpenMemoryCopy() {
+        sqlite3* file = std::exchange(db, nullptr);
         OpenMemory();
-        if (!db) return;
-        sqlite3_backup* copy = sqlite3_backup_init(db, "main", file, "main");
-        if (copy) sqlite3_backup_step(copy, -1);
-        if (!copy || sqlite3_backup_finish(copy) != SQLITE_OK)
-            Log::Warning("Save store " + path.string() + " could not be copied into memory");
-        for (Statement* s : {&put, &get, &del, &begin, &commit, &rollback}) s->Finalize();
-        if (!put.Prepare(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)") ||
-            !get.Prepare(db, "SELECT type, value FROM kv WHERE key = ?1") ||
-            !del.Prepare(db, "DELETE FROM kv WHERE key = ?1") || !begin.Prepare(db, "BEGIN") ||
-            !commit.Prepare(db, "COMMIT") || !rollback.Prepare(db, "ROLLBACK"))
-            Log::Error(std::string("Save store copy in memory is unusable: ") + sqlite3_errmsg(db));
+        if (db) {
+            sqlite3_backup* copy = sqlite3_backup_init(db, "main", file, "main");
+            if (copy) sqlite3_backup_step(copy, -1);
+            if (!copy || sqlite3_backup_finish(copy) != SQLITE_OK)
+                Log::Warning("Save store " + path.string() + " could not be copied into memory");
+            // The copy replaced the schema the statements were prepared on.
+            if (!PrepareStatements())
+                Log::Error(std::string("Save store copy in memory is unusable: ") +
+                           sqlite3_errmsg(db));
+        }
+        sqlite3_close_v2(file);
     }
 
     void Open() {
@@ -333,11 +336,7 @@ struct SaveStore::Impl {
             Log::Error("Save store " + where +
                        " is read-only; playing on with an in-memory copy of it");
             NoteTrouble("the save file is read-only");
-            sqlite3* file = db;
-            db = nullptr;
-            for (Statement* s : {&put, &get, &del, &begin, &commit, &rollback}) s->Finalize();
-            OpenMemoryFrom(file);
-            sqlite3_close_v2(file);
+            OpenMemoryCopy();
             return;
         }
         if (result == OpenResult::Ok) return;
@@ -456,7 +455,8 @@ struct SaveStore::Impl {
     void SyncWal() {
         sqlite3_file* wal = nullptr;
         int rc = sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal);
-        if (rc == SQLITE_OK && wal && wal->pMethods) rc = wal->pMethods->xSync(wal, SQLITE_SYNC_NORMAL);
+        if (rc == SQLITE_OK && wal && wal->pMethods)
+            rc = wal->pMethods->xSync(wal, SQLITE_SYNC_NORMAL);
         if (rc != SQLITE_OK) Log::Error("Save store could not sync " + path.string() + "-wal");
     }
 
