@@ -409,6 +409,7 @@ TEST_F(SaveStoreTest, AStoreTheUserMayNotWriteIsReadAndLeftAsItIs) {
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 ||
                                setuid(65534) != 0))
             _exit(77);
+        if (access(StorePath().c_str(), R_OK) != 0) _exit(78);  // a private temporary folder
         Log::SetConsoleLevel(LogLevel::Error);
         SaveStore store(StorePath());
         if (store.SetAsidePath()) _exit(2);
@@ -427,6 +428,8 @@ TEST_F(SaveStoreTest, AStoreTheUserMayNotWriteIsReadAndLeftAsItIs) {
     }
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "could not drop root to the user nobody";
+    if (WEXITSTATUS(status) == 78)
+        GTEST_SKIP() << "the unprivileged user cannot reach " << dir_ << " (TMPDIR is private)";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2 set aside, 3 no trouble, 4 progress unread, 5 save lost";
 }
 
