@@ -1,6 +1,7 @@
 #include "ui/save_notice.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -139,11 +140,24 @@ TEST_F(SaveNoticeTest, NoHomeShowsTheNoticeAndNeverSavesInTheCurrentFolder) {
     ExpectNoticeOnce("no per-user folder", "none found");
 }
 
-TEST_F(SaveNoticeTest, AWorkingStoreShowsNoNotice) {
+TEST_F(SaveNoticeTest, AWorkingStoreShowsNoNoticeUntilASaveFails) {
     OpenGameScene("Title");
     RunFrames(10);
     ASSERT_NE(SaveNotice::Instance, nullptr);
     EXPECT_FALSE(SaveNotice::Instance->IsShowing());
+
+    // Another program pulls the table away under the running game.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store().Path().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE kv", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    store().Save("BattleDataDiceUsed", 5);
+    RunFrames(1);
+    ASSERT_TRUE(SaveNotice::Instance->IsShowing());
+    EXPECT_NE(SaveNotice::Instance->reasonText->text.find("no such table"), std::string::npos)
+        << SaveNotice::Instance->reasonText->text;
+    EXPECT_NE(SaveNotice::Instance->folderText->text.find(store().Path().parent_path().string()),
+              std::string::npos);
 }
 
 // The app itself without HOME: one error, the game runs, nothing lands in the folder it runs in.
