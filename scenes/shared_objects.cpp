@@ -99,6 +99,14 @@ void AddSaveNotice() {
                                   style::kTextSmall, style::kTextDim);
     notice.folderText = &MakeText(w, "Folder", At({0.5f, 1}, {0, -198}, {1160, 40}), "",
                                   style::kTextSmall, style::kTextDim);
+    // The reason and the folder come from the system: shrink a long path to fit,
+    // and take no markup from it.
+    for (engine::Text* inserted : {notice.reasonText.Get(), notice.folderText.Get()}) {
+        inserted->richText = false;
+        inserted->autoSize = true;
+        inserted->fontSizeMin = 14;
+        inserted->fontSizeMax = style::kTextSmall;
+    }
     SaveNotice* target = &notice;
     MakeButton(w, "DismissButton", At({0.5f, 0}, {0, 58}, {260, style::kButtonHeight}),
                LocalizationHelper::GetLocalizedText("btn_save_notice_ok"), [target] {
