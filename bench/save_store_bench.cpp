@@ -51,8 +51,7 @@ private:
 // level, writing the value the plain way (INSERT OR REPLACE, every time).
 class BareStore {
 public:
-    explicit BareStore(const std::string& name, const char* synchronous = "FULL")
-        : folder_(name) {
+    explicit BareStore(const std::string& name, const char* synchronous = "FULL") : folder_(name) {
         const double heap = bench_support::HeapInUse();
         sqlite3_open(folder_.File().c_str(), &db_);
         sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);

@@ -7,7 +7,8 @@ std::unique_ptr<SaveStore> OpenGameStore(const std::filesystem::path& saveDir,
     if (!saveDir.empty()) return std::make_unique<SaveStore>(saveDir / "save.db");
     std::string error;
     const std::string folder = preferencePath ? preferencePath(&error) : std::string();
-    if (!folder.empty()) return std::make_unique<SaveStore>(std::filesystem::path(folder) / "save.db");
+    if (!folder.empty())
+        return std::make_unique<SaveStore>(std::filesystem::path(folder) / "save.db");
     auto store = std::make_unique<SaveStore>(std::filesystem::path(":memory:"));
     store->ReportTrouble("no per-user folder for saves" + (error.empty() ? "" : " (" + error + ")"),
                          {});

@@ -355,9 +355,9 @@ struct SaveStore::Impl {
         std::error_code ec;
         fs::rename(path, aside, ec);
         if (ec) {
-            PlayInMemory("Save store " + where + " is damaged (" + reason +
-                             ") and could not be moved aside",
-                         ec.message());
+            PlayInMemory(
+                "Save store " + where + " is damaged (" + reason + ") and could not be moved aside",
+                ec.message());
             return;
         }
         for (auto suffix : kCompanions) {

@@ -33,7 +33,8 @@ void SaveNotice::Update() {
                                    ? LocalizationHelper::GetLocalizedText("save_notice_no_folder")
                                    : trouble->folder.string();
     if (reasonText)
-        reasonText->SetText(LocalizationHelper::GetLocalizedText("save_notice_reason", trouble->reason));
+        reasonText->SetText(
+            LocalizationHelper::GetLocalizedText("save_notice_reason", trouble->reason));
     if (folderText)
         folderText->SetText(LocalizationHelper::GetLocalizedText("save_notice_folder", folder));
     if (panel) panel->SetActive(true);

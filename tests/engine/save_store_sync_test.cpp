@@ -179,19 +179,30 @@ std::vector<ValueCase> ValueCases() {
          [](SaveStore& s) { s.Save("k", -0.0); }},
         {"NaN", [](SaveStore& s) { s.Save("k", std::nan("")); },
          [](SaveStore& s) { s.Save("k", 0.0); }},
-        {"float where a double of the same value is stored",
-         [](SaveStore& s) { s.Save("k", 0.5); }, [](SaveStore& s) { s.Save("k", 0.5f); }},
-        {"text", [](SaveStore& s) { s.Save("k", "Ana"); }, [](SaveStore& s) { s.Save("k", "Anb"); }},
+        {"float where a double of the same value is stored", [](SaveStore& s) { s.Save("k", 0.5); },
+         [](SaveStore& s) { s.Save("k", 0.5f); }},
+        {"text", [](SaveStore& s) { s.Save("k", "Ana"); },
+         [](SaveStore& s) { s.Save("k", "Anb"); }},
         {"text where a text list is stored", [](SaveStore& s) { s.Save("k", StringList{"a"}); },
          [](SaveStore& s) { s.Save("k", R"(["a"])"); }},
-        {"text list", [](SaveStore& s) { s.Save("k", StringList{"a", "b"}); },
+        {"text list",
+         [](SaveStore& s) {
+             s.Save("k", StringList{"a", "b"});
+         },
          [](SaveStore& s) { s.Save("k", StringList{"a"}); }},
-        {"enum list", [](SaveStore& s) { s.SaveEnumList("k", {1, 2}); },
-         [](SaveStore& s) { s.SaveEnumList("k", {2, 1}); }},
+        {"enum list",
+         [](SaveStore& s) {
+             s.SaveEnumList("k", {1, 2});
+         },
+         [](SaveStore& s) {
+             s.SaveEnumList("k", {2, 1});
+         }},
         {"bool table", [](SaveStore& s) { s.Save("k", kTable); },
          [](SaveStore& s) { s.Save("k", BoolTable3x3{}); }},
         {"json", [](SaveStore& s) { s.SaveJson("k", kRecord); },
-         [](SaveStore& s) { s.SaveJson("k", {{"floor", 4}}); }},
+         [](SaveStore& s) {
+             s.SaveJson("k", {{"floor", 4}});
+         }},
     };
 }
 
@@ -335,16 +346,16 @@ TEST_F(SaveStoreSyncTest, AnAutoplayedBattleSyncsAtMostFourTimes) {
     const fs::path saves = dir_ / "saves";
     const std::string autoplay = DICESQUAD_AUTOPLAY_PATH;
     const std::string quiet = " > " + (dir_ / "out.txt").string() + " 2>&1";
-    ASSERT_EQ(RunShell(env + autoplay + " --battles 1 --seed 99 --save-dir " + saves.string() + quiet),
-              0)
+    ASSERT_EQ(
+        RunShell(env + autoplay + " --battles 1 --seed 99 --save-dir " + saves.string() + quiet), 0)
         << ReadText(dir_ / "out.txt");
 
     const std::regex sync(R"(\b(fsync|fdatasync|sync_file_range)\()");
     for (int seed : {1, 2, 3}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         ASSERT_EQ(RunShell(env + strace + " -f -e trace=fsync,fdatasync,sync_file_range -o " +
-                      trace.string() + " " + autoplay + " --battles 1 --check --seed " +
-                      std::to_string(seed) + " --save-dir " + saves.string() + quiet),
+                           trace.string() + " " + autoplay + " --battles 1 --check --seed " +
+                           std::to_string(seed) + " --save-dir " + saves.string() + quiet),
                   0)
             << ReadText(dir_ / "out.txt");
         std::ifstream lines(trace);

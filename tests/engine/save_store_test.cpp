@@ -1,10 +1,10 @@
 #include "engine/save_store.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -394,8 +394,8 @@ TEST_F(SaveStoreTest, AStoreTheUserMayNotWriteIsReadAndLeftAsItIs) {
     const fs::path folder = StorePath().parent_path();
     std::vector<std::pair<fs::path, std::string>> before;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read |
-                                          fs::perms::others_read);
+        fs::permissions(entry.path(),
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         before.emplace_back(entry.path(), ReadBytes(entry.path()));
     }
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -406,8 +406,8 @@ TEST_F(SaveStoreTest, AStoreTheUserMayNotWriteIsReadAndLeftAsItIs) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 ||
-                               setuid(65534) != 0))
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
             _exit(77);
         if (access(StorePath().c_str(), R_OK) != 0) _exit(78);  // a private temporary folder
         Log::SetConsoleLevel(LogLevel::Error);
@@ -430,7 +430,8 @@ TEST_F(SaveStoreTest, AStoreTheUserMayNotWriteIsReadAndLeftAsItIs) {
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "could not drop root to the user nobody";
     if (WEXITSTATUS(status) == 78)
         GTEST_SKIP() << "the unprivileged user cannot reach " << dir_ << " (TMPDIR is private)";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2 set aside, 3 no trouble, 4 progress unread, 5 save lost";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "2 set aside, 3 no trouble, 4 progress unread, 5 save lost";
 }
 
 TEST_F(SaveStoreTest, UnopenablePathFallsBackToMemoryWithoutTouchingAnything) {
