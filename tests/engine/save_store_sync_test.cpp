@@ -228,8 +228,6 @@ TEST_F(SaveStoreSyncTest, SavingTheStoredValueWritesNothingAndAChangeIsSyncedAtO
         }
         // The change is what a new session reads.
         SaveStore reopened(StorePath());
-        SaveStore expected(":memory:");
-        c.change(expected);
         const Counts again = Measure([&] { c.change(reopened); });
         EXPECT_EQ(again.writes, 0) << "the reopened store does not hold the changed value";
     }
