@@ -27,6 +27,7 @@
 #include "engine/random.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
+#include "engine/save_location.h"
 #include "engine/save_store.h"
 #include "engine/scene_manager.h"
 #include "engine/sdl/screenshot.h"
@@ -130,12 +131,12 @@ int main(int argc, char** argv) {
     engine::AudioDevice::SetCurrent(audio.get());
     engine::Haptics::SetDevice(haptics.get());
 
-    std::filesystem::path saveDir = opt.saveDir;
-    if (saveDir.empty()) {
-        std::string pref = engine::SdlPlatform::PreferencePath("DiceSquad", "DiceSquad");
-        saveDir = pref.empty() ? std::filesystem::path(".") : std::filesystem::path(pref);
-    }
-    engine::SaveStore store(saveDir / "save.db");
+    // A store that cannot be written is shown to the player by the save notice.
+    const std::unique_ptr<engine::SaveStore> storeHolder =
+        engine::OpenGameStore(opt.saveDir, [](std::string* error) {
+            return engine::SdlPlatform::PreferencePath("DiceSquad", "DiceSquad", error);
+        });
+    engine::SaveStore& store = *storeHolder;
     engine::SaveStore::SetDefault(&store);
 
     int status = 0;

@@ -56,8 +56,10 @@ void DiceManager::PlayRollSound() {
 }
 
 void DiceManager::ClearSmoothOperator() {
-    if (engine::SaveStore::HasDefault())
-        engine::SaveStore::Default().Save(StoreAchievements::ACH_SMOOTH_OPERATOR, false);
+    if (!engine::SaveStore::HasDefault()) return;
+    engine::SaveStore& store = engine::SaveStore::Default();
+    engine::SaveStore::LazySync lazy(store);  // a reroll mid-battle needs no sync of its own
+    store.Save(StoreAchievements::ACH_SMOOTH_OPERATOR, false);
 }
 
 Dice* DiceManager::MakeDice(int face, Enhancer* enhancer) {

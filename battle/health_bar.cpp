@@ -107,7 +107,9 @@ void HealthBar::ApplyHealthDamage(int damage) {
 
     const bool squadMember = dynamic_cast<Player*>(character_.Get()) != nullptr;
     if (squadMember) {
+        // Bookkeeping of the battle in progress: no disk sync of its own.
         engine::SaveStore& store = engine::SaveStore::Default();
+        engine::SaveStore::LazySync lazy(store);
         store.Save(StoreAchievements::ACH_ON_A_ROLL, false);
         store.Save(StoreAchievements::ACH_UNTOUCHABLE, false);
     }
@@ -149,6 +151,7 @@ void HealthBar::Die(int damage, bool squadMember) {
     if (enemy && enemy->isLeader && isActiveAndEnabled()) StartRoutine(RotateDeadEnemy(enemy));
     if (!squadMember) {
         engine::SaveStore& store = engine::SaveStore::Default();
+        engine::SaveStore::LazySync lazy(store);  // synced with the battle's end
         store.Save(ConstKeys::BATTLE_DATA_ENEMIES_KILLED,
                    store.LoadInt(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 0) + 1);
     } else {

@@ -1,11 +1,15 @@
 #include "engine/save_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -58,6 +62,11 @@ fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
 }
 
 constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
+
+// The WAL is merged into the store when it reaches SQLite's usual size, and at
+// close only once it is worth a merge: two disk syncs at every quit buy nothing.
+constexpr int kAutoCheckpointFrames = 1000;
+constexpr int kCloseCheckpointFrames = 250;
 
 // A statement prepared once and reused; reset on every use so it never holds a lock.
 class Statement {
@@ -169,9 +178,22 @@ bool TableShapeOk(sqlite3* db, std::string* reason) {
 struct SaveStore::Impl {
     fs::path path;
     std::optional<fs::path> setAside;
+    std::optional<SaveStore::Trouble> trouble;
+    bool openReadOnly = false;  // asked for by the caller
+    bool readOnly = false;      // what SQLite gave: asked for, or the file is not writable
+    bool inMemory = false;
     sqlite3* db = nullptr;
     Statement put, get, del, begin, commit, rollback;
+    // A batch is open: the first real write of it begins the transaction, so a
+    // frame that changes nothing costs no transaction and no disk sync.
     bool batchOpen = false;
+    bool inTransaction = false;
+    // Saves under a LazySync scope need no sync. A batch syncs at the level of its
+    // first write; a later save that needs a sync marks it for a sync after commit.
+    int lazyDepth = 0;
+    bool batchNeedsSync = false;
+    bool syncFull = true;  // the connection's synchronous level right now
+    int walFrames = 0;     // frames in the WAL after the last commit
 
     ~Impl() { Close(); }
 
@@ -181,14 +203,22 @@ struct SaveStore::Impl {
         db = nullptr;
     }
 
+    bool PrepareStatements() {
+        return put.Prepare(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)") &&
+               get.Prepare(db, "SELECT type, value FROM kv WHERE key = ?1") &&
+               del.Prepare(db, "DELETE FROM kv WHERE key = ?1") && begin.Prepare(db, "BEGIN") &&
+               commit.Prepare(db, "COMMIT") && rollback.Prepare(db, "ROLLBACK");
+    }
+
     enum class OpenResult { Ok, Damaged, Busy };
 
     // Opens and checks the store at `where`. On failure the connection is closed and
     // `reason` says why. Nothing here writes to a file that fails the checks.
     OpenResult TryOpen(const std::string& where, std::string* reason) {
         const bool memory = where == kMemoryPath;
-        int rc = sqlite3_open_v2(where.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+        const int flags = openReadOnly && !memory ? SQLITE_OPEN_READONLY
+                                                  : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        int rc = sqlite3_open_v2(where.c_str(), &db, flags, nullptr);
         auto fail = [&](std::string why) {
             const int code = db ? sqlite3_errcode(db) : SQLITE_CANTOPEN;
             *reason = std::move(why);
@@ -208,6 +238,8 @@ struct SaveStore::Impl {
             return fail("quick_check: " + (rows.empty() ? std::string("no result") : rows[0]));
         }
         if (!TableShapeOk(db, reason)) return fail(*reason);
+        readOnly = !memory && sqlite3_db_readonly(db, "main") == 1;
+        if (readOnly) return OpenResult::Ok;  // Open() plays on with a copy
 
         if (!memory) {
             rows.clear();
@@ -217,6 +249,10 @@ struct SaveStore::Impl {
                              (rows.empty() ? std::string("no result") : rows[0]) + ")");
             }
             if (!Query(db, "PRAGMA synchronous=FULL", nullptr)) return fail(sqlite3_errmsg(db));
+            // Keep the -wal file between sessions: creating it anew costs a folder sync.
+            int persist = 1;
+            sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+            sqlite3_wal_hook(db, &Impl::OnWalCommit, this);
         }
         if (!Query(db,
                    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, "
@@ -224,12 +260,7 @@ struct SaveStore::Impl {
                    nullptr)) {
             return fail(sqlite3_errmsg(db));
         }
-        if (!put.Prepare(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)") ||
-            !get.Prepare(db, "SELECT type, value FROM kv WHERE key = ?1") ||
-            !del.Prepare(db, "DELETE FROM kv WHERE key = ?1") || !begin.Prepare(db, "BEGIN") ||
-            !commit.Prepare(db, "COMMIT") || !rollback.Prepare(db, "ROLLBACK")) {
-            return fail(sqlite3_errmsg(db));
-        }
+        if (!PrepareStatements()) return fail(sqlite3_errmsg(db));
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return OpenResult::Ok;
     }
@@ -247,10 +278,40 @@ struct SaveStore::Impl {
     }
 
     void OpenMemory() {
+        inMemory = true;
         std::string reason;
         if (TryOpen(kMemoryPath, &reason) != OpenResult::Ok) {
             Log::Error("Save store could not open an in-memory store: " + reason);
         }
+    }
+
+    void NoteTrouble(std::string reason) {
+        if (!trouble) trouble = SaveStore::Trouble{std::move(reason), path.parent_path()};
+    }
+
+    // The one error of a store that cannot be written; the game plays on in memory.
+    void PlayInMemory(const std::string& what, const std::string& reason) {
+        Log::Error(what + " (" + reason + "); playing on with an in-memory store");
+        NoteTrouble(reason);
+        OpenMemory();
+    }
+
+    // Plays on with an in-memory copy of the read-only connection's store, so saves
+    // work (and are lost at exit) while the progress on disk stays as it was.
+    void OpenMemoryCopy() {
+        sqlite3* file = std::exchange(db, nullptr);
+        OpenMemory();
+        if (db) {
+            sqlite3_backup* copy = sqlite3_backup_init(db, "main", file, "main");
+            if (copy) sqlite3_backup_step(copy, -1);
+            if (!copy || sqlite3_backup_finish(copy) != SQLITE_OK)
+                Log::Warning("Save store " + path.string() + " could not be copied into memory");
+            // The copy replaced the schema the statements were prepared on.
+            if (!PrepareStatements())
+                Log::Error(std::string("Save store copy in memory is unusable: ") +
+                           sqlite3_errmsg(db));
+        }
+        sqlite3_close_v2(file);
     }
 
     void Open() {
@@ -259,22 +320,34 @@ struct SaveStore::Impl {
             OpenMemory();
             return;
         }
-        if (path.has_parent_path()) {
+        if (path.has_parent_path() && !openReadOnly) {
             std::error_code ec;
             fs::create_directories(path.parent_path(), ec);
             if (ec) {
-                Log::Error("Save store folder " + path.parent_path().string() +
-                           " could not be created: " + ec.message());
+                PlayInMemory("Save store folder " + path.parent_path().string(),
+                             "the folder could not be created: " + ec.message());
+                return;
             }
         }
         const bool existed = Exists(path);
         std::string reason;
         const OpenResult result = TryOpen(where, &reason);
+        if (result == OpenResult::Ok && readOnly) {
+            Log::Error("Save store " + where +
+                       " is read-only; playing on with an in-memory copy of it");
+            NoteTrouble("the save file is read-only");
+            OpenMemoryCopy();
+            return;
+        }
         if (result == OpenResult::Ok) return;
-        if (result == OpenResult::Busy || !existed) {
-            Log::Error("Save store " + where + " could not be opened (" + reason +
-                       "); playing on with an in-memory store");
-            OpenMemory();
+        if (result == OpenResult::Busy || !existed || readOnly || openReadOnly) {
+            PlayInMemory("Save store " + where + " could not be opened", reason);
+            return;
+        }
+        // A store we may not write is somebody's progress, not damage: leave it be.
+        if (::access(where.c_str(), W_OK) != 0) {
+            PlayInMemory("Save store " + where + " could not be opened",
+                         "the save file is read-only (" + reason + ")");
             return;
         }
 
@@ -282,10 +355,9 @@ struct SaveStore::Impl {
         std::error_code ec;
         fs::rename(path, aside, ec);
         if (ec) {
-            Log::Error("Save store " + where + " is damaged (" + reason +
-                       ") and could not be moved aside (" + ec.message() +
-                       "); playing on with an in-memory store");
-            OpenMemory();
+            PlayInMemory(
+                "Save store " + where + " is damaged (" + reason + ") and could not be moved aside",
+                ec.message());
             return;
         }
         for (auto suffix : kCompanions) {
@@ -302,9 +374,7 @@ struct SaveStore::Impl {
                    aside.string() + " and started a fresh store");
 
         if (TryOpen(where, &reason) != OpenResult::Ok) {
-            Log::Error("Save store " + where + " could not be created (" + reason +
-                       "); playing on with an in-memory store");
-            OpenMemory();
+            PlayInMemory("Save store " + where + " could not be created", reason);
         }
     }
 
@@ -313,25 +383,134 @@ struct SaveStore::Impl {
                    ": " + sqlite3_errmsg(db));
     }
 
-    // Binds the key and tag; the caller binds ?3 and then calls Finish.
-    sqlite3_stmt* StartPut(std::string_view key, const char* tag) {
-        if (!db) return nullptr;
+    // A failed write: the first is logged and noted, the rest would only repeat it.
+    void ReportWriteError(std::string_view what, std::string_view key) {
+        if (trouble) return;
+        ReportError(what, key);
+        NoteTrouble(sqlite3_errmsg(db));
+    }
+
+    // What one save writes into the value column.
+    struct Value {
+        enum class Kind { Integer, Real, Text } kind;
+        std::int64_t integer = 0;
+        double real = 0;
+        std::string_view text;
+    };
+
+    // True when the row already holds exactly this tag and value; any doubt
+    // (no row, an error) says false and the write goes ahead.
+    bool Holds(std::string_view key, const char* tag, const Value& v) const {
+        sqlite3_stmt* s = get.get();
+        StatementUse use(s);
+        sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (sqlite3_step(s) != SQLITE_ROW) return false;
+        const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        if (!stored || std::string_view(stored) != tag) return false;
+        const int type = sqlite3_column_type(s, 1);
+        switch (v.kind) {
+            case Value::Kind::Integer:
+                return type == SQLITE_INTEGER && sqlite3_column_int64(s, 1) == v.integer;
+            case Value::Kind::Real: {
+                // SQLite keeps NaN as NULL; otherwise compare bits, so -0.0 replaces 0.0.
+                if (std::isnan(v.real)) return type == SQLITE_NULL;
+                if (type != SQLITE_FLOAT) return false;
+                const double d = sqlite3_column_double(s, 1);
+                return std::memcmp(&d, &v.real, sizeof d) == 0;
+            }
+            case Value::Kind::Text:
+                return type == SQLITE_TEXT && ColumnText(s) == v.text;
+        }
+        return false;
+    }
+
+    // Replaces SQLite's own automatic checkpoint, which hides the WAL's size.
+    static int OnWalCommit(void* self, sqlite3* db, const char* name, int frames) {
+        static_cast<Impl*>(self)->walFrames = frames;
+        if (frames >= kAutoCheckpointFrames)
+            sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+
+    // A short WAL stays for the next session to go on with.
+    void CloseCheckpointed() {
+        if (db) {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE,
+                              walFrames < kCloseCheckpointFrames ? 1 : 0, nullptr);
+        }
+        Close();
+    }
+
+    // Sets how the next transaction syncs; WAL keeps either level safe from tearing.
+    // SQLite takes a new level only between transactions, and as the pragma is
+    // prepared, so it is never kept as a prepared statement.
+    void SetSyncFull(bool full) {
+        if (full == syncFull || inMemory) return;
+        if (Query(db, full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr))
+            syncFull = full;
+    }
+
+    // Syncs the WAL by hand: for a save that needs it, made inside a transaction
+    // that began without a sync.
+    void SyncWal() {
+        sqlite3_file* wal = nullptr;
+        int rc = sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal);
+        if (rc == SQLITE_OK && wal && wal->pMethods)
+            rc = wal->pMethods->xSync(wal, SQLITE_SYNC_NORMAL);
+        if (rc != SQLITE_OK) Log::Error("Save store could not sync " + path.string() + "-wal");
+    }
+
+    // Called before every real write: opens the batch's transaction on its first
+    // write, at the sync level that write needs.
+    void BeforeWrite() {
+        const bool needsSync = lazyDepth == 0;
+        if (batchOpen && inTransaction) {
+            if (needsSync && !syncFull) batchNeedsSync = true;
+            return;
+        }
+        SetSyncFull(needsSync);
+        if (!batchOpen) return;
+        sqlite3_stmt* s = begin.get();
+        StatementUse use(s);
+        if (sqlite3_step(s) != SQLITE_DONE) {
+            Log::Error(std::string("Save store error while beginning a batch: ") +
+                       sqlite3_errmsg(db));
+            batchOpen = false;  // the rest of this batch commits save by save
+            return;
+        }
+        inTransaction = true;
+    }
+
+    void Put(std::string_view key, const char* tag, const Value& v) {
+        if (!db || Holds(key, tag, v)) return;
+        BeforeWrite();
         sqlite3_stmt* s = put.get();
+        StatementUse use(s);
         sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_text(s, 2, tag, -1, SQLITE_STATIC);
-        return s;
+        switch (v.kind) {
+            case Value::Kind::Integer:
+                sqlite3_bind_int64(s, 3, v.integer);
+                break;
+            case Value::Kind::Real:
+                sqlite3_bind_double(s, 3, v.real);
+                break;
+            case Value::Kind::Text:
+                sqlite3_bind_text(s, 3, DataOf(v.text), static_cast<int>(v.text.size()),
+                                  SQLITE_STATIC);
+                break;
+        }
+        if (sqlite3_step(s) != SQLITE_DONE) ReportWriteError("saving", key);
     }
 
-    void FinishPut(sqlite3_stmt* s, std::string_view key) {
-        StatementUse use(s);
-        if (sqlite3_step(s) != SQLITE_DONE) ReportError("saving", key);
+    void PutInteger(std::string_view key, const char* tag, std::int64_t i) {
+        Put(key, tag, Value{Value::Kind::Integer, i, 0, {}});
     }
-
+    void PutReal(std::string_view key, const char* tag, double d) {
+        Put(key, tag, Value{Value::Kind::Real, 0, d, {}});
+    }
     void PutText(std::string_view key, const char* tag, std::string_view text) {
-        sqlite3_stmt* s = StartPut(key, tag);
-        if (!s) return;
-        sqlite3_bind_text(s, 3, DataOf(text), static_cast<int>(text.size()), SQLITE_STATIC);
-        FinishPut(s, key);
+        Put(key, tag, Value{Value::Kind::Text, 0, 0, text});
     }
 
     // Reads the row for `key` and hands the value column to `read` when the tag matches.
@@ -390,13 +569,16 @@ struct SaveStore::Impl {
     }
 };
 
-SaveStore::SaveStore(std::filesystem::path path) : impl_(std::make_unique<Impl>()) {
+SaveStore::SaveStore(std::filesystem::path path, Mode mode) : impl_(std::make_unique<Impl>()) {
     impl_->path = std::move(path);
+    impl_->openReadOnly = mode == Mode::ReadOnly;
     impl_->Open();
 }
 
 SaveStore::~SaveStore() {
     CommitBatch();
+    impl_->SetSyncFull(true);  // a checkpoint at close syncs fully
+    impl_->CloseCheckpointed();
     if (g_default == this) g_default = nullptr;
 }
 
@@ -425,32 +607,29 @@ const std::optional<std::filesystem::path>& SaveStore::SetAsidePath() const {
     return impl_->setAside;
 }
 
+const std::optional<SaveStore::Trouble>& SaveStore::WriteTrouble() const {
+    return impl_->trouble;
+}
+
+void SaveStore::ReportTrouble(std::string reason, std::filesystem::path folder) {
+    Log::Error("Save store: " + reason + "; playing on with an in-memory store");
+    if (!impl_->trouble) impl_->trouble = Trouble{std::move(reason), std::move(folder)};
+}
+
 void SaveStore::Save(std::string_view key, int value) {
-    if (sqlite3_stmt* s = impl_->StartPut(key, kTagInt)) {
-        sqlite3_bind_int64(s, 3, value);
-        impl_->FinishPut(s, key);
-    }
+    impl_->PutInteger(key, kTagInt, value);
 }
 
 void SaveStore::Save(std::string_view key, bool value) {
-    if (sqlite3_stmt* s = impl_->StartPut(key, kTagBool)) {
-        sqlite3_bind_int(s, 3, value ? 1 : 0);
-        impl_->FinishPut(s, key);
-    }
+    impl_->PutInteger(key, kTagBool, value ? 1 : 0);
 }
 
 void SaveStore::Save(std::string_view key, float value) {
-    if (sqlite3_stmt* s = impl_->StartPut(key, kTagFloat)) {
-        sqlite3_bind_double(s, 3, static_cast<double>(value));
-        impl_->FinishPut(s, key);
-    }
+    impl_->PutReal(key, kTagFloat, static_cast<double>(value));
 }
 
 void SaveStore::Save(std::string_view key, double value) {
-    if (sqlite3_stmt* s = impl_->StartPut(key, kTagDouble)) {
-        sqlite3_bind_double(s, 3, value);
-        impl_->FinishPut(s, key);
-    }
+    impl_->PutReal(key, kTagDouble, value);
 }
 
 void SaveStore::Save(std::string_view key, std::string_view value) {
@@ -605,40 +784,57 @@ bool SaveStore::HasKey(std::string_view key) const {
 
 void SaveStore::DeleteKey(std::string_view key) {
     if (!impl_->db) return;
+    {
+        // A key that is not there needs no write.
+        sqlite3_stmt* g = impl_->get.get();
+        StatementUse use(g);
+        sqlite3_bind_text(g, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (sqlite3_step(g) == SQLITE_DONE) return;
+    }
+    impl_->BeforeWrite();
     sqlite3_stmt* s = impl_->del.get();
     StatementUse use(s);
     sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (sqlite3_step(s) != SQLITE_DONE) impl_->ReportError("deleting", key);
+    if (sqlite3_step(s) != SQLITE_DONE) impl_->ReportWriteError("deleting", key);
 }
 
 void SaveStore::BeginBatch() {
-    if (!impl_->db || impl_->batchOpen) return;
-    sqlite3_stmt* s = impl_->begin.get();
-    StatementUse use(s);
-    if (sqlite3_step(s) != SQLITE_DONE) {
-        Log::Error(std::string("Save store error while beginning a batch: ") +
-                   sqlite3_errmsg(impl_->db));
-        return;
-    }
-    impl_->batchOpen = true;
+    if (!impl_->db) return;
+    impl_->batchOpen = true;  // the transaction itself waits for the first write
 }
 
 void SaveStore::CommitBatch() {
     if (!impl_->db || !impl_->batchOpen) return;
     impl_->batchOpen = false;
+    if (!impl_->inTransaction) return;  // nothing changed: nothing to commit or sync
+    impl_->inTransaction = false;
+    const bool syncAfter = std::exchange(impl_->batchNeedsSync, false);
     // A failed write may already have rolled the batch back; nothing is left to commit.
     if (sqlite3_get_autocommit(impl_->db)) return;
     sqlite3_stmt* s = impl_->commit.get();
     StatementUse use(s);
-    if (sqlite3_step(s) == SQLITE_DONE) return;
-    Log::Error(std::string("Save store error while committing a batch: ") +
-               sqlite3_errmsg(impl_->db));
+    if (sqlite3_step(s) == SQLITE_DONE) {
+        if (syncAfter) impl_->SyncWal();
+        return;
+    }
+    if (!impl_->trouble)
+        Log::Error(std::string("Save store error while committing a batch: ") +
+                   sqlite3_errmsg(impl_->db));
+    impl_->NoteTrouble(sqlite3_errmsg(impl_->db));
     // Leave the connection usable for the next frame rather than stuck mid-transaction.
     if (!sqlite3_get_autocommit(impl_->db)) {
         sqlite3_stmt* r = impl_->rollback.get();
         StatementUse rollbackUse(r);
         sqlite3_step(r);
     }
+}
+
+SaveStore::LazySync::LazySync(SaveStore& store) : store_(store) {
+    ++store_.impl_->lazyDepth;
+}
+
+SaveStore::LazySync::~LazySync() {
+    --store_.impl_->lazyDepth;
 }
 
 }  // namespace engine

@@ -20,12 +20,20 @@ using BoolTable3x3 = std::array<std::array<bool, 3>, 3>;  // [first index][secon
 // Durable: WAL journal, synchronous=FULL; every write is a transaction of its own
 // unless a batch is open (the main loop opens one per frame), in which case the
 // writes are committed together at CommitBatch. Reads always see pending writes.
+// A save of the value (and type) a key already holds, or a delete of a missing
+// key, writes nothing; a batch without a real write commits nothing.
 class SaveStore {
 public:
     // Opens (or creates) the store at `path`. A store that cannot be opened or
     // fails its integrity check is renamed aside, an error is logged, and a fresh
     // empty store is opened in its place.
-    explicit SaveStore(std::filesystem::path path);
+    //
+    // A store that cannot be written (a read-only file, a folder that is a file, a
+    // failed save) is reported once, in the log and through WriteTrouble(), and the
+    // game plays on: a read-only store as an in-memory copy of itself. ReadOnly
+    // opens the file the way SQLite opens one the user may not write.
+    enum class Mode { ReadWrite, ReadOnly };
+    explicit SaveStore(std::filesystem::path path, Mode mode = Mode::ReadWrite);
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
@@ -38,6 +46,16 @@ public:
     const std::filesystem::path& Path() const;
     // Where a damaged store was moved, if this open found one.
     const std::optional<std::filesystem::path>& SetAsidePath() const;
+
+    // Why progress is not being kept, and the folder it was meant for; the first
+    // trouble of this store wins.
+    struct Trouble {
+        std::string reason;
+        std::filesystem::path folder;
+    };
+    const std::optional<Trouble>& WriteTrouble() const;
+    // For a store the caller could not place on disk at all: logs it as one error.
+    void ReportTrouble(std::string reason, std::filesystem::path folder);
 
     void Save(std::string_view key, int value);
     void Save(std::string_view key, bool value);
@@ -68,6 +86,22 @@ public:
     // Group writes into one transaction (the main loop wraps each frame).
     void BeginBatch();
     void CommitBatch();
+
+    // While one is alive, this store's saves are running bookkeeping that needs no
+    // disk sync of its own (the battle's achievement flags and kill count): their
+    // commit skips the sync, so a crash of the app keeps them and a power cut may
+    // lose them back to the last synced commit, never half a transaction. A
+    // commit that holds any other save syncs as always, and with it these.
+    class LazySync {
+    public:
+        explicit LazySync(SaveStore& store);
+        ~LazySync();
+        LazySync(const LazySync&) = delete;
+        LazySync& operator=(const LazySync&) = delete;
+
+    private:
+        SaveStore& store_;
+    };
 
 private:
     struct Impl;

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "scenes/ui_builder.h"
+#include "ui/save_notice.h"
 
 namespace scenes {
 
@@ -24,9 +25,11 @@ using namespace ui_builder;
 
 namespace {
 
-// Canvas orders of the app-wide overlays: loading screens above everything.
+// Canvas orders of the app-wide overlays: loading screens above the scenes, and
+// the save notice above those, so it is read even while content loads.
 constexpr int kLoaderCanvasOrder = 1000;
 constexpr int kContentLoadingOrder = 1100;
+constexpr int kSaveNoticeOrder = 1200;
 
 // A progress bar: a track, and a fill the slider stretches.
 engine::Slider& MakeProgressBar(engine::Transform& parent, const Placement& p) {
@@ -81,6 +84,40 @@ void AddLevelManager() {
     screen.SetActive(false);
 }
 
+// A small panel at the top of the screen; the scene below stays usable.
+void AddSaveNotice() {
+    auto& canvas = MakeCanvas("SaveNotice", kSaveNoticeOrder);
+    auto& notice = canvas.gameObject().AddComponent<SaveNotice>();
+    auto& window = MakeWindow(canvas.transform(), "Panel",
+                              At({0.5f, 1}, {0, -24}, {1240, 330}, {0.5f, 1}), style::kHealth);
+    auto& w = window.transform();
+    MakeText(w, "Title", At({0.5f, 1}, {0, -58}, {1160, 60}),
+             LocalizationHelper::GetLocalizedText("save_notice_title"), style::kTextHeading,
+             style::kText, engine::TextAnchor::MiddleCenter, true);
+    MakeText(w, "Body", At({0.5f, 1}, {0, -112}, {1160, 40}),
+             LocalizationHelper::GetLocalizedText("save_notice_body"), style::kTextBody,
+             style::kText);
+    notice.reasonText = &MakeText(w, "Reason", At({0.5f, 1}, {0, -158}, {1160, 40}), "",
+                                  style::kTextSmall, style::kTextDim);
+    notice.folderText = &MakeText(w, "Folder", At({0.5f, 1}, {0, -198}, {1160, 40}), "",
+                                  style::kTextSmall, style::kTextDim);
+    // The reason and the folder come from the system: shrink a long path to fit,
+    // and take no markup from it.
+    for (engine::Text* inserted : {notice.reasonText.Get(), notice.folderText.Get()}) {
+        inserted->richText = false;
+        inserted->autoSize = true;
+        inserted->fontSizeMin = 14;
+        inserted->fontSizeMax = style::kTextSmall;
+    }
+    SaveNotice* target = &notice;
+    MakeButton(w, "DismissButton", At({0.5f, 0}, {0, 58}, {260, style::kButtonHeight}),
+               LocalizationHelper::GetLocalizedText("btn_save_notice_ok"), [target] {
+                   if (SaveNotice::Instance == target) target->Dismiss();
+               });
+    notice.panel = &window;
+    window.SetActive(false);
+}
+
 void AddSoundManager() {
     auto& g = GameObject::Create("SoundManager");
     auto& sm = g.AddComponent<SoundManager>();
@@ -101,6 +138,7 @@ void AddCamera() {
 }
 
 void AddAppManagers() {
+    AddSaveNotice();
     AddGameInstance();
     AddLevelManager();
     AddSoundManager();

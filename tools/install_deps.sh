@@ -8,7 +8,7 @@ DICESQUAD_PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libsqlite3-dev nlohmann-json3-dev libspdlog-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core fonts-noto-color-emoji python3
+    fonts-dejavu-core fonts-noto-color-emoji python3 strace
 )
 
 # Extra package names (for one mode only, e.g. clang for fuzzing) come as arguments.

@@ -53,9 +53,13 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
-std::string SdlPlatform::PreferencePath(const std::string& org, const std::string& app) {
+std::string SdlPlatform::PreferencePath(const std::string& org, const std::string& app,
+                                        std::string* error) {
     char* p = SDL_GetPrefPath(org.c_str(), app.c_str());
-    if (!p) return {};
+    if (!p) {
+        if (error) *error = SDL_GetError();
+        return {};
+    }
     std::string s(p);
     SDL_free(p);
     return s;

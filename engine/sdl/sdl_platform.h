@@ -25,8 +25,10 @@ public:
     float FrameSeconds() override;
     void Present() override;
 
-    // The per-user folder for the save store (SDL's preference path).
-    static std::string PreferencePath(const std::string& org, const std::string& app);
+    // The per-user folder for the save store (SDL's preference path); empty, with
+    // SDL's reason in `error` when given, if there is none.
+    static std::string PreferencePath(const std::string& org, const std::string& app,
+                                      std::string* error = nullptr);
 
 private:
     SDL_Window* window_ = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/save_store.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -326,10 +327,111 @@ TEST_F(SaveStoreTest, SqliteErrorsAtRunTimeAreLoggedNotThrown) {
     EXPECT_EQ(cap.CountContaining(LogLevel::Error, "Save store error while loading key gold: "), 1);
     EXPECT_EQ(cap.CountContaining(LogLevel::Error, "Save store error while looking up key gold: "),
               1);
-    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "Save store error while deleting key gold: "),
-              1);
-    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "Save store error while saving key gems: "), 1);
-    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "no such table: kv"), 5);
+    // Later failed writes repeat the first: one error, and the trouble it names.
+    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "while deleting"), 0);
+    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "key gems"), 0);
+    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "no such table: kv"), 3);
+    ASSERT_TRUE(store.WriteTrouble());
+    EXPECT_EQ(store.WriteTrouble()->reason, "no such table: kv");
+    EXPECT_EQ(store.WriteTrouble()->folder, StorePath().parent_path());
+}
+
+// Stores that cannot be written: one error, the trouble with its folder, and a
+// game that plays on with working saves in memory.
+TEST_F(SaveStoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndPlaysOnInMemory) {
+    const fs::path blocker = dir_ / "blocker";
+    WriteBytes(blocker, "not a folder");
+    {
+        SaveStore seed(StorePath());
+        seed.Save("gold", 40);
+    }
+    struct Case {
+        const char* name;
+        fs::path path;
+        SaveStore::Mode mode;
+        int gold;  // what the store reads at first
+    };
+    const Case cases[] = {
+        {"a folder that is a file", blocker / "save.db", SaveStore::Mode::ReadWrite, 0},
+        {"a read-only store", StorePath(), SaveStore::Mode::ReadOnly, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = ReadBytes(StorePath());
+        LogCapture cap;
+        SaveStore store(c.path, c.mode);
+        EXPECT_FALSE(store.SetAsidePath());
+        EXPECT_EQ(store.LoadInt("gold"), c.gold);
+        for (int i = 0; i < 20; ++i) store.Save("key" + std::to_string(i), i);
+        store.BeginBatch();
+        store.Save("gold", 41);
+        store.DeleteKey("key3");
+        store.CommitBatch();
+        EXPECT_EQ(store.LoadInt("gold"), 41);
+        EXPECT_EQ(store.LoadInt("key19"), 19);
+        EXPECT_FALSE(store.HasKey("key3"));
+
+        EXPECT_EQ(cap.CountAt(LogLevel::Error), 1);
+        EXPECT_EQ(cap.CountContaining(LogLevel::Error, c.path.parent_path().string()), 1);
+        ASSERT_TRUE(store.WriteTrouble());
+        EXPECT_FALSE(store.WriteTrouble()->reason.empty());
+        EXPECT_EQ(store.WriteTrouble()->folder, c.path.parent_path());
+        EXPECT_EQ(ReadBytes(blocker), "not a folder");
+        EXPECT_EQ(ReadBytes(StorePath()), before);
+    }
+    SaveStore reopened(StorePath());
+    EXPECT_EQ(reopened.LoadInt("gold"), 40);
+    EXPECT_FALSE(reopened.WriteTrouble());
+}
+
+// The same through file permissions, as a player without write access meets it.
+// Root may write anything, so as root the check runs as the unprivileged "nobody".
+TEST_F(SaveStoreTest, AStoreTheUserMayNotWriteIsReadAndLeftAsItIs) {
+    {
+        SaveStore seed(StorePath());
+        seed.Save("gold", 40);
+    }
+    const fs::path folder = StorePath().parent_path();
+    std::vector<std::pair<fs::path, std::string>> before;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        fs::permissions(entry.path(),
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        before.emplace_back(entry.path(), ReadBytes(entry.path()));
+    }
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    fs::permissions(dir_, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(77);
+        if (access(StorePath().c_str(), R_OK) != 0) _exit(78);  // a private temporary folder
+        Log::SetConsoleLevel(LogLevel::Error);
+        SaveStore store(StorePath());
+        if (store.SetAsidePath()) _exit(2);
+        if (!store.WriteTrouble()) _exit(3);
+        if (store.LoadInt("gold") != 40) _exit(4);
+        store.Save("gold", 41);
+        if (store.LoadInt("gold") != 41) _exit(5);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    for (const auto& [path, bytes] : before) {
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(ReadBytes(path), bytes) << path;
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "could not drop root to the user nobody";
+    if (WEXITSTATUS(status) == 78)
+        GTEST_SKIP() << "the unprivileged user cannot reach " << dir_ << " (TMPDIR is private)";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "2 set aside, 3 no trouble, 4 progress unread, 5 save lost";
 }
 
 TEST_F(SaveStoreTest, UnopenablePathFallsBackToMemoryWithoutTouchingAnything) {
@@ -340,7 +442,7 @@ TEST_F(SaveStoreTest, UnopenablePathFallsBackToMemoryWithoutTouchingAnything) {
     SaveStore store(blocker / "save.db");
     EXPECT_FALSE(store.SetAsidePath());
     EXPECT_EQ(ReadBytes(blocker), "not a folder");
-    EXPECT_GE(cap.CountContaining(LogLevel::Error, (blocker / "save.db").string()), 1);
+    EXPECT_EQ(cap.CountContaining(LogLevel::Error, blocker.string()), 1);
     store.Save("gold", 5);
     EXPECT_EQ(store.LoadInt("gold"), 5);
 }
@@ -404,6 +506,7 @@ void FillStore(const fs::path& p) {
     for (int i = 0; i < 300; ++i)
         store.Save("key" + std::to_string(i), std::string(200, 'a' + i % 26));
     store.CommitBatch();
+    RawExec(p, "PRAGMA wal_checkpoint(TRUNCATE)");  // every page in the store file itself
 }
 
 bool ErrorNamesBoth(const LogCapture& cap, const fs::path& a, const fs::path& b) {
@@ -486,6 +589,8 @@ TEST_F(SaveStoreDamageTest, SecondDamagedStoreNeverOverwritesTheFirst) {
     fs::create_directories(StorePath().parent_path());
     std::vector<fs::path> asides;
     for (const char* junk : {"first junk", "second junk", "third junk"}) {
+        // The fresh store's WAL would hold a whole store; the junk replaces both.
+        for (const char* companion : {"-wal", "-shm"}) fs::remove(StorePath().string() + companion);
         WriteBytes(StorePath(), std::string(junk) + std::string(600, '#'));
         SaveStore store(StorePath());
         ASSERT_TRUE(store.SetAsidePath());

@@ -209,6 +209,9 @@ struct Autoplayer::Impl {
     // met, the first map; the finished counters and run totals carry on.
     void PrepareStore() {
         engine::SaveStore& s = *store;
+        // The tool's own set-up: the battle's first commit syncs it along.
+        engine::SaveStore::LazySync lazy(s);
+        s.BeginBatch();
         s.Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);
         for (const char* key : {ConstKeys::CURRENT_BATTLE_ENEMIES, ConstKeys::USED_ENEMIES,
                                 ConstKeys::CURRENT_RUN, ConstKeys::MAP_SAVE_DATA})
@@ -216,6 +219,7 @@ struct Autoplayer::Impl {
         if (GameInstance::Instance)
             for (const auto& member : GameInstance::Instance->SquadDataList)
                 if (member) s.DeleteKey(SquadHealthKey(member->squadId));
+        s.CommitBatch();
         BattleData::Reset();
         BattleData::currentBattle = config.kind;
         BattleData::battleStarted = true;

@@ -1,0 +1,41 @@
+#include "ui/save_notice.h"
+
+#include "core/localization_helper.h"
+#include "engine/save_store.h"
+
+void SaveNotice::Awake() {
+    if (Instance != nullptr && Instance != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void SaveNotice::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+bool SaveNotice::IsShowing() const {
+    return panel && panel->activeSelf();
+}
+
+void SaveNotice::Dismiss() {
+    if (panel) panel->SetActive(false);
+}
+
+void SaveNotice::Update() {
+    if (shown_ || !engine::SaveStore::HasDefault()) return;
+    const auto& trouble = engine::SaveStore::Default().WriteTrouble();
+    if (!trouble) return;
+    shown_ = true;
+    const std::string folder = trouble->folder.empty()
+                                   ? LocalizationHelper::GetLocalizedText("save_notice_no_folder")
+                                   : trouble->folder.string();
+    if (reasonText)
+        reasonText->SetText(
+            LocalizationHelper::GetLocalizedText("save_notice_reason", trouble->reason));
+    if (folderText)
+        folderText->SetText(LocalizationHelper::GetLocalizedText("save_notice_folder", folder));
+    if (panel) panel->SetActive(true);
+}
