@@ -3,19 +3,6 @@
 #include "core/localization_helper.h"
 #include "engine/save_store.h"
 
-void SaveNotice::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(gameObject());
-}
-
-void SaveNotice::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 bool SaveNotice::IsShowing() const {
     return panel && panel->activeSelf();
 }

@@ -2,16 +2,15 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
+#include "engine/singleton.h"
 #include "engine/ui/text.h"
 
 // Tells the player, once per start of the game, that progress is not being
 // kept: the reason and the folder the store was meant for, and a button to
 // dismiss it. Watches the default save store, which finds the trouble at open
 // or at a failed save. Survives scene loads.
-class SaveNotice : public engine::Component {
+class SaveNotice : public engine::PersistentSingleton<SaveNotice> {
 public:
-    static inline SaveNotice* Instance = nullptr;
-
     // Set in the scene; the panel starts hidden.
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::Text> reasonText;
@@ -22,9 +21,7 @@ public:
     void Dismiss();
 
 protected:
-    void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     // The first copy lives as long as the game runs: once shown, never again.

@@ -53,6 +53,13 @@ const ScreenRow kScreens[] = {
          scenes::SetContentFindings(std::move(findings));
          f.OpenBare(scenes::kContentErrorScene);
      }},
+    // Saves that cannot be written: the notice over the title.
+    {"SaveNotice", "SaveNotice/",
+     [](ScreenFixture& f) {
+         f.UseUnwritableStore();
+         f.Open("Title");
+         f.Run(0.1f);
+     }},
     {"Selection", "SelectionCanvas/SceneName", [](ScreenFixture& f) { f.Open("Selection"); }},
     {"Map", "MapCanvas/SceneName", [](ScreenFixture& f) { f.Open("Map"); }},
     {"Loading", "LevelManager/LoadingScreen/Caption",

@@ -1,10 +1,14 @@
 #include "screens/screen_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/const_keys.h"
 #include "core/time_manager.h"
 #include "engine/input.h"
 #include "engine/localization.h"
 #include "engine/paths.h"
+#include "engine/save_location.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
 #include "engine/sdl/sdl_font_metrics.h"
@@ -22,7 +26,20 @@ void ScreenFixture::SetUp() {
     battleKind_ = BattleData::currentBattle;
 }
 
+void ScreenFixture::UseUnwritableStore() {
+    const std::filesystem::path blocker = saveDir() / "saves";
+    std::ofstream(blocker) << "a file";
+    unwritable_ = engine::OpenGameStore(blocker, [](std::string*) { return std::string(); });
+    // The language is kept in the store: carry the chosen one over.
+    const std::string language = engine::Localization::Instance().CurrentLanguage();
+    engine::SaveStore::SetDefault(unwritable_.get());
+    engine::Localization::Instance().SetCurrentLanguage(language);
+}
+
 void ScreenFixture::TearDown() {
+    // The fixture's own store goes back in before the unwritable one goes.
+    if (unwritable_) engine::SaveStore::SetDefault(&store());
+    unwritable_.reset();
     AppFixture::TearDown();
     engine::FontMetrics::Set(nullptr);
     auto& sprites = engine::SpriteLibrary::Instance();

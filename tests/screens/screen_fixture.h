@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "core/battle_data.h"
@@ -23,6 +24,9 @@ public:
     void SeedRunTotals();
     // The battle at rest after its first roll, without the first-battle tutorial.
     void OpenBattle(bool tutorial = false);
+    // The game on a store whose folder is a file, as a player whose saves
+    // cannot be written meets it.
+    void UseUnwritableStore();
     engine::Vec2 Window() const { return window_; }
     // Every fault the screen check finds on the current frame, one a line,
     // each after `where`.
@@ -33,6 +37,7 @@ protected:
     void TearDown() override;
 
 private:
+    std::unique_ptr<engine::SaveStore> unwritable_;
     std::string battleKind_;
     engine::Vec2 window_{1280, 720};
 };
