@@ -13,6 +13,7 @@
 #include "core/time_manager.h"
 #include "core/enhancer_data.h"
 #include "engine/application.h"
+#include "engine/event_system.h"
 #include "engine/audio/audio_device.h"
 #include "engine/haptics.h"
 #include "engine/headless/audio_recorder.h"
@@ -30,6 +31,10 @@
 #include "engine/sdl/sdl_haptics.h"
 #include "engine/sdl/sdl_image_loader.h"
 #include "engine/sdl/sdl_platform.h"
+#include "engine/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -132,6 +137,22 @@ void PrepareOutcome(const std::string& outcome, engine::SaveStore& store) {
                         static_cast<int>(Item::LuckyTrinket)});
 }
 
+// For the start-up benchmark: a click would reach one of the scene's buttons,
+// i.e. a pointer at its centre hits it (or a child of it) first, with nothing
+// (a loading screen, a fade) on top.
+bool SceneTakesClicks(const std::string& scene) {
+    if (engine::SceneManager::Instance().ActiveSceneName() != scene) return false;
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        if (!button->IsInteractable()) continue;
+        engine::Rect r = engine::RectTransform::Of(button->gameObject()).GetScreenRect();
+        engine::GameObject* hit =
+            engine::EventSystem::Instance().RaycastTop({r.x + r.w / 2, r.y + r.h / 2});
+        for (engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+            if (&t->gameObject() == &button->gameObject()) return true;
+    }
+    return false;
+}
+
 void ShowOutcome(const std::string& outcome) {
     if (!GameManager::Instance) {
         std::cerr << "--outcome: the scene has no battle\n";
@@ -213,6 +234,17 @@ int main(int argc, char** argv) {
             app.Run(settle);
             ShowOutcome(opt.outcome);
             app.Run(opt.frames < 0 ? -1 : opt.frames - settle);
+        } else if (std::getenv("DICESQUAD_EXIT_WHEN_INTERACTIVE")) {
+            // bench/cold_start_bench.cpp times the launch up to here.
+            long frames = 0;
+            while (!app.quitRequested() && (opt.frames < 0 || frames < opt.frames)) {
+                app.Frame();
+                ++frames;
+                if (SceneTakesClicks(opt.scene)) {
+                    std::cout << "interactive after " << frames << " frames" << std::endl;
+                    break;
+                }
+            }
         } else {
             app.Run(opt.frames);
         }
