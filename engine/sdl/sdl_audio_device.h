@@ -8,13 +8,17 @@
 #include "engine/audio/audio_mixer_group.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
-// Sound through SDL2_mixer: one mixer channel per sounding voice, chunks cached
-// by clip name, the channel volume set to group gain x voice volume. When no
-// sound device opens, ok() is false (and a warning is logged); the caller then
-// uses another device.
+// Sound through SDL2_mixer. Effects: one mixer channel per sounding voice, each
+// clip decoded whole on its first play and kept by name. Music: a source routed
+// to the music group plays its own clip as SDL_mixer's one music stream, read
+// from the file as it plays (a minute of music is megabytes decoded); a music
+// Play takes the stream over from whichever source had it. Volumes are group
+// gain x voice volume. When no sound device opens, ok() is false (and a
+// warning is logged); the caller then uses another device.
 class SdlAudioDevice : public AudioDevice {
 public:
     SdlAudioDevice();
@@ -31,6 +35,12 @@ public:
     void ApplyMixer() override;
     void Release(const AudioSource& source) override;
 
+    // Clips decoded whole so far (each once, however often it plays).
+    int DecodeCount() const { return decodes_; }
+    bool IsDecoded(const std::string& clip) const;
+    // The clip is open as the music stream.
+    bool IsStreamed(const std::string& clip) const;
+
 private:
     // Who started what is on a channel; valid while the channel plays.
     struct Channel {
@@ -40,6 +50,10 @@ private:
         AudioMixerGroup group = AudioMixerGroup::SFX;
     };
     Mix_Chunk* Chunk(const AudioClip& clip);
+    Mix_Music* Music(const AudioClip& clip);
+    void PlayMusic(const AudioSource& source);
+    void StopMusic(const AudioSource& source);
+    void ApplyMusicVolume();
     int FreeChannel();
     void Start(const AudioSource& source, const AudioClip& clip, float volume, bool loop, bool own);
     void ApplyVolume(int channel);
@@ -47,7 +61,15 @@ private:
 
     bool open_ = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not load
+    std::unordered_map<std::string, Mix_Music*> music_;   // nullptr: could not open
     std::vector<Channel> channels_;
+    int decodes_ = 0;
+    // The source whose clip is the music stream (0: none), with its clip and
+    // voice settings.
+    std::uint64_t musicSource_ = 0;
+    std::string musicClip_;
+    float musicVolume_ = 0;
+    AudioMixerGroup musicGroup_ = AudioMixerGroup::Music;
 };
 
 }  // namespace engine
