@@ -196,12 +196,12 @@ int main(int argc, char** argv) {
         if (!sdl->ok()) return 1;
         platform = std::move(sdl);
     }
-    // Sound and rumble; recorded when headless or when no sound device opens.
+    // Sound and rumble; recorded when headless. The mixer opens the sound
+    // device at the first sound (muted, with a warning, when there is none).
     std::unique_ptr<engine::AudioDevice> audio;
     std::unique_ptr<engine::HapticsDevice> haptics;
     if (!opt.headless) {
-        auto mixer = std::make_unique<engine::SdlAudioDevice>();
-        if (mixer->ok()) audio = std::move(mixer);
+        audio = std::make_unique<engine::SdlAudioDevice>();
         haptics = std::make_unique<engine::SdlHaptics>();
     }
     if (!audio) audio = std::make_unique<engine::AudioRecorder>(/*keepEvents=*/false);

@@ -16,18 +16,24 @@ constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 256;
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() {
+SdlAudioDevice::SdlAudioDevice() = default;
+
+bool SdlAudioDevice::Open() {
+    if (open_ || failed_) return open_;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No sound device, sounds are muted: ") + SDL_GetError());
-        return;
+        failed_ = true;
+        return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("No sound device, sounds are muted: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        failed_ = true;
+        return false;
     }
     open_ = true;
     channels_.resize(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)));
+    return true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -142,7 +148,7 @@ void SdlAudioDevice::Start(const AudioSource& source, const AudioClip& clip, flo
 }
 
 void SdlAudioDevice::Play(const AudioSource& source) {
-    if (!open_) return;
+    if (!Open()) return;
     for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
         Channel& c = channels_[static_cast<size_t>(ch)];
         if (c.source == source.id() && c.own) {
@@ -159,6 +165,7 @@ void SdlAudioDevice::Play(const AudioSource& source) {
 }
 
 void SdlAudioDevice::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {
+    if (!Open()) return;
     Start(source, clip, volume, false, false);
 }
 

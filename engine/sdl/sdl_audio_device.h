@@ -17,15 +17,21 @@ namespace engine {
 // to the music group plays its own clip as SDL_mixer's one music stream, read
 // from the file as it plays (a minute of music is megabytes decoded); a music
 // Play takes the stream over from whichever source had it. Volumes are group
-// gain x voice volume. When no sound device opens, ok() is false (and a
-// warning is logged); the caller then uses another device.
+// gain x voice volume.
+//
+// The sound device opens when the first sound plays, not at construction: a
+// start that plays nothing neither connects to a sound server nor, at quit,
+// waits for SDL to drain an audio thread (two buffers, ~50 ms). When it cannot
+// open, a warning is logged once, ok() turns false and every sound is muted.
 class SdlAudioDevice : public AudioDevice {
 public:
     SdlAudioDevice();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
-    bool ok() const { return open_; }
+    // False once the sound device failed to open.
+    bool ok() const { return !failed_; }
+    bool isOpen() const { return open_; }
 
     void Play(const AudioSource& source) override;
     void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) override;
@@ -49,6 +55,8 @@ private:
         float volume = 0;
         AudioMixerGroup group = AudioMixerGroup::SFX;
     };
+    // Opens the sound device on the first call; false when there is none.
+    bool Open();
     Mix_Chunk* Chunk(const AudioClip& clip);
     Mix_Music* Music(const AudioClip& clip);
     void PlayMusic(const AudioSource& source);
@@ -60,6 +68,7 @@ private:
     bool Sounding(int channel) const;
 
     bool open_ = false;
+    bool failed_ = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not load
     std::unordered_map<std::string, Mix_Music*> music_;   // nullptr: could not open
     std::vector<Channel> channels_;

@@ -232,13 +232,13 @@ TEST_F(SoundManagerTest, OnTheMixerOnlyPlayedEffectsAreDecodedAndMusicStreams) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     {
         engine::SdlAudioDevice device;
-        ASSERT_TRUE(device.ok());
         engine::AudioDevice::SetCurrent(&device);
         SoundManager& sm = Make(LoadSoundTable(DefaultSoundTablePath()));
         ASSERT_GT(sm.sounds.size(), 20u);
         EXPECT_EQ(device.DecodeCount(), 0);
 
         sm.PlayOneShot("ButtonClick");
+        ASSERT_TRUE(device.isOpen());
         sm.PlayOneShot("ButtonClick");
         sm.Play("TitleMusic");
         EXPECT_EQ(device.DecodeCount(), 1);

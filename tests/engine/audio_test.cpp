@@ -1,5 +1,6 @@
 // Audio sources, the mixer and the recording device; the SDL mixer on SDL's
 // dummy driver.
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -241,11 +242,11 @@ protected:
 TEST_F(SdlAudio, MixerChannelsFollowPlayOneShotAndStop) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::SdlAudioDevice device;
-    ASSERT_TRUE(device.ok());
     engine::AudioDevice::SetCurrent(&device);
     auto& music = MakeSource("TitleMusic", true, AudioMixerGroup::Music);
     auto& sfx = MakeSource("Hit1");
     music.Play();
+    ASSERT_TRUE(device.isOpen());
     music.Play();
     sfx.PlayOneShot(sfx.clip());
     sfx.PlayOneShot(sfx.clip());
@@ -266,7 +267,6 @@ TEST_F(SdlAudio, MixerChannelsFollowPlayOneShotAndStop) {
 TEST_F(SdlAudio, AClipIsDecodedOnItsFirstPlayOnlyAndThenReused) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::SdlAudioDevice device;
-    ASSERT_TRUE(device.ok());
     engine::AudioDevice::SetCurrent(&device);
     auto& hit = MakeSource("Hit1");
     auto& alsoHit = MakeSource("Hit1");
@@ -275,6 +275,7 @@ TEST_F(SdlAudio, AClipIsDecodedOnItsFirstPlayOnlyAndThenReused) {
     EXPECT_FALSE(device.IsDecoded("Hit1"));
 
     hit.Play();
+    ASSERT_TRUE(device.isOpen());
     EXPECT_TRUE(device.IsDecoded("Hit1"));
     hit.Play();
     hit.PlayOneShot(hit.clip());
@@ -289,12 +290,12 @@ TEST_F(SdlAudio, AClipIsDecodedOnItsFirstPlayOnlyAndThenReused) {
 TEST_F(SdlAudio, MusicIsStreamedAndOneMusicPlayTakesTheStreamOver) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::SdlAudioDevice device;
-    ASSERT_TRUE(device.ok());
     engine::AudioDevice::SetCurrent(&device);
     auto& title = MakeSource("TitleMusic", true, AudioMixerGroup::Music);
     auto& battle = MakeSource("NormalMusic", true, AudioMixerGroup::Music);
     title.SetVolume(0.5f);
     title.Play();
+    ASSERT_TRUE(device.isOpen());
     EXPECT_TRUE(title.isPlaying());
     EXPECT_NE(Mix_PlayingMusic(), 0);
     EXPECT_TRUE(device.IsStreamed("TitleMusic"));
@@ -322,17 +323,37 @@ TEST_F(SdlAudio, MusicIsStreamedAndOneMusicPlayTakesTheStreamOver) {
     engine::AudioDevice::SetCurrent(&recorder);
 }
 
-TEST_F(SdlAudio, NoSoundDeviceIsAWarningNotACrash) {
+TEST_F(SdlAudio, TheSoundDeviceOpensAtTheFirstSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::SdlAudioDevice device;
+    engine::AudioDevice::SetCurrent(&device);
+    auto& s = MakeSource("Hit1");
+    s.SetVolume(0.5f);
+    s.Stop();
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    s.Play();
+    EXPECT_TRUE(device.isOpen());
+    EXPECT_TRUE(device.ok());
+    EXPECT_TRUE(s.isPlaying());
+    engine::World::Instance().Clear();
+    engine::AudioDevice::SetCurrent(&recorder);
+}
+
+TEST_F(SdlAudio, NoSoundDeviceIsOneWarningAndMutedSoundNotACrash) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::SdlAudioDevice device;
-    EXPECT_FALSE(device.ok());
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "No sound device"), 1);
+    EXPECT_TRUE(device.ok());  // not tried yet
     engine::AudioDevice::SetCurrent(&device);
     auto& s = MakeSource("Hit1");
     s.Play();
+    EXPECT_FALSE(device.ok());
     s.PlayOneShot(s.clip());
+    s.Play();
     EXPECT_FALSE(s.isPlaying());
     s.Stop();
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "No sound device"), 1);
     engine::AudioDevice::SetCurrent(&recorder);
 }
 
