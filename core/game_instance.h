@@ -13,8 +13,9 @@
 using CollectionItem = std::variant<std::monostate, std::string, std::vector<std::string>>;
 
 // Holds the game's content for the life of the app: loads the six record
-// labels one after the other behind the loading screen (all in its first frame
-// when the catalogue delivers at once), then sorts each list by its key. Survives scene loads; a later copy removes itself.
+// labels one after the other behind the loading screen (all at its creation
+// when the catalogue delivers at once), then sorts each list by its key.
+// Survives scene loads; a later copy removes itself.
 class GameInstance : public engine::Component, public Catalogue {
 public:
     static inline GameInstance* Instance = nullptr;
