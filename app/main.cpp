@@ -17,6 +17,7 @@
 #include "core/time_manager.h"
 #include "core/enhancer_data.h"
 #include "engine/application.h"
+#include "engine/event_system.h"
 #include "engine/audio/audio_device.h"
 #include "engine/haptics.h"
 #include "engine/headless/audio_recorder.h"
@@ -36,6 +37,10 @@
 #include "engine/sdl/sdl_haptics.h"
 #include "engine/sdl/sdl_image_loader.h"
 #include "engine/sdl/sdl_platform.h"
+#include "engine/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -65,6 +70,22 @@ void PrepareOutcome(const std::string& outcome, engine::SaveStore& store) {
     store.SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED,
                        {static_cast<int>(Item::FireflyCharm), static_cast<int>(Item::ThornedRose),
                         static_cast<int>(Item::LuckyTrinket)});
+}
+
+// For the start-up benchmark: a click would reach one of the scene's buttons,
+// i.e. a pointer at its centre hits it (or a child of it) first, with nothing
+// (a loading screen, a fade) on top.
+bool SceneTakesClicks(const std::string& scene) {
+    if (engine::SceneManager::Instance().ActiveSceneName() != scene) return false;
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        if (!button->IsInteractable()) continue;
+        engine::Rect r = engine::RectTransform::Of(button->gameObject()).GetScreenRect();
+        engine::GameObject* hit =
+            engine::EventSystem::Instance().RaycastTop({r.x + r.w / 2, r.y + r.h / 2});
+        for (engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+            if (&t->gameObject() == &button->gameObject()) return true;
+    }
+    return false;
 }
 
 void ShowOutcome(const std::string& outcome) {
@@ -118,12 +139,12 @@ int main(int argc, char** argv) {
         if (!sdl->ok()) return 1;
         platform = std::move(sdl);
     }
-    // Sound and rumble; recorded when headless or when no sound device opens.
+    // Sound and rumble; recorded when headless. The mixer opens the sound
+    // device at the first sound (muted, with a warning, when there is none).
     std::unique_ptr<engine::AudioDevice> audio;
     std::unique_ptr<engine::HapticsDevice> haptics;
     if (!opt.headless) {
-        auto mixer = std::make_unique<engine::SdlAudioDevice>();
-        if (mixer->ok()) audio = std::move(mixer);
+        audio = std::make_unique<engine::SdlAudioDevice>();
         haptics = std::make_unique<engine::SdlHaptics>();
     }
     if (!audio) audio = std::make_unique<engine::AudioRecorder>(/*keepEvents=*/false);
@@ -159,6 +180,17 @@ int main(int argc, char** argv) {
             app.Run(settle);
             ShowOutcome(opt.outcome);
             app.Run(opt.frames < 0 ? -1 : opt.frames - settle);
+        } else if (std::getenv("DICESQUAD_EXIT_WHEN_INTERACTIVE")) {
+            // bench/cold_start_bench.cpp times the launch up to here.
+            long frames = 0;
+            while (!app.quitRequested() && (opt.frames < 0 || frames < opt.frames)) {
+                app.Frame();
+                ++frames;
+                if (SceneTakesClicks(opt.scene)) {
+                    std::cout << "interactive after " << frames << " frames" << std::endl;
+                    break;
+                }
+            }
         } else {
             app.Run(opt.frames);
         }

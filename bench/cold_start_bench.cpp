@@ -1,96 +1,166 @@
-// From nothing to the first drawn frame of "Title" with the content catalogue
-// loaded: a new app with its save store, fonts and sprites, the catalogue read
-// and parsed from disk (the file system's cache stays warm), then that frame
-// drawn headless with SDL's software renderer at 1280x720. On a first launch
-// the save store is created; a returning player's is only opened.
-#include <SDL.h>
+// A windowed cold start of the game, from exec to the first frame at which the
+// title takes a click, beside a bare SDL program that opens the same window,
+// opens the title's font, decodes the title's picture and presents once.
+//
+// Each iteration spawns both as fresh processes, one after the other, so the
+// machine's load weighs on both alike; wall time is taken around spawn and
+// wait, CPU time (user + system) and peak resident memory come from the
+// child's rusage. The file system's cache stays warm after an untimed first
+// launch of each, and the game reopens the save store that launch left (a
+// returning player).
+//
+// The game stops itself when DICESQUAD_EXIT_WHEN_INTERACTIVE is set: after
+// each frame it checks whether a pointer at the centre of one of the scene's
+// buttons hits that button first (no loading screen or fade on top), and then
+// prints "interactive after N frames" and quits (app/main.cpp).
+//
+// Run under X (Xvfb will do) or, without DISPLAY, SDL's dummy video driver.
+// The children get SDL_RENDER_DRIVER=software and, unless set, the dummy
+// audio driver, so a machine's sound server does not weigh in.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <vector>
 
-#include "bench/headless_game.h"
-#include "bench/memory_meter.h"
-#include "engine/render/drawable.h"
-#include "engine/render/sprite.h"
-#include "engine/save_store.h"
-#include "engine/scene_manager.h"
-#include "engine/sdl/sdl_renderer.h"
-#include "scenes/scene_registry.h"
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using bench_support::HeadlessGame;
 
-enum class Launch { First, Returning };
+struct ChildRun {
+    bool ok = false;
+    double wallMs = 0, cpuMs = 0, maxRssMib = 0;
+    std::string out;  // what the child wrote to stdout
+};
 
-void ColdStartToTitleFrame(benchmark::State& state, Launch launch) {
-    // A returning player's folder, with the store a previous launch left.
-    fs::path kept =
-        fs::temp_directory_path() / ("dicesquad-bench-returning-" + std::to_string(::getpid()));
-    if (launch == Launch::Returning) {
-        fs::remove_all(kept);
-        fs::create_directories(kept);
-        engine::SaveStore(kept / "save.db").Save("gold", 0);
+std::vector<std::string> ChildEnvironment(bool game) {
+    std::vector<std::string> env;
+    auto has = [](const char* name) { return std::getenv(name) != nullptr; };
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("SDL_RENDER_DRIVER=", 0) == 0) continue;
+        env.push_back(entry);
     }
-    int frames = 0;
-    double peakRise = 0, heapHeld = 0;
-    // Set between iterations, out of the timing.
-    std::optional<bench_support::PeakRss> peak;
-    peak.emplace();
-    double heapBefore = bench_support::HeapInUse();
+    env.push_back("SDL_RENDER_DRIVER=software");
+    if (!has("DISPLAY") && !has("SDL_VIDEODRIVER")) env.push_back("SDL_VIDEODRIVER=dummy");
+    if (!has("SDL_AUDIODRIVER")) env.push_back("SDL_AUDIODRIVER=dummy");
+    if (game) env.push_back("DICESQUAD_EXIT_WHEN_INTERACTIVE=1");
+    return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> p;
+    for (auto& t : texts) p.push_back(t.data());
+    p.push_back(nullptr);
+    return p;
+}
+
+ChildRun Spawn(std::vector<std::string> args, std::vector<std::string> env) {
+    ChildRun run;
+    int out[2];
+    if (pipe(out) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    auto argv = Pointers(args);
+    auto envp = Pointers(env);
+
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return run;
+    }
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) run.out.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid) return run;
+    auto end = std::chrono::steady_clock::now();
+
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    run.wallMs = std::chrono::duration<double, std::milli>(end - start).count();
+    run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    run.maxRssMib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+// The font the game finds first for its bold title text.
+std::string TitleFont(const fs::path& assets) {
+    fs::path own = assets / "fonts" / "DejaVuSans-Bold.ttf";
+    std::error_code ec;
+    return fs::is_regular_file(own, ec) ? own.string() : "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+}
+
+void BM_WindowedColdStartToInteractiveTitle(benchmark::State& state) {
+    const fs::path app = DICESQUAD_BENCH_APP;
+    const fs::path assets = app.parent_path() / "assets";
+    const fs::path saves = fs::temp_directory_path() / ("dicesquad-bench-start-" + std::to_string(::getpid()));
+    fs::create_directories(saves);
+
+    const std::vector<std::string> gameArgs = {app.string(), "--save-dir", saves.string()};
+    const std::vector<std::string> bareArgs = {DICESQUAD_BENCH_BARE,
+                                               (assets / "sprites" / "background_title.png").string(),
+                                               TitleFont(assets), "72", "Dice Squad"};
+    const auto gameEnv = ChildEnvironment(true), bareEnv = ChildEnvironment(false);
+
+    // Untimed: warms the file cache and leaves the save store of a first launch.
+    ChildRun first = Spawn(gameArgs, gameEnv);
+    if (!first.ok || first.out.find("interactive after") == std::string::npos ||
+        !Spawn(bareArgs, bareEnv).ok) {
+        state.SkipWithError("a child did not start or did not reach the title (no display?)");
+        fs::remove_all(saves);
+        return;
+    }
+
+    ChildRun game, bare;
+    long frames = 0;
+    double n = 0;
     for (auto _ : state) {
-        std::optional<HeadlessGame> game;
-        game.emplace(2027, launch == Launch::Returning ? kept : fs::path{});
-        scenes::RegisterScenes();
-        scenes::OpenFirstScene(game->app(), scenes::kFirstScene);
-        auto& sm = engine::SceneManager::Instance();
-        for (frames = 0; frames < 600 &&
-                         !(scenes::ContentReady() && sm.ActiveSceneName() == scenes::kFirstScene);
-             ++frames)
-            game->app().Frame();
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-            0, HeadlessGame::kWidth, HeadlessGame::kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-        {
-            engine::SdlRenderer drawer(renderer, engine::SpriteLibrary::Instance(), game->fonts());
-            engine::DrawList list;
-            engine::RenderWorld::Instance().BuildFrame(list);
-            drawer.Draw(list);
-            SDL_RenderFlush(renderer);
-            state.PauseTiming();
-        }
-        peakRise = peak->RiseBytes();
-        heapHeld = bench_support::HeapInUse() - heapBefore;
-        bool loaded = scenes::ContentReady();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        game.reset();
-        if (!loaded) {
-            state.SkipWithError("the content never loaded");
+        ChildRun b = Spawn(bareArgs, bareEnv);
+        ChildRun g = Spawn(gameArgs, gameEnv);
+        if (!b.ok || !g.ok) {
+            state.SkipWithError("a child failed");
             break;
         }
-        peak.emplace();
-        heapBefore = bench_support::HeapInUse();
-        state.ResumeTiming();
+        state.SetIterationTime(g.wallMs / 1e3);
+        game.wallMs += g.wallMs, game.cpuMs += g.cpuMs, game.maxRssMib += g.maxRssMib;
+        bare.wallMs += b.wallMs, bare.cpuMs += b.cpuMs, bare.maxRssMib += b.maxRssMib;
+        if (auto at = g.out.find("interactive after "); at != std::string::npos)
+            frames = std::strtol(g.out.c_str() + at + std::strlen("interactive after "), nullptr, 10);
+        ++n;
     }
-    std::error_code ec;
-    fs::remove_all(kept, ec);
-    state.counters["frames"] = frames;
-    state.counters["peak_rss_rise_bytes"] = peakRise;
-    state.counters["heap_held_bytes"] = heapHeld;
+    fs::remove_all(saves);
+    if (n == 0) return;
+    state.counters["game_wall_ms"] = game.wallMs / n;
+    state.counters["bare_wall_ms"] = bare.wallMs / n;
+    state.counters["game_cpu_ms"] = game.cpuMs / n;
+    state.counters["bare_cpu_ms"] = bare.cpuMs / n;
+    state.counters["wall_ratio"] = game.wallMs / bare.wallMs;
+    state.counters["cpu_ratio"] = game.cpuMs / bare.cpuMs;
+    state.counters["game_peak_rss_mib"] = game.maxRssMib / n;
+    state.counters["bare_peak_rss_mib"] = bare.maxRssMib / n;
+    state.counters["frames_to_interactive"] = static_cast<double>(frames);
 }
-
-void BM_ColdStartToTitleFrameFirstLaunch(benchmark::State& state) {
-    ColdStartToTitleFrame(state, Launch::First);
-}
-void BM_ColdStartToTitleFrameReturning(benchmark::State& state) {
-    ColdStartToTitleFrame(state, Launch::Returning);
-}
-BENCHMARK(BM_ColdStartToTitleFrameFirstLaunch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColdStartToTitleFrameReturning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowedColdStartToInteractiveTitle)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

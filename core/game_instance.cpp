@@ -19,14 +19,16 @@ void GameInstance::OnDuplicate() {
     if (loadingScreen) loadingScreen->SetActive(false);
 }
 
-engine::Routine GameInstance::LoadLabel(std::string label, std::vector<engine::AssetRecord>* result) {
+engine::Routine GameInstance::LoadLabel(std::string label) {
     auto load = engine::AssetCatalogue::Instance().LoadByLabel(label);
-    co_await engine::WaitUntil([&load] { return load->IsDone(); });
+    // The engine's catalogue is done at once, so all six labels load in the
+    // first frame and the first scene takes clicks from its first frame on.
+    if (!load->IsDone()) co_await engine::WaitUntil([&load] { return load->IsDone(); });
     if (load->Succeeded()) {
-        *result = load->Records();
-        engine::Log::Info("Loaded " + std::to_string(result->size()) + " records with label: " + label);
+        Store(label, load->Records());
+        engine::Log::Info("Loaded " + std::to_string(load->Records().size()) + " records with label: " + label);
     } else {
-        result->clear();  // a failed label yields an empty list
+        Store(label, {});  // a failed label yields an empty list
         engine::Log::Error("Failed to load assets with label: " + label);
     }
 }
@@ -40,10 +42,8 @@ void GameInstance::StepDone() {
 engine::Routine GameInstance::LoadAll() {
     IsDataLoaded = false;
     currentStep_ = 0;
-    std::vector<engine::AssetRecord> records;
     for (const char* label : kCatalogueLabels) {
-        co_await LoadLabel(label, &records);
-        Store(label, records);
+        co_await LoadLabel(label);
         StepDone();
     }
     SortAll();

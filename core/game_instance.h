@@ -14,8 +14,9 @@
 using CollectionItem = std::variant<std::monostate, std::string, std::vector<std::string>>;
 
 // Holds the game's content for the life of the app: loads the six record
-// labels one after the other behind the loading screen, then sorts each list
-// by its key. Survives scene loads; a later copy removes itself.
+// labels one after the other behind the loading screen (all at its creation
+// when the catalogue delivers at once), then sorts each list by its key.
+// Survives scene loads; a later copy removes itself.
 class GameInstance : public engine::PersistentSingleton<GameInstance>, public Catalogue {
 public:
     // Set in the scene.
@@ -38,8 +39,8 @@ protected:
 
 private:
     engine::Routine LoadAll();
-    // Coroutine arguments by value: they outlive the call.
-    engine::Routine LoadLabel(std::string label, std::vector<engine::AssetRecord>* result);
+    // Loads one label into its list. The argument is by value: it outlives the call.
+    engine::Routine LoadLabel(std::string label);
     void StepDone();
 
     int currentStep_ = 0;

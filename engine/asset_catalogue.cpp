@@ -6,7 +6,6 @@
 #include "engine/json_file.h"
 #include "engine/log.h"
 #include "engine/paths.h"
-#include "engine/time.h"
 
 namespace engine {
 namespace {
@@ -65,21 +64,8 @@ void TakeRecords(const std::string& file, const nlohmann::json& doc,
 
 }  // namespace
 
-AssetLoad::AssetLoad(long requestFrame, bool succeeded, std::vector<AssetRecord> records)
-    : requestFrame_(requestFrame), succeeded_(succeeded), records_(std::move(records)) {}
-
-bool AssetLoad::IsDone() const {
-    return Time::frameCount() > requestFrame_;
-}
-
-bool AssetLoad::Succeeded() const {
-    return IsDone() && succeeded_;
-}
-
-const std::vector<AssetRecord>& AssetLoad::Records() const {
-    static const std::vector<AssetRecord> kNone;
-    return IsDone() ? records_ : kNone;
-}
+AssetLoad::AssetLoad(bool succeeded, std::vector<AssetRecord> records)
+    : succeeded_(succeeded), records_(std::move(records)) {}
 
 AssetCatalogue& AssetCatalogue::Instance() {
     static AssetCatalogue instance;
@@ -128,7 +114,7 @@ std::shared_ptr<AssetLoad> AssetCatalogue::LoadByLabel(const std::string& label)
         }
     }
     const bool ok = !found.empty();
-    return std::make_shared<AssetLoad>(Time::frameCount(), ok, std::move(found));
+    return std::make_shared<AssetLoad>(ok, std::move(found));
 }
 
 }  // namespace engine

@@ -16,20 +16,21 @@ struct AssetRecord {
     nlohmann::json fields = nlohmann::json::object();
 };
 
-// A pending label load. It completes on a frame after the request, like a
-// platform catalogue would, so callers must poll IsDone() from a routine.
+// A label load. This catalogue reads from disk, so the load is complete when
+// LoadByLabel returns: the six start-up labels then cost one frame, not one
+// each. Callers still check IsDone() and wait while it is false, so a platform
+// catalogue that loads in the background fits the same code.
 class AssetLoad {
   public:
-    AssetLoad(long requestFrame, bool succeeded, std::vector<AssetRecord> records);
+    AssetLoad(bool succeeded, std::vector<AssetRecord> records);
 
-    bool IsDone() const;
-    // False until done; then true when at least one record carries the label.
-    bool Succeeded() const;
-    // Empty until done; then the records in delivery order.
-    const std::vector<AssetRecord>& Records() const;
+    bool IsDone() const { return true; }
+    // True when at least one record carries the label.
+    bool Succeeded() const { return succeeded_; }
+    // The records in delivery order.
+    const std::vector<AssetRecord>& Records() const { return records_; }
 
   private:
-    long requestFrame_;
     bool succeeded_;
     std::vector<AssetRecord> records_;
 };

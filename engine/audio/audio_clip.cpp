@@ -67,18 +67,25 @@ AudioClip AudioClip::Load(const std::string& name) {
     auto data = std::make_shared<Data>();
     data->name = name;
     data->path = PathFor(name);
-    std::ifstream in(data->path, std::ios::binary);
-    if (!in) {
-        Log::Warning("Audio clip not found: " + name);
-    } else if (auto length = WavLength(in)) {
-        data->length = *length;
-        data->silent = false;
-    } else {
-        Log::Warning("Audio clip is not a PCM WAV file: " + name);
-    }
     AudioClip clip(std::move(data));
     cache.emplace(name, clip);
     return clip;
+}
+
+const AudioClip::Data& AudioClip::Probed() const {
+    Data& data = *data_;
+    if (data.probed) return data;
+    data.probed = true;
+    std::ifstream in(data.path, std::ios::binary);
+    if (!in) {
+        Log::Warning("Audio clip not found: " + data.name);
+    } else if (auto length = WavLength(in)) {
+        data.length = *length;
+        data.silent = false;
+    } else {
+        Log::Warning("Audio clip is not a PCM WAV file: " + data.name);
+    }
+    return data;
 }
 
 void AudioClip::ClearCache() {

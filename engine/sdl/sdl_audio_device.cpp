@@ -16,25 +16,34 @@ constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 256;
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() {
+SdlAudioDevice::SdlAudioDevice() = default;
+
+bool SdlAudioDevice::Open() {
+    if (open_ || failed_) return open_;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No sound device, sounds are muted: ") + SDL_GetError());
-        return;
+        failed_ = true;
+        return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("No sound device, sounds are muted: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        failed_ = true;
+        return false;
     }
     open_ = true;
     channels_.resize(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)));
+    return true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [name, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [name, music] : music_)
+        if (music) Mix_FreeMusic(music);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -44,10 +53,65 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
     auto it = chunks_.find(clip.name());
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(clip.path().c_str());
-    if (!chunk)
+    if (chunk)
+        ++decodes_;
+    else
         Log::Warning("Audio clip could not be loaded: " + clip.name() + ": " + Mix_GetError());
     chunks_.emplace(clip.name(), chunk);
     return chunk;
+}
+
+Mix_Music* SdlAudioDevice::Music(const AudioClip& clip) {
+    if (clip.silent()) return nullptr;
+    auto it = music_.find(clip.name());
+    if (it != music_.end()) return it->second;
+    // Opens the file and reads its header; the samples are read while it plays.
+    Mix_Music* music = Mix_LoadMUS(clip.path().c_str());
+    if (!music)
+        Log::Warning("Music could not be opened: " + clip.name() + ": " + Mix_GetError());
+    music_.emplace(clip.name(), music);
+    return music;
+}
+
+bool SdlAudioDevice::IsDecoded(const std::string& clip) const {
+    auto it = chunks_.find(clip);
+    return it != chunks_.end() && it->second != nullptr;
+}
+
+bool SdlAudioDevice::IsStreamed(const std::string& clip) const {
+    return musicSource_ != 0 && musicClip_ == clip && Mix_PlayingMusic() != 0;
+}
+
+void SdlAudioDevice::ApplyMusicVolume() {
+    float gain = AudioMixer::Instance().Gain(musicGroup_) * musicVolume_;
+    int v = static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
+    Mix_VolumeMusic(std::clamp(v, 0, MIX_MAX_VOLUME));
+}
+
+void SdlAudioDevice::PlayMusic(const AudioSource& source) {
+    Mix_Music* music = Music(source.clip());
+    if (!music) {
+        StopMusic(source);
+        return;
+    }
+    musicSource_ = source.id();
+    musicClip_ = source.clip().name();
+    musicVolume_ = source.volume();
+    musicGroup_ = source.outputGroup();
+    ApplyMusicVolume();
+    // From the beginning, like any Play; this also ends what the stream played.
+    if (Mix_PlayMusic(music, source.loop() ? -1 : 1) != 0) {
+        Log::Warning("Music could not be played: " + musicClip_ + ": " + Mix_GetError());
+        musicSource_ = 0;
+        musicClip_.clear();
+    }
+}
+
+void SdlAudioDevice::StopMusic(const AudioSource& source) {
+    if (musicSource_ != source.id()) return;
+    Mix_HaltMusic();
+    musicSource_ = 0;
+    musicClip_.clear();
 }
 
 bool SdlAudioDevice::Sounding(int channel) const {
@@ -84,7 +148,7 @@ void SdlAudioDevice::Start(const AudioSource& source, const AudioClip& clip, flo
 }
 
 void SdlAudioDevice::Play(const AudioSource& source) {
-    if (!open_) return;
+    if (!Open()) return;
     for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
         Channel& c = channels_[static_cast<size_t>(ch)];
         if (c.source == source.id() && c.own) {
@@ -92,10 +156,16 @@ void SdlAudioDevice::Play(const AudioSource& source) {
             c = {};
         }
     }
+    if (source.outputGroup() == AudioMixerGroup::Music) {
+        PlayMusic(source);
+        return;
+    }
+    StopMusic(source);  // it was music before its group changed
     Start(source, source.clip(), source.volume(), source.loop(), true);
 }
 
 void SdlAudioDevice::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {
+    if (!Open()) return;
     Start(source, clip, volume, false, false);
 }
 
@@ -105,6 +175,7 @@ void SdlAudioDevice::Stop(const AudioSource& source) {
 
 void SdlAudioDevice::Release(const AudioSource& source) {
     if (!open_) return;
+    StopMusic(source);
     for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
         Channel& c = channels_[static_cast<size_t>(ch)];
         if (c.source != source.id()) continue;
@@ -115,6 +186,7 @@ void SdlAudioDevice::Release(const AudioSource& source) {
 
 bool SdlAudioDevice::IsPlaying(const AudioSource& source) const {
     if (!open_) return false;
+    if (musicSource_ == source.id() && Mix_PlayingMusic() != 0) return true;
     for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
         if (channels_[static_cast<size_t>(ch)].source == source.id() && Sounding(ch)) return true;
     return false;
@@ -122,6 +194,11 @@ bool SdlAudioDevice::IsPlaying(const AudioSource& source) const {
 
 void SdlAudioDevice::SourceChanged(const AudioSource& source) {
     if (!open_) return;
+    if (musicSource_ == source.id()) {
+        musicVolume_ = source.volume();
+        musicGroup_ = source.outputGroup();
+        ApplyMusicVolume();
+    }
     for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
         Channel& c = channels_[static_cast<size_t>(ch)];
         if (c.source != source.id() || !Sounding(ch)) continue;
@@ -133,6 +210,7 @@ void SdlAudioDevice::SourceChanged(const AudioSource& source) {
 
 void SdlAudioDevice::ApplyMixer() {
     if (!open_) return;
+    if (musicSource_ != 0) ApplyMusicVolume();
     for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
         if (Sounding(ch)) ApplyVolume(ch);
 }

@@ -8,20 +8,30 @@
 #include "engine/audio/audio_mixer_group.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
-// Sound through SDL2_mixer: one mixer channel per sounding voice, chunks cached
-// by clip name, the channel volume set to group gain x voice volume. When no
-// sound device opens, ok() is false (and a warning is logged); the caller then
-// uses another device.
+// Sound through SDL2_mixer. Effects: one mixer channel per sounding voice, each
+// clip decoded whole on its first play and kept by name. Music: a source routed
+// to the music group plays its own clip as SDL_mixer's one music stream, read
+// from the file as it plays (a minute of music is megabytes decoded); a music
+// Play takes the stream over from whichever source had it. Volumes are group
+// gain x voice volume.
+//
+// The sound device opens when the first sound plays, not at construction: a
+// start that plays nothing neither connects to a sound server nor, at quit,
+// waits for SDL to drain an audio thread (two buffers, ~50 ms). When it cannot
+// open, a warning is logged once, ok() turns false and every sound is muted.
 class SdlAudioDevice : public AudioDevice {
 public:
     SdlAudioDevice();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
-    bool ok() const { return open_; }
+    // False once the sound device failed to open.
+    bool ok() const { return !failed_; }
+    bool isOpen() const { return open_; }
 
     void Play(const AudioSource& source) override;
     void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) override;
@@ -31,6 +41,12 @@ public:
     void ApplyMixer() override;
     void Release(const AudioSource& source) override;
 
+    // Clips decoded whole so far (each once, however often it plays).
+    int DecodeCount() const { return decodes_; }
+    bool IsDecoded(const std::string& clip) const;
+    // The clip is open as the music stream.
+    bool IsStreamed(const std::string& clip) const;
+
 private:
     // Who started what is on a channel; valid while the channel plays.
     struct Channel {
@@ -39,15 +55,30 @@ private:
         float volume = 0;
         AudioMixerGroup group = AudioMixerGroup::SFX;
     };
+    // Opens the sound device on the first call; false when there is none.
+    bool Open();
     Mix_Chunk* Chunk(const AudioClip& clip);
+    Mix_Music* Music(const AudioClip& clip);
+    void PlayMusic(const AudioSource& source);
+    void StopMusic(const AudioSource& source);
+    void ApplyMusicVolume();
     int FreeChannel();
     void Start(const AudioSource& source, const AudioClip& clip, float volume, bool loop, bool own);
     void ApplyVolume(int channel);
     bool Sounding(int channel) const;
 
     bool open_ = false;
+    bool failed_ = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not load
+    std::unordered_map<std::string, Mix_Music*> music_;   // nullptr: could not open
     std::vector<Channel> channels_;
+    int decodes_ = 0;
+    // The source whose clip is the music stream (0: none), with its clip and
+    // voice settings.
+    std::uint64_t musicSource_ = 0;
+    std::string musicClip_;
+    float musicVolume_ = 0;
+    AudioMixerGroup musicGroup_ = AudioMixerGroup::Music;
 };
 
 }  // namespace engine

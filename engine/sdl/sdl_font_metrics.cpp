@@ -1,5 +1,6 @@
 #include "engine/sdl/sdl_font_metrics.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -21,9 +22,14 @@ SdlFontMetrics::SdlFontMetrics(std::vector<std::string> fontDirs) : dirs_(std::m
 }
 
 SdlFontMetrics::~SdlFontMetrics() {
+    // Before files_ goes: the fonts read from those bytes.
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
     if (ready_) TTF_Quit();
+}
+
+void SdlFontMetrics::FreeBytes::operator()(void* p) const {
+    SDL_free(p);
 }
 
 std::vector<std::string> SdlFontMetrics::DefaultFontDirs() {
@@ -67,9 +73,25 @@ _TTF_Font* SdlFontMetrics::Font(std::string_view name, int pixelSize) {
     auto key = std::make_pair(path, ClampSize(pixelSize));
     auto [it, added] = fonts_.try_emplace(key, nullptr);
     if (added) {
-        it->second = TTF_OpenFont(path.c_str(), key.second);
+        // Every size opens from the one copy of the file in memory: opening a
+        // size from the file would read most of it again, seek by seek.
+        const FileBytes& bytes = Bytes(path);
+        if (bytes.data) {
+            SDL_RWops* rw = SDL_RWFromConstMem(bytes.data.get(), static_cast<int>(bytes.size));
+            it->second = TTF_OpenFontRW(rw, 1, key.second);
+        }
         if (!it->second)
             Log::Warning("Font could not be opened: " + path + " (" + TTF_GetError() + ")");
+    }
+    return it->second;
+}
+
+const SdlFontMetrics::FileBytes& SdlFontMetrics::Bytes(const std::string& path) {
+    auto [it, added] = files_.try_emplace(path);
+    if (added) {
+        std::size_t size = 0;
+        it->second.data.reset(SDL_LoadFile(path.c_str(), &size));
+        it->second.size = size;
     }
     return it->second;
 }

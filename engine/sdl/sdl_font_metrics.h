@@ -40,9 +40,20 @@ private:
     const std::string& PathOf(const std::string& name);  // empty when missing (warns once)
     const std::string& Resolve(std::string_view name);   // with the fallbacks
 
+    struct FreeBytes {
+        void operator()(void* p) const;
+    };
+    // A font file's contents; null when it could not be read.
+    struct FileBytes {
+        std::unique_ptr<void, FreeBytes> data;
+        std::size_t size = 0;
+    };
+    const FileBytes& Bytes(const std::string& path);
+
     std::vector<std::string> dirs_;
     bool ready_ = false;
     std::map<std::string, std::string, std::less<>> paths_;
+    std::map<std::string, FileBytes> files_;  // by path, shared by every size
     std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
     EstimateFontMetrics estimate_;
 };

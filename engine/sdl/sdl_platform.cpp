@@ -43,7 +43,6 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     Screen::SetSize(width, height);
-    last_ = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -141,6 +140,10 @@ float SdlPlatform::FrameSeconds() {
     int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     double target = 1.0 / fps;
+    if (last_ == 0) {  // the first frame: nothing to pace against, so no wait before it
+        last_ = SDL_GetPerformanceCounter();
+        return static_cast<float>(target);
+    }
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / freq;
     if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
     std::uint64_t now = SDL_GetPerformanceCounter();

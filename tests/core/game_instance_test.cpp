@@ -1,5 +1,6 @@
-// The content holder: six labels loaded in turn behind the loading screen,
-// sorted lists, a later copy removing itself, and the kept collections.
+// The content holder: six labels loaded in turn behind the loading screen, all
+// at its creation, sorted lists, a later copy removing itself, and the kept
+// collections.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +33,8 @@ protected:
     }
 
     // The first scene's set-up: the holder with its loading screen and slider.
+    // The slider's values land in `sliderSteps`, the screen's state at each
+    // step in `screenShownAtStep`.
     GameInstance& Spawn(const std::string& name = "GameInstance") {
         engine::BuildScope scope;
         auto& screen = GameObject::Create(name + "-LoadingScreen");
@@ -40,51 +43,88 @@ protected:
         gi.loadingScreen = &screen;
         gi.loadingSlider = &slider;
         screen.SetActive(false);
+        slider.onValueChanged.AddListener([this, &screen](float v) {
+            sliderSteps.push_back(v);
+            screenShownAtStep.push_back(screen.activeSelf());
+        });
         return gi;
     }
 
+    // The lists as the catalogue's per-label loads give them, sorted.
+    static Catalogue LoadedOneLabelAtATime() {
+        Catalogue lists;
+        for (const char* label : kCatalogueLabels) {
+            auto load = engine::AssetCatalogue::Instance().LoadByLabel(label);
+            lists.Store(label, load->Records());
+        }
+        lists.SortAll();
+        return lists;
+    }
+
+    std::vector<float> sliderSteps;
+    std::vector<bool> screenShownAtStep;
     std::unique_ptr<testing_support::TempDir> content;
 };
 
-TEST_F(GameInstanceTest, LoadsSixLabelsInTurnAndSortsOnlyAtTheEnd) {
+template <typename List, typename Key>
+std::vector<std::string> Keys(const List& list, Key key) {
+    std::vector<std::string> out;
+    for (const auto& p : list) out.push_back(key(*p));
+    return out;
+}
+
+TEST_F(GameInstanceTest, LoadsTheSixLabelsInTurnAtItsCreationAndSortsAtTheEnd) {
+    const long frame = engine::Time::frameCount();
     GameInstance& gi = Spawn();
     EXPECT_EQ(GameInstance::Instance, &gi);
-    EXPECT_TRUE(gi.loadingScreen->activeSelf());
     EXPECT_EQ(engine::Time::targetFrameRate(), 60);
-    std::vector<float> sliderSteps;
-    for (int i = 0; i < 60 && !gi.IsDataLoaded; ++i) {
-        RunFrames(1);
-        float v = gi.loadingSlider->value();
-        if (sliderSteps.empty() || sliderSteps.back() != v) sliderSteps.push_back(v);
-        if (!gi.IsDataLoaded) {
-            EXPECT_TRUE(gi.loadingScreen->activeSelf());
-        }
-    }
+    // No frame ran: the lists are in and the first scene is not covered.
+    EXPECT_EQ(engine::Time::frameCount(), frame);
     ASSERT_TRUE(gi.IsDataLoaded);
     EXPECT_FALSE(gi.loadingScreen->activeSelf());
-    ASSERT_EQ(sliderSteps.size(), 6u);  // one step per label, never two labels at once
-    EXPECT_FLOAT_EQ(sliderSteps.front(), 1.0f / 6);
-    EXPECT_FLOAT_EQ(sliderSteps.back(), 1.0f);
-    EXPECT_FALSE(gi.CardDataList.empty());
-    EXPECT_FALSE(gi.EnemyDataList.empty());
-    EXPECT_EQ(gi.SquadDataList.size() % 3, 0u);
-    for (size_t i = 1; i < gi.SquadDataList.size(); ++i)
-        EXPECT_LE(gi.SquadDataList[i - 1]->squadId, gi.SquadDataList[i]->squadId);
+    EXPECT_EQ(gi.currentStep(), 6);
+    // The slider still moved one label at a time, under the shown screen.
+    const std::vector<float> steps = {1.0f / 6, 2.0f / 6, 3.0f / 6, 4.0f / 6, 5.0f / 6, 1.0f};
+    ASSERT_EQ(sliderSteps.size(), steps.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_FLOAT_EQ(sliderSteps[i], steps[i]) << i;
+        EXPECT_TRUE(screenShownAtStep[i]) << i;
+    }
     for (const char* label : {"card", "skill", "enhancer", "squad", "event", "enemy"})
         EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, std::string("records with label: ") + label), 1)
             << label;
 }
 
+TEST_F(GameInstanceTest, HoldsTheRecordsThePerLabelLoadsGive) {
+    GameInstance& gi = Spawn();
+    ASSERT_TRUE(gi.IsDataLoaded);
+    const Catalogue expected = LoadedOneLabelAtATime();
+    auto card = [](const CardData& c) { return c.cardId; };
+    auto skill = [](const SkillData& s) { return s.skillName; };
+    auto enhancer = [](const EnhancerData& e) { return e.desc; };
+    auto squad = [](const SquadProfile& s) { return s.squadId; };
+    auto event = [](const GameEventSO& e) { return e.eventTitle; };
+    auto enemy = [](const EnemyProfile& e) { return e.enemyAnimator; };
+    EXPECT_FALSE(gi.CardDataList.empty());
+    EXPECT_EQ(Keys(gi.CardDataList, card), Keys(expected.CardDataList, card));
+    EXPECT_EQ(Keys(gi.SkillDataList, skill), Keys(expected.SkillDataList, skill));
+    EXPECT_EQ(Keys(gi.EnhancerDataList, enhancer), Keys(expected.EnhancerDataList, enhancer));
+    EXPECT_EQ(Keys(gi.SquadDataList, squad), Keys(expected.SquadDataList, squad));
+    EXPECT_EQ(Keys(gi.EventDataList, event), Keys(expected.EventDataList, event));
+    EXPECT_EQ(Keys(gi.EnemyDataList, enemy), Keys(expected.EnemyDataList, enemy));
+    EXPECT_EQ(gi.SquadDataList.size() % 3, 0u);
+}
+
 TEST_F(GameInstanceTest, AFailedLabelLeavesItsListEmptyAndLoadingGoesOn) {
     UseContentWithout({"events.json"});
     GameInstance& gi = Spawn();
-    RunFrames(30);
     ASSERT_TRUE(gi.IsDataLoaded);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed to load assets with label: event"), 1);
     EXPECT_TRUE(gi.EventDataList.empty());
     EXPECT_FALSE(gi.EnemyDataList.empty());
     EXPECT_FALSE(gi.loadingScreen->activeSelf());
     EXPECT_EQ(gi.currentStep(), 6);
+    EXPECT_FLOAT_EQ(gi.loadingSlider->value(), 1.0f);
 }
 
 TEST_F(GameInstanceTest, ALaterCopyHidesItsLoadingScreenAndRemovesItself) {

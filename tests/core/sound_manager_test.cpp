@@ -3,16 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/sound_table.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/game_object.h"
 #include "engine/headless/audio_recorder.h"
 #include "engine/random.h"
+#include "engine/sdl/sdl_audio_device.h"
 #include "engine/world.h"
 #include "support/app_fixture.h"
 
@@ -218,6 +222,40 @@ TEST_F(SoundManagerTest, PlayOfAnEntryUsesTheSharedSourceOfItsType) {
     EXPECT_EQ(recorder.events()[0].source, music.id());
     EXPECT_EQ(recorder.events()[1].source, sfx.id());
     EXPECT_EQ(recorder.events()[1].clip, "Hit3");
+}
+
+// The shipped table on SDL's mixer (dummy driver): the manager gives every
+// entry a source at start, but only what plays is read, and music streams.
+TEST_F(SoundManagerTest, OnTheMixerOnlyPlayedEffectsAreDecodedAndMusicStreams) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string previous = old ? old : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        engine::SdlAudioDevice device;
+        engine::AudioDevice::SetCurrent(&device);
+        SoundManager& sm = Make(LoadSoundTable(DefaultSoundTablePath()));
+        ASSERT_GT(sm.sounds.size(), 20u);
+        EXPECT_EQ(device.DecodeCount(), 0);
+
+        sm.PlayOneShot("ButtonClick");
+        ASSERT_TRUE(device.isOpen());
+        sm.PlayOneShot("ButtonClick");
+        sm.Play("TitleMusic");
+        EXPECT_EQ(device.DecodeCount(), 1);
+        EXPECT_TRUE(device.IsDecoded("ButtonClick"));
+        EXPECT_TRUE(device.IsStreamed("TitleMusic"));
+        for (const Sound& entry : sm.sounds) {
+            if (entry.name == "ButtonClick") continue;
+            EXPECT_FALSE(device.IsDecoded(entry.clip)) << entry.name;
+        }
+        EXPECT_EQ(WarningCount(), 0);
+        engine::World::Instance().Clear();  // the sources go while the mixer is open
+        engine::AudioDevice::SetCurrent(&recorder);
+    }
+    if (old)
+        setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

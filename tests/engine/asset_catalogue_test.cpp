@@ -46,7 +46,7 @@ std::vector<std::string> Names(const engine::AssetLoad& load) {
     return out;
 }
 
-TEST_F(AssetCatalogue, LabelLoadCompletesOnALaterFrameInFileOrder) {
+TEST_F(AssetCatalogue, LabelLoadIsDoneAtOnceInFileOrder) {
     Write("b.json", R"({"records": [
         {"name": "b1", "labels": ["card"], "fields": {"cardId": "strike"}},
         {"name": "b2", "labels": ["skill"]},
@@ -56,12 +56,7 @@ TEST_F(AssetCatalogue, LabelLoadCompletesOnALaterFrameInFileOrder) {
     engine::LogCapture cap;
 
     auto load = engine::AssetCatalogue::Instance().LoadByLabel("card");
-    EXPECT_FALSE(load->IsDone());
-    EXPECT_FALSE(load->Succeeded());
-    EXPECT_TRUE(load->Records().empty());
-
-    NextFrame();
-    ASSERT_TRUE(load->IsDone());
+    ASSERT_TRUE(load->IsDone());  // in the frame of the request
     EXPECT_TRUE(load->Succeeded());
     EXPECT_EQ(Names(*load), (std::vector<std::string>{"a1", "b1", "b3"}));
     const auto& b1 = load->Records()[1];

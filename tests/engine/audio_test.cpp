@@ -1,5 +1,7 @@
 // Audio sources, the mixer and the recording device; the SDL mixer on SDL's
 // dummy driver.
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "engine/headless/audio_recorder.h"
 #include "engine/headless/haptics_recorder.h"
 #include "engine/sdl/sdl_audio_device.h"
+#include "engine/world.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -59,11 +62,13 @@ TEST_F(Audio, GeneratedClipsLoadWithTheirLength) {
     EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 0);
 }
 
-TEST_F(Audio, MissingClipWarnsOnceAndPlaysSilence) {
+TEST_F(Audio, MissingClipWarnsOnceWhenFirstNeededAndPlaysSilence) {
     AudioClip a = AudioClip::Load("NoSuchClip");
     AudioClip b = AudioClip::Load("NoSuchClip");
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Audio clip not found: NoSuchClip"), 1);
+    EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 0);  // loading a clip reads no file
     EXPECT_TRUE(a.silent());
+    EXPECT_TRUE(b.silent());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Audio clip not found: NoSuchClip"), 1);
     EXPECT_EQ(a.length(), 0.0f);
     EXPECT_EQ(a.name(), "NoSuchClip");
 
@@ -237,11 +242,11 @@ protected:
 TEST_F(SdlAudio, MixerChannelsFollowPlayOneShotAndStop) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::SdlAudioDevice device;
-    ASSERT_TRUE(device.ok());
     engine::AudioDevice::SetCurrent(&device);
     auto& music = MakeSource("TitleMusic", true, AudioMixerGroup::Music);
     auto& sfx = MakeSource("Hit1");
     music.Play();
+    ASSERT_TRUE(device.isOpen());
     music.Play();
     sfx.PlayOneShot(sfx.clip());
     sfx.PlayOneShot(sfx.clip());
@@ -259,17 +264,96 @@ TEST_F(SdlAudio, MixerChannelsFollowPlayOneShotAndStop) {
     engine::AudioDevice::SetCurrent(&recorder);
 }
 
-TEST_F(SdlAudio, NoSoundDeviceIsAWarningNotACrash) {
+TEST_F(SdlAudio, AClipIsDecodedOnItsFirstPlayOnlyAndThenReused) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::SdlAudioDevice device;
+    engine::AudioDevice::SetCurrent(&device);
+    auto& hit = MakeSource("Hit1");
+    auto& alsoHit = MakeSource("Hit1");
+    MakeSource("Hit2");
+    EXPECT_EQ(device.DecodeCount(), 0);  // sources with clips, none played
+    EXPECT_FALSE(device.IsDecoded("Hit1"));
+
+    hit.Play();
+    ASSERT_TRUE(device.isOpen());
+    EXPECT_TRUE(device.IsDecoded("Hit1"));
+    hit.Play();
+    hit.PlayOneShot(hit.clip());
+    alsoHit.Play();
+    EXPECT_TRUE(alsoHit.isPlaying());
+    EXPECT_EQ(device.DecodeCount(), 1);
+    EXPECT_FALSE(device.IsDecoded("Hit2"));
+    engine::World::Instance().Clear();
+    engine::AudioDevice::SetCurrent(&recorder);
+}
+
+TEST_F(SdlAudio, MusicIsStreamedAndOneMusicPlayTakesTheStreamOver) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::SdlAudioDevice device;
+    engine::AudioDevice::SetCurrent(&device);
+    auto& title = MakeSource("TitleMusic", true, AudioMixerGroup::Music);
+    auto& battle = MakeSource("NormalMusic", true, AudioMixerGroup::Music);
+    title.SetVolume(0.5f);
+    title.Play();
+    ASSERT_TRUE(device.isOpen());
+    EXPECT_TRUE(title.isPlaying());
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(device.IsStreamed("TitleMusic"));
+    EXPECT_FALSE(device.IsDecoded("TitleMusic"));
+    EXPECT_EQ(device.DecodeCount(), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    AudioMixer::Instance().SetFloat("MusicVolume", -80);  // the stream follows the mixer
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    AudioMixer::Instance().SetFloat("MusicVolume", 0);
+
+    battle.Play();
+    EXPECT_TRUE(battle.isPlaying());
+    EXPECT_FALSE(title.isPlaying());
+    EXPECT_TRUE(device.IsStreamed("NormalMusic"));
+    // The title stops the battle music after starting its own: the stream stays
+    // with its owner.
+    title.Play();
+    battle.Stop();
+    EXPECT_TRUE(title.isPlaying());
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    title.gameObject().SetActive(false);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(device.DecodeCount(), 0);
+    engine::World::Instance().Clear();
+    engine::AudioDevice::SetCurrent(&recorder);
+}
+
+TEST_F(SdlAudio, TheSoundDeviceOpensAtTheFirstSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::SdlAudioDevice device;
+    engine::AudioDevice::SetCurrent(&device);
+    auto& s = MakeSource("Hit1");
+    s.SetVolume(0.5f);
+    s.Stop();
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    s.Play();
+    EXPECT_TRUE(device.isOpen());
+    EXPECT_TRUE(device.ok());
+    EXPECT_TRUE(s.isPlaying());
+    engine::World::Instance().Clear();
+    engine::AudioDevice::SetCurrent(&recorder);
+}
+
+TEST_F(SdlAudio, NoSoundDeviceIsOneWarningAndMutedSoundNotACrash) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::SdlAudioDevice device;
-    EXPECT_FALSE(device.ok());
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "No sound device"), 1);
+    EXPECT_TRUE(device.ok());  // not tried yet
     engine::AudioDevice::SetCurrent(&device);
     auto& s = MakeSource("Hit1");
     s.Play();
+    EXPECT_FALSE(device.ok());
     s.PlayOneShot(s.clip());
+    s.Play();
     EXPECT_FALSE(s.isPlaying());
     s.Stop();
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "No sound device"), 1);
     engine::AudioDevice::SetCurrent(&recorder);
 }
 

@@ -27,7 +27,6 @@ protected:
 TEST_F(SceneFlow, ClickingThroughThePlaceholdersReachesTheBattleAndEscapeLeavesIt) {
     RegisterGameScenes();
     LoadScene("Title");
-    RunFor(0.5f);  // content loads behind the loading screen
     ASSERT_NE(GameInstance::Instance, nullptr);
     ASSERT_TRUE(GameInstance::Instance->IsDataLoaded);
     for (const char* next : {"Selection", "Map", "Main"}) {
@@ -46,21 +45,30 @@ TEST_F(SceneFlow, ClickingThroughThePlaceholdersReachesTheBattleAndEscapeLeavesI
     EXPECT_EQ(engine::FindObjectsOfType<LevelManager>().size(), 1u);
 }
 
-TEST_F(SceneFlow, TheContentLoadingScreenCoversTheFirstSceneUntilTheListsAreIn) {
+TEST_F(SceneFlow, TheFirstSceneTakesAClickFromItsFirstFrame) {
     RegisterGameScenes();
     engine::SceneManager::Instance().LoadScene("Title");
     RunFrames(1);
     ASSERT_NE(GameInstance::Instance, nullptr);
+    EXPECT_TRUE(GameInstance::Instance->IsDataLoaded);
     auto screen = GameInstance::Instance->loadingScreen;
     ASSERT_TRUE(screen);
-    EXPECT_TRUE(screen->activeInHierarchy());
-    // While it covers the screen, the button behind it cannot be clicked.
-    Click(CentreOf("NextButton"));
-    ASSERT_FALSE(GameInstance::Instance->IsDataLoaded);  // six labels take a frame or more each
-    EXPECT_FALSE(LevelManager::Instance->isLoading);
-    RunFor(0.5f);
-    EXPECT_TRUE(GameInstance::Instance->IsDataLoaded);
     EXPECT_FALSE(screen->activeInHierarchy());
+    Click(CentreOf("NextButton"));
+    EXPECT_TRUE(LevelManager::Instance->isLoading);
+}
+
+TEST_F(SceneFlow, TheContentLoadingScreenBlocksTheSceneBehindIt) {
+    RegisterGameScenes();
+    LoadScene("Title");
+    auto screen = GameInstance::Instance->loadingScreen;
+    ASSERT_TRUE(screen);
+    screen->SetActive(true);  // as while a catalogue is still delivering
+    Click(CentreOf("NextButton"));
+    EXPECT_FALSE(LevelManager::Instance->isLoading);
+    screen->SetActive(false);
+    Click(CentreOf("NextButton"));
+    EXPECT_TRUE(LevelManager::Instance->isLoading);
 }
 
 }  // namespace

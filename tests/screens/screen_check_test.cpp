@@ -34,9 +34,6 @@ struct ScreenRow {
 // fresh headless app. To add a screen, add a row here; it is then checked at
 // every size and in every language.
 const ScreenRow kScreens[] = {
-    // The game opens on the title while the content loads behind its own screen.
-    {"ContentLoading", "GameInstance/LoadingScreen/Caption",
-     [](ScreenFixture& f) { f.Open("Title"); }},
     {"Title", "TitleCanvas/SceneName",
      [](ScreenFixture& f) {
          f.Open("Title");

@@ -1,0 +1,58 @@
+// The start of the first scene: its first frame decodes the pictures it draws
+// and no others (not the hidden loading screens', not the rest of the folder).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <variant>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+class TitleStart : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        auto& sprites = engine::SpriteLibrary::Instance();
+        sprites.Clear();
+        sprites.SetSearchPath("");
+        // Any name decodes to a small picture; the names asked for are kept.
+        sprites.SetImageLoader([this](const std::string& path) -> std::optional<engine::Image> {
+            decoded.insert(path.substr(0, path.size() - 4));  // without ".png"
+            engine::Image image;
+            image.width = image.height = 4;
+            image.rgba.assign(4 * 4 * 4, 255);
+            return image;
+        });
+    }
+    void TearDown() override {
+        AppFixture::TearDown();
+        engine::SpriteLibrary::Instance().SetImageLoader(nullptr);
+        engine::SpriteLibrary::Instance().Clear();
+    }
+    std::set<std::string> decoded;
+};
+
+TEST_F(TitleStart, TheFirstFrameDecodesOnlyThePicturesItDraws) {
+    RegisterGameScenes();
+    LoadScene("Title");
+    engine::DrawList frame;
+    engine::RenderWorld::Instance().BuildFrame(frame);
+
+    std::set<int> drawn;
+    for (const auto& command : frame.commands)
+        if (const auto* quad = std::get_if<engine::DrawQuad>(&command.item)) drawn.insert(quad->texture);
+    EXPECT_TRUE(decoded.count("background_title"));
+    for (const std::string& name : decoded) {
+        const engine::Sprite* sprite = engine::SpriteLibrary::Instance().Find(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_TRUE(drawn.count(sprite->texture)) << name << " was decoded but is not on screen";
+    }
+    EXPECT_FALSE(decoded.count("slider_back"));  // the hidden loading screens' bar
+}
+
+}  // namespace
