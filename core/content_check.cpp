@@ -392,23 +392,21 @@ private:
         Add(rec.file, rec.name, field, "picture " + Quoted(name) + " not found");
     }
 
+    // The picture field `member` of every record of `label`, parsed into `list`.
+    template <class List, class Member>
+    void Pictures(const char* label, const List& list, const char* field, Member member) {
+        const auto& raw = Raw(label);
+        for (std::size_t i = 0; i < raw.size() && i < list.size(); ++i)
+            Picture(raw[i], field, (*list[i]).*member);
+    }
+
     void CheckPictures() {
         const Catalogue& c = lists_;
-        const auto& skills = Raw("skill");
-        for (std::size_t i = 0; i < skills.size(); ++i)
-            Picture(skills[i], "icon", c.SkillDataList[i]->icon);
-        const auto& enhancers = Raw("enhancer");
-        for (std::size_t i = 0; i < enhancers.size(); ++i)
-            Picture(enhancers[i], "enhancerIcon", c.EnhancerDataList[i]->enhancerIcon);
-        const auto& squads = Raw("squad");
-        for (std::size_t i = 0; i < squads.size(); ++i)
-            Picture(squads[i], "squadSprite", c.SquadDataList[i]->squadSprite);
-        const auto& events = Raw("event");
-        for (std::size_t i = 0; i < events.size(); ++i)
-            Picture(events[i], "eventImage", c.EventDataList[i]->eventImage);
-        const auto& enemies = Raw("enemy");
-        for (std::size_t i = 0; i < enemies.size(); ++i)
-            Picture(enemies[i], "enemySprite", c.EnemyDataList[i]->enemySprite);
+        Pictures("skill", c.SkillDataList, "icon", &SkillData::icon);
+        Pictures("enhancer", c.EnhancerDataList, "enhancerIcon", &EnhancerData::enhancerIcon);
+        Pictures("squad", c.SquadDataList, "squadSprite", &SquadProfile::squadSprite);
+        Pictures("event", c.EventDataList, "eventImage", &GameEventSO::eventImage);
+        Pictures("enemy", c.EnemyDataList, "enemySprite", &EnemyProfile::enemySprite);
     }
 
     // Every level that some battle of some map draws from needs an enemy;

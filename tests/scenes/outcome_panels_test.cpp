@@ -29,23 +29,14 @@
 #include "engine/world.h"
 #include "run/run_finished_canvas.h"
 #include "support/app_fixture.h"
+#include "support/object_lookup.h"
 
 namespace {
 
 using engine::GameObject;
 
-// The first object named `name` under `root` (itself included), active or not.
-GameObject* Child(GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (engine::Transform* t : root.transform().children())
-        if (GameObject* g = Child(t->gameObject(), name)) return g;
-    return nullptr;
-}
-
-engine::Vec2 Centre(GameObject& g) {
-    engine::Rect r = engine::RectTransform::Of(g).GetScreenRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
-}
+using testing_support::Centre;
+using testing_support::Child;
 
 class OutcomePanels : public testing_support::AppFixture {
 protected:

@@ -17,6 +17,7 @@
 #include "engine/sdl/sdl_platform.h"
 #include "engine/ui/rect_transform.h"
 #include "support/app_fixture.h"
+#include "support/object_lookup.h"
 
 namespace {
 
@@ -24,17 +25,8 @@ namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::SaveStore;
 
-GameObject* Child(GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (engine::Transform* t : root.transform().children())
-        if (GameObject* g = Child(t->gameObject(), name)) return g;
-    return nullptr;
-}
-
-engine::Vec2 Centre(GameObject& g) {
-    engine::Rect r = engine::RectTransform::Of(g).GetScreenRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
-}
+using testing_support::Centre;
+using testing_support::Child;
 
 // Sets an environment variable, or clears it, until the end of the scope.
 class EnvOverride {
