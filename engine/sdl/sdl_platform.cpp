@@ -151,6 +151,7 @@ void SdlPlatform::Present() {
     RenderWorld::Instance().BuildFrame(frame_);
     drawer_->Draw(frame_);
     SDL_RenderPresent(renderer_);
+    ++presents_;
 }
 
 }  // namespace engine

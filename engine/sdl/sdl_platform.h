@@ -24,6 +24,8 @@ public:
     bool PollEvents() override;
     float FrameSeconds() override;
     void Present() override;
+    // Frames drawn and presented so far.
+    long presentCount() const { return presents_; }
 
     // The per-user folder for the save store (SDL's preference path).
     static std::string PreferencePath(const std::string& org, const std::string& app);
@@ -36,6 +38,7 @@ private:
     std::uint64_t last_ = 0;
     bool fullScreen_ = false;
     long fingerId_ = -1;
+    long presents_ = 0;
 };
 
 }  // namespace engine
