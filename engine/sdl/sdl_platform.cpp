@@ -120,6 +120,22 @@ bool SdlPlatform::PollEvents() {
                 if (ok) Input::SetKey(k, e.type == SDL_KEYDOWN);
                 break;
             }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        gate_.Invalidate();
+                        break;
+                    default: break;
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                if (drawer_) drawer_->ForgetTargets();
+                gate_.Invalidate();
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 if (auto* app = Application::Current()) app->SetPaused(true);
                 break;
@@ -133,14 +149,18 @@ bool SdlPlatform::PollEvents() {
 }
 
 float SdlPlatform::FrameSeconds() {
-    // Pace to the target frame rate (vsync may already do it).
+    // Sleep to the frame's deadline (vsync may already have waited); a
+    // skipped frame costs no present, so without this the loop would spin.
     int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double target = 1.0 / fps;
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / freq;
-    if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+    const std::uint64_t freq = SDL_GetPerformanceFrequency(), step = freq / static_cast<std::uint64_t>(fps);
     std::uint64_t now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>(static_cast<double>(now - last_) / freq);
+    if (deadline_ == 0 || now > deadline_ + step) deadline_ = now;  // first frame, or far behind
+    if (now < deadline_) {
+        SDL_Delay(static_cast<Uint32>((deadline_ - now) * 1000 / freq));
+        now = SDL_GetPerformanceCounter();
+    }
+    deadline_ += step;
+    float dt = static_cast<float>(static_cast<double>(now - last_) / static_cast<double>(freq));
     last_ = now;
     return dt;
 }
@@ -148,8 +168,11 @@ float SdlPlatform::FrameSeconds() {
 void SdlPlatform::Present() {
     if (!renderer_) return;
     if (!drawer_) drawer_ = std::make_unique<SdlRenderer>(renderer_);
-    RenderWorld::Instance().BuildFrame(frame_);
-    drawer_->Draw(frame_);
+    RenderWorld::Instance().BuildFrame(gate_.next());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!gate_.Changed(w, h)) return;
+    drawer_->Draw(gate_.current());
     SDL_RenderPresent(renderer_);
     ++presents_;
 }

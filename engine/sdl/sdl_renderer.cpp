@@ -23,8 +23,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites,
     // The software rasteriser fills triangles far slower than it blits, so
     // there upright quads go out one by one as copies and fills.
     SDL_RendererInfo info{};
-    batchUprightQuads_ =
-        !(SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    bool gotInfo = SDL_GetRendererInfo(renderer_, &info) == 0;
+    batchUprightQuads_ = !(gotInfo && (info.flags & SDL_RENDERER_SOFTWARE));
+    targets_ = gotInfo && (info.flags & SDL_RENDERER_TARGETTEXTURE);
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
     static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
@@ -35,6 +36,13 @@ SdlRenderer::~SdlRenderer() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
+    ForgetTargets();
+}
+
+void SdlRenderer::ForgetTargets() {
+    for (Backdrop& b : backdrops_)
+        if (b.texture) SDL_DestroyTexture(b.texture);
+    backdrops_.clear();
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
@@ -43,6 +51,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     height_ = static_cast<float>(h);
+    PrepareBackdrops(list, w, h);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {};
@@ -53,8 +62,18 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
+    size_t backdrop = 0;
     for (const DrawCommand& cmd : list.commands) {
         SetClip(cmd.clip);
+        if (backdrop < backdrops_.size() && IsBackdrop(cmd, w, h)) {
+            // Without its cached texture it is drawn like any quad.
+            if (backdrops_[backdrop].texture) {
+                Flush();
+                DrawBackdrop(std::get<DrawQuad>(cmd.item), backdrop++);
+                continue;
+            }
+            ++backdrop;
+        }
         if (const auto* q = std::get_if<DrawQuad>(&cmd.item)) {
             Uploaded* tex = nullptr;
             if (q->texture >= 0 && !(tex = TextureFor(q->texture))) continue;
@@ -108,10 +127,98 @@ SdlRenderer::Uploaded* SdlRenderer::TextureFor(int texture) {
             Flush();  // quads queued before the change draw the old pixels
         }
         SDL_UpdateTexture(up.texture, nullptr, image.rgba.data(), image.width * 4);
+        up.opaque = true;
+        for (size_t i = 3; i < image.rgba.size() && up.opaque; i += 4) up.opaque = image.rgba[i] == 255;
         up.version = version;
         ++stats_.uploads;
     }
     return up.texture ? &up : nullptr;
+}
+
+bool SdlRenderer::IsBackdrop(const DrawCommand& cmd, int width, int height) const {
+    const auto* q = std::get_if<DrawQuad>(&cmd.item);
+    return targets_ && q && q->texture >= 0 && q->rotation == 0 && !cmd.clip.enabled &&
+           q->dest.x <= 0 && q->dest.y <= 0 && q->dest.x + q->dest.w >= static_cast<float>(width) &&
+           q->dest.y + q->dest.h >= static_cast<float>(height);
+}
+
+void SdlRenderer::PrepareBackdrops(const DrawList& list, int width, int height) {
+    size_t used = 0;
+    for (const DrawCommand& cmd : list.commands) {
+        if (!IsBackdrop(cmd, width, height)) continue;
+        const DrawQuad& q = std::get<DrawQuad>(cmd.item);
+        if (used == backdrops_.size()) backdrops_.emplace_back();
+        Backdrop& b = backdrops_[used++];
+        Uploaded* tex = TextureFor(q.texture);
+        if (!tex) {
+            if (b.texture) SDL_DestroyTexture(b.texture);
+            b = {};
+            continue;
+        }
+        // The alpha of the tint is applied when the backdrop is drawn, so a
+        // fading backdrop is not scaled again every frame.
+        Rgba tint{Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), 255};
+        bool same = b.texture && b.width == width && b.height == height && b.sprite == q.texture &&
+                    b.version == sprites_.TextureVersion(q.texture) && b.source == q.source &&
+                    b.dest == q.dest && b.tint.r == tint.r && b.tint.g == tint.g &&
+                    b.tint.b == tint.b && b.flipX == q.flipX && b.flipY == q.flipY;
+        if (same) continue;
+        if (b.texture && (b.width != width || b.height != height || b.opaque != tex->opaque)) {
+            SDL_DestroyTexture(b.texture);
+            b.texture = nullptr;
+        }
+        if (!b.texture) {
+            // Opaque: the window's own format, so drawing it is a plain copy.
+            Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+            if (SDL_Window* window = SDL_RenderGetWindow(renderer_); window && tex->opaque)
+                format = SDL_GetWindowPixelFormat(window);
+            if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+            b.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+            if (!b.texture) {
+                b = {};
+                continue;
+            }
+            b.width = width;
+            b.height = height;
+            b.opaque = tex->opaque;
+        }
+        SDL_SetRenderTarget(renderer_, b.texture);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SetMod(*tex, tint);
+        SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_NONE);
+        SDL_Rect src{
+            static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+            static_cast<int>(std::lround(q.source.w)), static_cast<int>(std::lround(q.source.h))};
+        SDL_FRect dst{q.dest.x, static_cast<float>(height) - q.dest.y - q.dest.h, q.dest.w, q.dest.h};
+        int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        b.sprite = q.texture;
+        b.version = sprites_.TextureVersion(q.texture);
+        b.source = q.source;
+        b.dest = q.dest;
+        b.tint = tint;
+        b.flipX = q.flipX;
+        b.flipY = q.flipY;
+        ++stats_.backdropRenders;
+    }
+    // Backdrops no longer shown let their textures go.
+    for (size_t i = used; i < backdrops_.size(); ++i)
+        if (backdrops_[i].texture) SDL_DestroyTexture(backdrops_[i].texture);
+    backdrops_.resize(used);
+}
+
+void SdlRenderer::DrawBackdrop(const DrawQuad& q, size_t index) {
+    Backdrop& b = backdrops_[index];
+    std::uint8_t alpha = Channel(q.color.a);
+    SDL_SetTextureBlendMode(b.texture, b.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(b.texture, alpha);
+    SDL_RenderCopy(renderer_, b.texture, nullptr, nullptr);
+    ++stats_.backdropDraws;
 }
 
 void SdlRenderer::AddQuad(const DrawQuad& q, const Uploaded* tex) {
@@ -198,7 +305,9 @@ void SdlRenderer::AddLine(const DrawLine& line) {
 
 void SdlRenderer::DrawTextItem(const DrawText& t) {
     if (t.text.empty() || t.color.a <= 0 || t.pixelSize <= 0) return;
-    auto [it, added] = texts_.try_emplace({t.font, t.pixelSize, t.text});
+    auto it = texts_.find(TextKeyLess::View{t.font, t.pixelSize, t.text});
+    bool added = it == texts_.end();
+    if (added) it = texts_.emplace(std::tuple{t.font, t.pixelSize, t.text}, RenderedText{}).first;
     RenderedText& rt = it->second;
     if (added) {
         if (TTF_Font* font = fonts_->Font(t.font, t.pixelSize)) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -19,7 +20,10 @@ namespace engine {
 // SpriteLibrary when first drawn and again when their version changes. Quads
 // of one texture in a row (and lines) go out as one geometry call. Each text is rendered
 // once (white) and kept while in use, tinted per draw, so a colour change costs
-// no new render.
+// no new render. A picture covering the whole output (a backdrop) is scaled
+// and tinted once into a texture of the output's size and then copied 1:1,
+// without blending where it is opaque; it is made again only when the output
+// size, the picture, its placement or its tint change.
 class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites = SpriteLibrary::Instance(),
@@ -38,9 +42,13 @@ public:
         int textRenders = 0;  // texts rendered anew (not from the cache)
         int uploads = 0;      // sprite textures uploaded
         int singleDraws = 0;  // upright quads sent one by one
+        int backdropRenders = 0;  // backdrops scaled anew (not from the cache)
+        int backdropDraws = 0;
     };
     const Stats& lastStats() const { return stats_; }
     size_t cachedTextCount() const { return texts_.size(); }
+    // Render targets were lost (SDL_RENDER_TARGETS_RESET): backdrops are made again.
+    void ForgetTargets();
 
     // Upright quads batched as geometry like the rest (the default on a
     // hardware renderer), or sent one by one as copies and fills (the default
@@ -60,6 +68,29 @@ private:
         Rgba mod{255, 255, 255, 255};
         int version = -1;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel's alpha is full
+    };
+    // A full-output picture as last scaled, and what it was made from.
+    struct Backdrop {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool opaque = false;
+        int sprite = -1, version = -1;
+        Rect source, dest;
+        Rgba tint{255, 255, 255, 255};
+        bool flipX = false, flipY = false;
+    };
+    struct TextKeyLess {
+        using is_transparent = void;
+        using View = std::tuple<std::string_view, int, std::string_view>;
+        static View Of(const std::tuple<std::string, int, std::string>& k) {
+            return {std::get<0>(k), std::get<1>(k), std::get<2>(k)};
+        }
+        static View Of(const View& v) { return v; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Of(a) < Of(b);
+        }
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;  // null: nothing to show (render failed)
@@ -77,6 +108,9 @@ private:
     void DrawUpright(const DrawQuad& q, Uploaded* tex);  // tex null: a plain rectangle
     void SetMod(Uploaded& tex, Rgba mod);
     void DrawTextItem(const DrawText& t);
+    bool IsBackdrop(const DrawCommand& cmd, int width, int height) const;
+    void PrepareBackdrops(const DrawList& list, int width, int height);
+    void DrawBackdrop(const DrawQuad& q, size_t index);
     void SetClip(const ClipRect& clip);
     void Flush();
     void EvictTexts(std::uint64_t now);
@@ -85,7 +119,9 @@ private:
     SpriteLibrary& sprites_;
     std::shared_ptr<SdlFontMetrics> fonts_;
     std::vector<Uploaded> textures_;
-    std::map<std::tuple<std::string, int, std::string>, RenderedText> texts_;
+    std::map<std::tuple<std::string, int, std::string>, RenderedText, TextKeyLess> texts_;
+    std::vector<Backdrop> backdrops_;
+    bool targets_ = false;  // the renderer can draw into textures
     // The batch being gathered: one texture (or none) under one clip.
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
