@@ -70,6 +70,7 @@ void BM_BattleFrameRendered(benchmark::State& state) {
     double heapBefore = bench_support::HeapInUse();
     engine::SdlRenderer drawer(board.renderer, engine::SpriteLibrary::Instance(),
                                board.game.fonts());
+    drawer.SetOutputFormat(board.surface->format->format);
     for (auto _ : state) {
         engine::RenderWorld::Instance().BuildFrame(list);
         drawer.Draw(list);
@@ -106,6 +107,7 @@ void BM_BattleFrameRenderedOverBareSdl(benchmark::State& state) {
     if (!board.ready) return state.SkipWithError("the battle never offered a player turn");
     engine::SdlRenderer drawer(board.renderer, engine::SpriteLibrary::Instance(),
                                board.game.fonts());
+    drawer.SetOutputFormat(board.surface->format->format);
     engine::DrawList list;
     engine::RenderWorld::Instance().BuildFrame(list);
     BareFrame frame(board.renderer, list, board.game.fonts(), kHeight);

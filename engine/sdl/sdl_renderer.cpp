@@ -13,6 +13,21 @@ namespace {
 std::uint8_t Channel(float v) {
     return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255));
 }
+
+// The 32-bit format with alpha laid out like `format`.
+Uint32 WithAlpha(Uint32 format) {
+    switch (format) {
+        case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
+        case SDL_PIXELFORMAT_RGBX8888: return SDL_PIXELFORMAT_RGBA8888;
+        case SDL_PIXELFORMAT_BGRX8888: return SDL_PIXELFORMAT_BGRA8888;
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_RGBA8888:
+        case SDL_PIXELFORMAT_BGRA8888: return format;
+        default: return SDL_PIXELFORMAT_ARGB8888;
+    }
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites,
@@ -26,6 +41,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites,
     bool gotInfo = SDL_GetRendererInfo(renderer_, &info) == 0;
     batchUprightQuads_ = !(gotInfo && (info.flags & SDL_RENDERER_SOFTWARE));
     targets_ = gotInfo && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SetOutputFormat(window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888});
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
     static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
@@ -39,10 +56,28 @@ SdlRenderer::~SdlRenderer() {
     ForgetTargets();
 }
 
+void SdlRenderer::SetOutputFormat(std::uint32_t format) {
+    if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+    if (format == outputFormat_) return;
+    outputFormat_ = format;
+    textureFormat_ = WithAlpha(format);
+    // Everything made in the old layout is made again.
+    for (Uploaded& t : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    textures_.clear();
+    for (auto& [key, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+    ForgetTargets();
+}
+
 void SdlRenderer::ForgetTargets() {
     for (Backdrop& b : backdrops_)
         if (b.texture) SDL_DestroyTexture(b.texture);
     backdrops_.clear();
+    for (auto& [key, c] : sized_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    sized_.clear();
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
@@ -59,7 +94,11 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const Color& c = list.clearColor;
     SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-    SDL_RenderClear(renderer_);
+    // An opaque backdrop drawn first covers every pixel anyway.
+    bool covered = !backdrops_.empty() && backdrops_[0].texture && backdrops_[0].opaque &&
+                   !list.commands.empty() && IsBackdrop(list.commands[0], w, h) &&
+                   std::get<DrawQuad>(list.commands[0].item).color.a >= 1;
+    if (!covered) SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     size_t backdrop = 0;
@@ -98,6 +137,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     EvictTexts(now_);
+    EvictSized(now_);
 }
 
 SdlRenderer::Uploaded* SdlRenderer::TextureFor(int texture) {
@@ -115,8 +155,8 @@ SdlRenderer::Uploaded* SdlRenderer::TextureFor(int texture) {
             up.texture = nullptr;
         }
         if (!up.texture) {
-            up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            up.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
             if (!up.texture) return nullptr;
             SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
@@ -126,7 +166,14 @@ SdlRenderer::Uploaded* SdlRenderer::TextureFor(int texture) {
         } else {
             Flush();  // quads queued before the change draw the old pixels
         }
-        SDL_UpdateTexture(up.texture, nullptr, image.rgba.data(), image.width * 4);
+        const void* pixels = image.rgba.data();
+        if (textureFormat_ != SDL_PIXELFORMAT_RGBA32) {
+            converted_.resize(image.rgba.size());
+            SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, pixels,
+                              image.width * 4, textureFormat_, converted_.data(), image.width * 4);
+            pixels = converted_.data();
+        }
+        SDL_UpdateTexture(up.texture, nullptr, pixels, image.width * 4);
         up.opaque = true;
         for (size_t i = 3; i < image.rgba.size() && up.opaque; i += 4) up.opaque = image.rgba[i] == 255;
         up.version = version;
@@ -169,10 +216,7 @@ void SdlRenderer::PrepareBackdrops(const DrawList& list, int width, int height) 
         }
         if (!b.texture) {
             // Opaque: the window's own format, so drawing it is a plain copy.
-            Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-            if (SDL_Window* window = SDL_RenderGetWindow(renderer_); window && tex->opaque)
-                format = SDL_GetWindowPixelFormat(window);
-            if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+            Uint32 format = tex->opaque ? outputFormat_ : textureFormat_;
             b.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
             if (!b.texture) {
                 b = {};
@@ -272,13 +316,62 @@ void SdlRenderer::DrawUpright(const DrawQuad& q, Uploaded* tex) {
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SetMod(*tex, c);
     SDL_Rect src{
         static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
         static_cast<int>(std::lround(q.source.w)), static_cast<int>(std::lround(q.source.h))};
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    int w = static_cast<int>(std::lround(q.dest.w)), h = static_cast<int>(std::lround(q.dest.h));
+    if (targets_ && (w != src.w || h != src.h || flip != 0) && w > 0 && h > 0 &&
+        w * h <= kMaxSizedPixels) {
+        if (SDL_Texture* copy = SizedCopy(*tex, q.texture, src, w, h, flip)) {
+            SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(copy, c.a);
+            SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+            SDL_RenderCopy(renderer_, copy, nullptr, &at);
+            ++stats_.sizedDraws;
+            return;
+        }
+    }
+    SetMod(*tex, c);
     SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* SdlRenderer::SizedCopy(Uploaded& tex, int sprite, const SDL_Rect& src, int w, int h,
+                                     int flip) {
+    SizedKey key{sprite, tex.version, src.x, src.y, src.w, src.h, w, h, flip};
+    auto [it, added] = sized_.try_emplace(key);
+    Sized& c = it->second;
+    c.lastUsed = now_;
+    if (!added) return c.texture;
+    c.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!c.texture) return nullptr;
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, c.texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SetMod(tex, {255, 255, 255, 255});
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(renderer_, tex.texture, &src, nullptr, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);  // the window's clip comes back with it
+    ++stats_.sizedRenders;
+    return c.texture;
+}
+
+void SdlRenderer::EvictSized(std::uint64_t now) {
+    // A sprite under a scale tween leaves a copy per size; keep the count bounded.
+    bool crowded = sized_.size() > kMaxSizedCopies;
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (now - it->second.lastUsed > kTextKeepMilliseconds ||
+            (crowded && it->second.lastUsed != now)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlRenderer::AddLine(const DrawLine& line) {
@@ -313,6 +406,11 @@ void SdlRenderer::DrawTextItem(const DrawText& t) {
         if (TTF_Font* font = fonts_->Font(t.font, t.pixelSize)) {
             SDL_Surface* s =
                 TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (s && s->format->format != textureFormat_) {
+                SDL_Surface* c = SDL_ConvertSurfaceFormat(s, textureFormat_, 0);
+                SDL_FreeSurface(s);
+                s = c;
+            }
             if (s) {
                 rt.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 rt.width = s->w;

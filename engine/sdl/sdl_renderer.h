@@ -13,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -44,9 +45,15 @@ public:
         int singleDraws = 0;  // upright quads sent one by one
         int backdropRenders = 0;  // backdrops scaled anew (not from the cache)
         int backdropDraws = 0;
+        int sizedRenders = 0;  // sprites scaled anew to the size they are drawn at
+        int sizedDraws = 0;    // sprites copied from a scaled copy
     };
     const Stats& lastStats() const { return stats_; }
     size_t cachedTextCount() const { return texts_.size(); }
+    // The pixel format of what it draws on (a window's is found by itself;
+    // give a surface's). Textures are kept in the same layout, with alpha,
+    // so the software renderer blits them without converting each pixel.
+    void SetOutputFormat(std::uint32_t sdlPixelFormat);
     // Render targets were lost (SDL_RENDER_TARGETS_RESET): backdrops are made again.
     void ForgetTargets();
 
@@ -56,8 +63,12 @@ public:
     void SetBatchUprightQuads(bool batch) { batchUprightQuads_ = batch; }
     bool batchUprightQuads() const { return batchUprightQuads_; }
 
-    // A rendered text unused this long (real time) is let go.
+    // A rendered text (or a scaled copy of a sprite) unused this long (real
+    // time) is let go.
     static constexpr std::uint64_t kTextKeepMilliseconds = 3000;
+    // Scaled copies are made up to this size and this many are kept.
+    static constexpr int kMaxSizedPixels = 1024 * 1024;
+    static constexpr size_t kMaxSizedCopies = 256;
 
 private:
     struct Rgba {
@@ -79,6 +90,14 @@ private:
         Rect source, dest;
         Rgba tint{255, 255, 255, 255};
         bool flipX = false, flipY = false;
+    };
+    // A sprite scaled (and turned over) to the size it is drawn at, so the
+    // software renderer draws it as a plain blit rather than a filtered
+    // stretch every frame.
+    using SizedKey = std::tuple<int, int, int, int, int, int, int, int, int>;
+    struct Sized {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
     };
     struct TextKeyLess {
         using is_transparent = void;
@@ -111,6 +130,8 @@ private:
     bool IsBackdrop(const DrawCommand& cmd, int width, int height) const;
     void PrepareBackdrops(const DrawList& list, int width, int height);
     void DrawBackdrop(const DrawQuad& q, size_t index);
+    SDL_Texture* SizedCopy(Uploaded& tex, int sprite, const SDL_Rect& src, int w, int h, int flip);
+    void EvictSized(std::uint64_t now);
     void SetClip(const ClipRect& clip);
     void Flush();
     void EvictTexts(std::uint64_t now);
@@ -121,7 +142,10 @@ private:
     std::vector<Uploaded> textures_;
     std::map<std::tuple<std::string, int, std::string>, RenderedText, TextKeyLess> texts_;
     std::vector<Backdrop> backdrops_;
+    std::map<SizedKey, Sized> sized_;
     bool targets_ = false;  // the renderer can draw into textures
+    std::uint32_t outputFormat_ = 0, textureFormat_ = 0;
+    std::vector<std::uint8_t> converted_;  // an upload in textureFormat_
     // The batch being gathered: one texture (or none) under one clip.
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
