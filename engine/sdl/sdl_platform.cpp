@@ -132,8 +132,11 @@ bool SdlPlatform::PollEvents() {
                 }
                 break;
             case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
                 if (drawer_) drawer_->ForgetTargets();
+                gate_.Invalidate();
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                drawer_.reset();  // every texture is gone; made again on the next draw
                 gate_.Invalidate();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
