@@ -167,11 +167,12 @@ SdlRenderer::Uploaded* SdlRenderer::TextureFor(int texture) {
             Flush();  // quads queued before the change draw the old pixels
         }
         const void* pixels = image.rgba.data();
+        std::vector<std::uint8_t> converted;  // uploads are rare: not kept
         if (textureFormat_ != SDL_PIXELFORMAT_RGBA32) {
-            converted_.resize(image.rgba.size());
+            converted.resize(image.rgba.size());
             SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, pixels,
-                              image.width * 4, textureFormat_, converted_.data(), image.width * 4);
-            pixels = converted_.data();
+                              image.width * 4, textureFormat_, converted.data(), image.width * 4);
+            pixels = converted.data();
         }
         SDL_UpdateTexture(up.texture, nullptr, pixels, image.width * 4);
         up.opaque = true;

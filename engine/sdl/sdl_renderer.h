@@ -145,7 +145,6 @@ private:
     std::map<SizedKey, Sized> sized_;
     bool targets_ = false;  // the renderer can draw into textures
     std::uint32_t outputFormat_ = 0, textureFormat_ = 0;
-    std::vector<std::uint8_t> converted_;  // an upload in textureFormat_
     // The batch being gathered: one texture (or none) under one clip.
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
