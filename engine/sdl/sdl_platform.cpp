@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <string_view>
+
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -26,6 +29,22 @@ Key MapKey(SDL_Keycode k, bool* ok) {
         default: *ok = false; return Key::Escape;
     }
 }
+
+// OpenGL drawn by Mesa's software rasteriser (no GPU): it costs several times
+// what SDL's own software renderer does for the same picture.
+bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    std::string_view n(reinterpret_cast<const char*>(name));
+    return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos ||
+           n.find("Software Rasterizer") != n.npos;
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
@@ -40,7 +59,19 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
         Log::Error(std::string("SDL window could not open: ") + SDL_GetError());
         return;
     }
+    // With the software renderer, show the window's pixels through the
+    // window system (MIT-SHM on X11) rather than through an OpenGL texture:
+    // on a machine without a GPU that texture costs Mesa's threads a core.
+    // A setting from the environment still wins.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Unless a renderer was asked for by name.
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderer_ && !(wanted && *wanted) && OnSoftwareOpenGl(renderer_)) {
+        Log::Info("No GPU: drawing with SDL's software renderer");
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     Screen::SetSize(width, height);
     last_ = SDL_GetPerformanceCounter();
