@@ -11,6 +11,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/random.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
@@ -43,7 +44,7 @@ HeadlessGame::HeadlessGame(std::uint64_t seed, fs::path saveDir) : dir_(std::mov
     engine::FontMetrics::Set(fonts_);
     auto& sprites = engine::SpriteLibrary::Instance();
     sprites.SetImageLoader(engine::SdlImageLoader{});
-    sprites.SetSearchPath(std::string(DICESQUAD_ASSET_DIR) + "/sprites");
+    sprites.SetSearchPath((engine::AssetDir() / "sprites").string());
     app_ = std::make_unique<engine::Application>(platform_);
     engine::Clock::SetSource([] { return engine::Time::unscaledTime(); });
 }

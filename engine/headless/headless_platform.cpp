@@ -1,5 +1,7 @@
 #include "engine/headless/headless_platform.h"
 
+#include "engine/render/drawable.h"
+
 namespace engine {
 
 void HeadlessPlatform::Queue(InputEvent e, size_t framesAhead) {
@@ -25,6 +27,16 @@ bool HeadlessPlatform::PollEvents() {
     }
     frames_.pop_front();
     return true;
+}
+
+void HeadlessPlatform::Present() {
+    if (!presenting_) return;
+    RenderWorld::Instance().BuildFrame(gate_.next());
+    if (gate_.Changed(Screen::width(), Screen::height())) ++presents_;
+}
+
+void HeadlessPlatform::Resize(int width, int height) {
+    Screen::SetSize(width, height);
 }
 
 int HeadlessPlatform::QueueClick(Vec2 p) {

@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/platform.h"
+#include "engine/render/redraw_gate.h"
 
 namespace engine {
 
@@ -19,7 +20,9 @@ struct InputEvent {
 };
 
 // No window, no audio device: a fixed time step and input fed by a script of
-// frames (each frame's events are applied when that frame polls).
+// frames (each frame's events are applied when that frame polls). With
+// presenting on, each frame's draw list goes through the same render-on-demand
+// decision as a window, and the frames that would be presented are counted.
 class HeadlessPlatform : public Platform {
 public:
     explicit HeadlessPlatform(float frameSeconds = 1.0f / 60.0f) : step_(frameSeconds) {}
@@ -36,9 +39,20 @@ public:
     int QueueDrag(Vec2 from, Vec2 to, int steps);
     size_t PendingFrames() const { return frames_.size(); }
 
+    void Present() override;
+    void SetPresenting(bool on) { presenting_ = on; }
+    long presentCount() const { return presents_; }
+    const DrawList& presented() const { return gate_.current(); }
+    // The window changed size, or was uncovered and needs a repaint.
+    void Resize(int width, int height);
+    void Expose() { gate_.Invalidate(); }
+
 private:
     float step_;
     std::deque<std::vector<InputEvent>> frames_;
+    RedrawGate gate_;
+    bool presenting_ = false;
+    long presents_ = 0;
 };
 
 }  // namespace engine

@@ -17,12 +17,14 @@ struct DrawQuad {
     Vec2 pivot{0.5f, 0.5f};  // within dest, 0..1
     Color color{1, 1, 1, 1};
     bool flipX = false, flipY = false;
+    bool operator==(const DrawQuad&) const = default;
 };
 
 struct DrawLine {
     std::vector<Vec2> points;
     float width = 1;
     Color color{1, 1, 1, 1};
+    bool operator==(const DrawLine&) const = default;
 };
 
 // One line of text, already laid out: `position` is the left end of the
@@ -33,24 +35,29 @@ struct DrawText {
     int pixelSize = 16;
     Vec2 position;
     Color color{1, 1, 1, 1};
+    bool operator==(const DrawText&) const = default;
 };
 
 struct ClipRect {
     bool enabled = false;
     Rect rect;
+    bool operator==(const ClipRect&) const = default;
 };
 
 struct DrawCommand {
     std::variant<DrawQuad, DrawLine, DrawText> item;
     ClipRect clip;
+    bool operator==(const DrawCommand&) const = default;
 };
 
+// Equal lists (and equal textures behind them) give the same picture.
 struct DrawList {
     Color clearColor{0.08f, 0.08f, 0.12f, 1};
     std::vector<DrawCommand> commands;
     void Add(DrawQuad q, ClipRect c = {}) { commands.push_back({std::move(q), c}); }
     void Add(DrawLine l, ClipRect c = {}) { commands.push_back({std::move(l), c}); }
     void Add(DrawText t, ClipRect c = {}) { commands.push_back({std::move(t), c}); }
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace engine

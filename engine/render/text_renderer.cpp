@@ -17,10 +17,14 @@ int TextRenderer::PixelSize() const {
     return static_cast<int>(std::lround(fontSize * scale * PixelsPerUnit(*cam)));
 }
 
-void TextRenderer::Draw(DrawList& out) {
-    const Camera* cam = Camera::main();
-    int px = PixelSize();
-    if (!cam || px <= 0 || text.empty() || color.a <= 0) return;
+void TextRenderer::Layout(int px, float maxPixels) {
+    if (px == laidPixels_ && maxPixels == laidMaxPixels_ && text == laidText_ && font == laidFont_)
+        return;
+    laidText_ = text;
+    laidFont_ = font;
+    laidPixels_ = px;
+    laidMaxPixels_ = maxPixels;
+    lines_.clear();
     FontMetrics& metrics = FontMetrics::Current();
     std::vector<std::string_view> paragraphs;
     std::string_view rest = text;
@@ -30,7 +34,6 @@ void TextRenderer::Draw(DrawList& out) {
     // Words move to a new line where a line would pass maxWidth; a word longer
     // than the width keeps a line of its own.
     std::vector<std::string_view> lines;
-    float maxPixels = maxWidth > 0 ? maxWidth * std::fabs(transform().lossyScale().x) * PixelsPerUnit(*cam) : 0;
     for (std::string_view para : paragraphs) {
         if (maxPixels <= 0 || metrics.Width(font, px, para) <= maxPixels) {
             lines.push_back(para);
@@ -48,21 +51,31 @@ void TextRenderer::Draw(DrawList& out) {
         }
         if (lineStart < para.size()) lines.push_back(para.substr(lineStart));
     }
+    for (std::string_view l : lines)
+        lines_.push_back({std::string(l), l.empty() ? 0 : metrics.Width(font, px, l)});
+    lineHeight_ = metrics.LineHeight(font, px);
+    ascent_ = metrics.Ascent(font, px);
+}
 
-    float lineHeight = metrics.LineHeight(font, px);
-    float ascent = metrics.Ascent(font, px);
+void TextRenderer::Draw(DrawList& out) {
+    const Camera* cam = Camera::main();
+    int px = PixelSize();
+    if (!cam || px <= 0 || text.empty() || color.a <= 0) return;
+    float maxPixels = maxWidth > 0 ? maxWidth * std::fabs(transform().lossyScale().x) * PixelsPerUnit(*cam) : 0;
+    Layout(px, maxPixels);
+
     Vec2 anchor = cam->WorldToScreenPoint(transform().position());
-    float top = anchor.y + lineHeight * static_cast<float>(lines.size()) / 2;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        float w = metrics.Width(font, px, lines[i]);
+    float top = anchor.y + lineHeight_ * static_cast<float>(lines_.size()) / 2;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.text.empty()) continue;
         float x = alignment == TextAlignment::Left    ? anchor.x
-                  : alignment == TextAlignment::Right ? anchor.x - w
-                                                      : anchor.x - w / 2;
+                  : alignment == TextAlignment::Right ? anchor.x - line.width
+                                                      : anchor.x - line.width / 2;
         // A line's box runs from its ascent down through its descent.
-        float baseline = top - lineHeight * static_cast<float>(i) - ascent;
+        float baseline = top - lineHeight_ * static_cast<float>(i) - ascent_;
         DrawText t;
-        t.text = std::string(lines[i]);
+        t.text = line.text;
         t.font = font;
         t.pixelSize = px;
         t.position = {x, baseline};
@@ -70,6 +83,5 @@ void TextRenderer::Draw(DrawList& out) {
         out.Add(std::move(t));
     }
 }
-
 
 }  // namespace engine

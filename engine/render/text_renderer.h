@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
@@ -13,6 +14,8 @@ enum class TextAlignment { Left, Center, Right };
 // A text label in the world (damage numbers, labels over the map). The
 // object's position is the anchor: the left end, middle or right end of the
 // text as aligned, and the vertical middle of its lines. Lines break at '\n'.
+// The lines are measured only when the text, font, pixel size or wrapping
+// width change; a moving label costs no measuring.
 class TextRenderer : public WorldDrawable {
 public:
     std::string text;
@@ -28,6 +31,19 @@ public:
 
     void Draw(DrawList& out) override;
 
+private:
+    struct Line {
+        std::string text;
+        float width = 0;
+    };
+    void Layout(int px, float maxPixels);
+
+    // The inputs the lines were made for.
+    std::string laidText_, laidFont_;
+    int laidPixels_ = -1;
+    float laidMaxPixels_ = -1;
+    std::vector<Line> lines_;
+    float lineHeight_ = 0, ascent_ = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ std::optional<Image> RenderToImage(const DrawList& list, int width, int height) 
     }
     {
         SdlRenderer drawer(renderer);
+        drawer.SetOutputFormat(surface->format->format);
         drawer.Draw(list);
         SDL_RenderFlush(renderer);
     }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <string_view>
+
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -26,6 +29,22 @@ Key MapKey(SDL_Keycode k, bool* ok) {
         default: *ok = false; return Key::Escape;
     }
 }
+
+// OpenGL drawn by Mesa's software rasteriser (no GPU): it costs several times
+// what SDL's own software renderer does for the same picture.
+bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    std::string_view n(reinterpret_cast<const char*>(name));
+    return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos ||
+           n.find("Software Rasterizer") != n.npos;
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
@@ -40,7 +59,19 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
         Log::Error(std::string("SDL window could not open: ") + SDL_GetError());
         return;
     }
+    // With the software renderer, show the window's pixels through the
+    // window system (MIT-SHM on X11) rather than through an OpenGL texture:
+    // on a machine without a GPU that texture costs Mesa's threads a core.
+    // A setting from the environment still wins.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Unless a renderer was asked for by name.
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderer_ && !(wanted && *wanted) && OnSoftwareOpenGl(renderer_)) {
+        Log::Info("No GPU: drawing with SDL's software renderer");
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     Screen::SetSize(width, height);
 }
@@ -123,6 +154,25 @@ bool SdlPlatform::PollEvents() {
                 if (ok) Input::SetKey(k, e.type == SDL_KEYDOWN);
                 break;
             }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        gate_.Invalidate();
+                        break;
+                    default: break;
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                if (drawer_) drawer_->ForgetTargets();
+                gate_.Invalidate();
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                drawer_.reset();  // every texture is gone; made again on the next draw
+                gate_.Invalidate();
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 if (auto* app = Application::Current()) app->SetPaused(true);
                 break;
@@ -136,18 +186,23 @@ bool SdlPlatform::PollEvents() {
 }
 
 float SdlPlatform::FrameSeconds() {
-    // Pace to the target frame rate (vsync may already do it).
+    // Sleep to the frame's deadline (vsync may already have waited); a
+    // skipped frame costs no present, so without this the loop would spin.
     int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double target = 1.0 / fps;
-    if (last_ == 0) {  // the first frame: nothing to pace against, so no wait before it
-        last_ = SDL_GetPerformanceCounter();
-        return static_cast<float>(target);
-    }
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / freq;
-    if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+    const std::uint64_t freq = SDL_GetPerformanceFrequency(), step = freq / static_cast<std::uint64_t>(fps);
     std::uint64_t now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>(static_cast<double>(now - last_) / freq);
+    if (last_ == 0) {  // the first frame: nothing to pace against, so no wait before it
+        last_ = now;
+        deadline_ = now + step;
+        return 1.0f / static_cast<float>(fps);
+    }
+    if (now > deadline_ + step) deadline_ = now;  // far behind: start afresh
+    if (now < deadline_) {
+        SDL_Delay(static_cast<Uint32>((deadline_ - now) * 1000 / freq));
+        now = SDL_GetPerformanceCounter();
+    }
+    deadline_ += step;
+    float dt = static_cast<float>(static_cast<double>(now - last_) / static_cast<double>(freq));
     last_ = now;
     return dt;
 }
@@ -155,9 +210,13 @@ float SdlPlatform::FrameSeconds() {
 void SdlPlatform::Present() {
     if (!renderer_) return;
     if (!drawer_) drawer_ = std::make_unique<SdlRenderer>(renderer_);
-    RenderWorld::Instance().BuildFrame(frame_);
-    drawer_->Draw(frame_);
+    RenderWorld::Instance().BuildFrame(gate_.next());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!gate_.Changed(w, h)) return;
+    drawer_->Draw(gate_.current());
     SDL_RenderPresent(renderer_);
+    ++presents_;
 }
 
 }  // namespace engine

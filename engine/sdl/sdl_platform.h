@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/platform.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/redraw_gate.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -14,7 +14,9 @@ namespace engine {
 class SdlRenderer;
 
 // The desktop backend: an SDL2 window, mouse, touch (first finger as mouse
-// button 0), keys, and frame pacing to the target frame rate.
+// button 0), keys, and frame pacing to the target frame rate. A frame is drawn
+// and presented only when its picture changed (or the window needs a repaint);
+// the loop keeps its pace either way.
 class SdlPlatform : public Platform {
 public:
     SdlPlatform(const std::string& title, int width, int height);
@@ -24,6 +26,8 @@ public:
     bool PollEvents() override;
     float FrameSeconds() override;
     void Present() override;
+    // Frames drawn and presented so far.
+    long presentCount() const { return presents_; }
 
     // The per-user folder for the save store (SDL's preference path); empty, with
     // SDL's reason in `error` when given, if there is none.
@@ -34,10 +38,12 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
-    DrawList frame_;  // kept between frames for its capacity
+    RedrawGate gate_;
     std::uint64_t last_ = 0;
+    std::uint64_t deadline_ = 0;  // when the next frame is due
     bool fullScreen_ = false;
     long fingerId_ = -1;
+    long presents_ = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,21 @@ namespace {
 std::uint8_t Channel(float v) {
     return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255));
 }
+
+// The 32-bit format with alpha laid out like `format`.
+Uint32 WithAlpha(Uint32 format) {
+    switch (format) {
+        case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
+        case SDL_PIXELFORMAT_RGBX8888: return SDL_PIXELFORMAT_RGBA8888;
+        case SDL_PIXELFORMAT_BGRX8888: return SDL_PIXELFORMAT_BGRA8888;
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_RGBA8888:
+        case SDL_PIXELFORMAT_BGRA8888: return format;
+        default: return SDL_PIXELFORMAT_ARGB8888;
+    }
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites,
@@ -23,8 +38,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites,
     // The software rasteriser fills triangles far slower than it blits, so
     // there upright quads go out one by one as copies and fills.
     SDL_RendererInfo info{};
-    batchUprightQuads_ =
-        !(SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    bool gotInfo = SDL_GetRendererInfo(renderer_, &info) == 0;
+    batchUprightQuads_ = !(gotInfo && (info.flags & SDL_RENDERER_SOFTWARE));
+    targets_ = gotInfo && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SetOutputFormat(window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888});
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
     static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
@@ -35,6 +53,31 @@ SdlRenderer::~SdlRenderer() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
+    ForgetTargets();
+}
+
+void SdlRenderer::SetOutputFormat(std::uint32_t format) {
+    if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+    if (format == outputFormat_) return;
+    outputFormat_ = format;
+    textureFormat_ = WithAlpha(format);
+    // Everything made in the old layout is made again.
+    for (Uploaded& t : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    textures_.clear();
+    for (auto& [key, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+    ForgetTargets();
+}
+
+void SdlRenderer::ForgetTargets() {
+    for (Backdrop& b : backdrops_)
+        if (b.texture) SDL_DestroyTexture(b.texture);
+    backdrops_.clear();
+    for (auto& [key, c] : sized_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    sized_.clear();
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
@@ -43,6 +86,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     height_ = static_cast<float>(h);
+    PrepareBackdrops(list, w, h);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {};
@@ -50,11 +94,25 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const Color& c = list.clearColor;
     SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-    SDL_RenderClear(renderer_);
+    // An opaque backdrop drawn first covers every pixel anyway.
+    bool covered = !backdrops_.empty() && backdrops_[0].texture && backdrops_[0].opaque &&
+                   !list.commands.empty() && IsBackdrop(list.commands[0], w, h) &&
+                   std::get<DrawQuad>(list.commands[0].item).color.a >= 1;
+    if (!covered) SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
+    size_t backdrop = 0;
     for (const DrawCommand& cmd : list.commands) {
         SetClip(cmd.clip);
+        if (backdrop < backdrops_.size() && IsBackdrop(cmd, w, h)) {
+            // Without its cached texture it is drawn like any quad.
+            if (backdrops_[backdrop].texture) {
+                Flush();
+                DrawBackdrop(std::get<DrawQuad>(cmd.item), backdrop++);
+                continue;
+            }
+            ++backdrop;
+        }
         if (const auto* q = std::get_if<DrawQuad>(&cmd.item)) {
             Uploaded* tex = nullptr;
             if (q->texture >= 0 && !(tex = TextureFor(q->texture))) continue;
@@ -79,6 +137,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     EvictTexts(now_);
+    EvictSized(now_);
 }
 
 SdlRenderer::Uploaded* SdlRenderer::TextureFor(int texture) {
@@ -96,8 +155,8 @@ SdlRenderer::Uploaded* SdlRenderer::TextureFor(int texture) {
             up.texture = nullptr;
         }
         if (!up.texture) {
-            up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            up.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
             if (!up.texture) return nullptr;
             SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
@@ -107,11 +166,104 @@ SdlRenderer::Uploaded* SdlRenderer::TextureFor(int texture) {
         } else {
             Flush();  // quads queued before the change draw the old pixels
         }
-        SDL_UpdateTexture(up.texture, nullptr, image.rgba.data(), image.width * 4);
+        const void* pixels = image.rgba.data();
+        std::vector<std::uint8_t> converted;  // uploads are rare: not kept
+        if (textureFormat_ != SDL_PIXELFORMAT_RGBA32) {
+            converted.resize(image.rgba.size());
+            SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, pixels,
+                              image.width * 4, textureFormat_, converted.data(), image.width * 4);
+            pixels = converted.data();
+        }
+        SDL_UpdateTexture(up.texture, nullptr, pixels, image.width * 4);
+        up.opaque = true;
+        for (size_t i = 3; i < image.rgba.size() && up.opaque; i += 4) up.opaque = image.rgba[i] == 255;
         up.version = version;
         ++stats_.uploads;
     }
     return up.texture ? &up : nullptr;
+}
+
+bool SdlRenderer::IsBackdrop(const DrawCommand& cmd, int width, int height) const {
+    const auto* q = std::get_if<DrawQuad>(&cmd.item);
+    return targets_ && q && q->texture >= 0 && q->rotation == 0 && !cmd.clip.enabled &&
+           q->dest.x <= 0 && q->dest.y <= 0 && q->dest.x + q->dest.w >= static_cast<float>(width) &&
+           q->dest.y + q->dest.h >= static_cast<float>(height);
+}
+
+void SdlRenderer::PrepareBackdrops(const DrawList& list, int width, int height) {
+    size_t used = 0;
+    for (const DrawCommand& cmd : list.commands) {
+        if (!IsBackdrop(cmd, width, height)) continue;
+        const DrawQuad& q = std::get<DrawQuad>(cmd.item);
+        if (used == backdrops_.size()) backdrops_.emplace_back();
+        Backdrop& b = backdrops_[used++];
+        Uploaded* tex = TextureFor(q.texture);
+        if (!tex) {
+            if (b.texture) SDL_DestroyTexture(b.texture);
+            b = {};
+            continue;
+        }
+        // The alpha of the tint is applied when the backdrop is drawn, so a
+        // fading backdrop is not scaled again every frame.
+        Rgba tint{Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), 255};
+        bool same = b.texture && b.width == width && b.height == height && b.sprite == q.texture &&
+                    b.version == sprites_.TextureVersion(q.texture) && b.source == q.source &&
+                    b.dest == q.dest && b.tint.r == tint.r && b.tint.g == tint.g &&
+                    b.tint.b == tint.b && b.flipX == q.flipX && b.flipY == q.flipY;
+        if (same) continue;
+        if (b.texture && (b.width != width || b.height != height || b.opaque != tex->opaque)) {
+            SDL_DestroyTexture(b.texture);
+            b.texture = nullptr;
+        }
+        if (!b.texture) {
+            // Opaque: the window's own format, so drawing it is a plain copy.
+            Uint32 format = tex->opaque ? outputFormat_ : textureFormat_;
+            b.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+            if (!b.texture) {
+                b = {};
+                continue;
+            }
+            b.width = width;
+            b.height = height;
+            b.opaque = tex->opaque;
+        }
+        SDL_SetRenderTarget(renderer_, b.texture);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SetMod(*tex, tint);
+        SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_NONE);
+        SDL_Rect src{
+            static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+            static_cast<int>(std::lround(q.source.w)), static_cast<int>(std::lround(q.source.h))};
+        SDL_FRect dst{q.dest.x, static_cast<float>(height) - q.dest.y - q.dest.h, q.dest.w, q.dest.h};
+        int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        b.sprite = q.texture;
+        b.version = sprites_.TextureVersion(q.texture);
+        b.source = q.source;
+        b.dest = q.dest;
+        b.tint = tint;
+        b.flipX = q.flipX;
+        b.flipY = q.flipY;
+        ++stats_.backdropRenders;
+    }
+    // Backdrops no longer shown let their textures go.
+    for (size_t i = used; i < backdrops_.size(); ++i)
+        if (backdrops_[i].texture) SDL_DestroyTexture(backdrops_[i].texture);
+    backdrops_.resize(used);
+}
+
+void SdlRenderer::DrawBackdrop(const DrawQuad& q, size_t index) {
+    Backdrop& b = backdrops_[index];
+    std::uint8_t alpha = Channel(q.color.a);
+    SDL_SetTextureBlendMode(b.texture, b.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(b.texture, alpha);
+    SDL_RenderCopy(renderer_, b.texture, nullptr, nullptr);
+    ++stats_.backdropDraws;
 }
 
 void SdlRenderer::AddQuad(const DrawQuad& q, const Uploaded* tex) {
@@ -165,13 +317,62 @@ void SdlRenderer::DrawUpright(const DrawQuad& q, Uploaded* tex) {
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SetMod(*tex, c);
     SDL_Rect src{
         static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
         static_cast<int>(std::lround(q.source.w)), static_cast<int>(std::lround(q.source.h))};
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    int w = static_cast<int>(std::lround(q.dest.w)), h = static_cast<int>(std::lround(q.dest.h));
+    if (targets_ && (w != src.w || h != src.h || flip != 0) && w > 0 && h > 0 &&
+        w * h <= kMaxSizedPixels) {
+        if (SDL_Texture* copy = SizedCopy(*tex, q.texture, src, w, h, flip)) {
+            SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(copy, c.a);
+            SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+            SDL_RenderCopy(renderer_, copy, nullptr, &at);
+            ++stats_.sizedDraws;
+            return;
+        }
+    }
+    SetMod(*tex, c);
     SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* SdlRenderer::SizedCopy(Uploaded& tex, int sprite, const SDL_Rect& src, int w, int h,
+                                     int flip) {
+    SizedKey key{sprite, tex.version, src.x, src.y, src.w, src.h, w, h, flip};
+    auto [it, added] = sized_.try_emplace(key);
+    Sized& c = it->second;
+    c.lastUsed = now_;
+    if (!added) return c.texture;
+    c.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!c.texture) return nullptr;
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, c.texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SetMod(tex, {255, 255, 255, 255});
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(renderer_, tex.texture, &src, nullptr, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);  // the window's clip comes back with it
+    ++stats_.sizedRenders;
+    return c.texture;
+}
+
+void SdlRenderer::EvictSized(std::uint64_t now) {
+    // A sprite under a scale tween leaves a copy per size; keep the count bounded.
+    bool crowded = sized_.size() > kMaxSizedCopies;
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (now - it->second.lastUsed > kTextKeepMilliseconds ||
+            (crowded && it->second.lastUsed != now)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlRenderer::AddLine(const DrawLine& line) {
@@ -198,12 +399,19 @@ void SdlRenderer::AddLine(const DrawLine& line) {
 
 void SdlRenderer::DrawTextItem(const DrawText& t) {
     if (t.text.empty() || t.color.a <= 0 || t.pixelSize <= 0) return;
-    auto [it, added] = texts_.try_emplace({t.font, t.pixelSize, t.text});
+    auto it = texts_.find(TextKeyLess::View{t.font, t.pixelSize, t.text});
+    bool added = it == texts_.end();
+    if (added) it = texts_.emplace(std::tuple{t.font, t.pixelSize, t.text}, RenderedText{}).first;
     RenderedText& rt = it->second;
     if (added) {
         if (TTF_Font* font = fonts_->Font(t.font, t.pixelSize)) {
             SDL_Surface* s =
                 TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (s && s->format->format != textureFormat_) {
+                SDL_Surface* c = SDL_ConvertSurfaceFormat(s, textureFormat_, 0);
+                SDL_FreeSurface(s);
+                s = c;
+            }
             if (s) {
                 rt.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 rt.width = s->w;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -19,7 +21,10 @@ namespace engine {
 // SpriteLibrary when first drawn and again when their version changes. Quads
 // of one texture in a row (and lines) go out as one geometry call. Each text is rendered
 // once (white) and kept while in use, tinted per draw, so a colour change costs
-// no new render.
+// no new render. A picture covering the whole output (a backdrop) is scaled
+// and tinted once into a texture of the output's size and then copied 1:1,
+// without blending where it is opaque; it is made again only when the output
+// size, the picture, its placement or its tint change.
 class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites = SpriteLibrary::Instance(),
@@ -38,9 +43,19 @@ public:
         int textRenders = 0;  // texts rendered anew (not from the cache)
         int uploads = 0;      // sprite textures uploaded
         int singleDraws = 0;  // upright quads sent one by one
+        int backdropRenders = 0;  // backdrops scaled anew (not from the cache)
+        int backdropDraws = 0;
+        int sizedRenders = 0;  // sprites scaled anew to the size they are drawn at
+        int sizedDraws = 0;    // sprites copied from a scaled copy
     };
     const Stats& lastStats() const { return stats_; }
     size_t cachedTextCount() const { return texts_.size(); }
+    // The pixel format of what it draws on (a window's is found by itself;
+    // give a surface's). Textures are kept in the same layout, with alpha,
+    // so the software renderer blits them without converting each pixel.
+    void SetOutputFormat(std::uint32_t sdlPixelFormat);
+    // Render targets were lost (SDL_RENDER_TARGETS_RESET): backdrops are made again.
+    void ForgetTargets();
 
     // Upright quads batched as geometry like the rest (the default on a
     // hardware renderer), or sent one by one as copies and fills (the default
@@ -48,8 +63,12 @@ public:
     void SetBatchUprightQuads(bool batch) { batchUprightQuads_ = batch; }
     bool batchUprightQuads() const { return batchUprightQuads_; }
 
-    // A rendered text unused this long (real time) is let go.
+    // A rendered text (or a scaled copy of a sprite) unused this long (real
+    // time) is let go.
     static constexpr std::uint64_t kTextKeepMilliseconds = 3000;
+    // Scaled copies are made up to this size and this many are kept.
+    static constexpr int kMaxSizedPixels = 1024 * 1024;
+    static constexpr size_t kMaxSizedCopies = 256;
 
 private:
     struct Rgba {
@@ -60,6 +79,37 @@ private:
         Rgba mod{255, 255, 255, 255};
         int version = -1;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel's alpha is full
+    };
+    // A full-output picture as last scaled, and what it was made from.
+    struct Backdrop {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool opaque = false;
+        int sprite = -1, version = -1;
+        Rect source, dest;
+        Rgba tint{255, 255, 255, 255};
+        bool flipX = false, flipY = false;
+    };
+    // A sprite scaled (and turned over) to the size it is drawn at, so the
+    // software renderer draws it as a plain blit rather than a filtered
+    // stretch every frame.
+    using SizedKey = std::tuple<int, int, int, int, int, int, int, int, int>;
+    struct Sized {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    struct TextKeyLess {
+        using is_transparent = void;
+        using View = std::tuple<std::string_view, int, std::string_view>;
+        static View Of(const std::tuple<std::string, int, std::string>& k) {
+            return {std::get<0>(k), std::get<1>(k), std::get<2>(k)};
+        }
+        static View Of(const View& v) { return v; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Of(a) < Of(b);
+        }
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;  // null: nothing to show (render failed)
@@ -77,6 +127,11 @@ private:
     void DrawUpright(const DrawQuad& q, Uploaded* tex);  // tex null: a plain rectangle
     void SetMod(Uploaded& tex, Rgba mod);
     void DrawTextItem(const DrawText& t);
+    bool IsBackdrop(const DrawCommand& cmd, int width, int height) const;
+    void PrepareBackdrops(const DrawList& list, int width, int height);
+    void DrawBackdrop(const DrawQuad& q, size_t index);
+    SDL_Texture* SizedCopy(Uploaded& tex, int sprite, const SDL_Rect& src, int w, int h, int flip);
+    void EvictSized(std::uint64_t now);
     void SetClip(const ClipRect& clip);
     void Flush();
     void EvictTexts(std::uint64_t now);
@@ -85,7 +140,11 @@ private:
     SpriteLibrary& sprites_;
     std::shared_ptr<SdlFontMetrics> fonts_;
     std::vector<Uploaded> textures_;
-    std::map<std::tuple<std::string, int, std::string>, RenderedText> texts_;
+    std::map<std::tuple<std::string, int, std::string>, RenderedText, TextKeyLess> texts_;
+    std::vector<Backdrop> backdrops_;
+    std::map<SizedKey, Sized> sized_;
+    bool targets_ = false;  // the renderer can draw into textures
+    std::uint32_t outputFormat_ = 0, textureFormat_ = 0;
     // The batch being gathered: one texture (or none) under one clip.
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;

@@ -25,6 +25,13 @@ Text::Key Text::CurrentKey() const {
             wrap, richText, lineSpacing, r.w,         r.h};
 }
 
+bool Text::Matches(const Key& k, float w, float h) const {
+    return k.width == w && k.height == h && k.fontSize == fontSize && k.sizeMin == fontSizeMin &&
+           k.sizeMax == fontSizeMax && k.autoSize == autoSize && k.wrap == wrap &&
+           k.richText == richText && k.lineSpacing == lineSpacing && k.text == text &&
+           k.font == font;
+}
+
 TextLayout::Settings Text::SettingsAt(int size, float width) const {
     TextLayout::Settings s;
     s.font = font;
@@ -37,9 +44,12 @@ TextLayout::Settings Text::SettingsAt(int size, float width) const {
 }
 
 const TextLayout& Text::layout() {
-    Key k = CurrentKey();
-    if (hasLayout_ && k == key_) return layout_;
-    key_ = k;
+    if (hasLayout_) {
+        Rect r = rectTransform().rect();
+        if (Matches(key_, r.w, r.h)) return layout_;
+    }
+    key_ = CurrentKey();
+    const Key& k = key_;
     hasLayout_ = true;
     if (autoSize) {
         // The largest size that fits; the smallest when none does.
@@ -69,9 +79,9 @@ const TextLayout& Text::layout() {
 }
 
 float Text::preferredWidth() {
-    Key k = CurrentKey();
-    k.width = k.height = 0;
-    if (!hasPrefWidth_ || !(k == prefWidthKey_)) {
+    if (!hasPrefWidth_ || !Matches(prefWidthKey_, 0, 0)) {
+        Key k = CurrentKey();
+        k.width = k.height = 0;
         TextLayout::Settings s = SettingsAt(autoSize ? fontSizeMax : fontSize, 0);
         s.wrap = false;
         prefWidth_ = TextLayout::Build(text, s).width;
@@ -82,9 +92,10 @@ float Text::preferredWidth() {
 }
 
 float Text::preferredHeight() {
-    Key k = CurrentKey();
-    k.height = 0;
-    if (!hasPrefHeight_ || !(k == prefHeightKey_)) {
+    float width = rectTransform().rect().w;
+    if (!hasPrefHeight_ || !Matches(prefHeightKey_, width, 0)) {
+        Key k = CurrentKey();
+        k.height = 0;
         prefHeight_ =
             TextLayout::Build(text, SettingsAt(autoSize ? fontSizeMax : fontSize, k.width)).height;
         prefHeightKey_ = k;

@@ -71,6 +71,9 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey() const;
+    // Whether `k` was made from the current inputs in a rectangle of w x h
+    // (compared in place: asked several times per frame).
+    bool Matches(const Key& k, float w, float h) const;
     TextLayout::Settings SettingsAt(int size, float width) const;
     Color RunColor(const TextLayout::Run& r, Color base) const;
 

@@ -203,3 +203,107 @@ TEST_F(SdlRendererTest, TextRendersOnceAndTakesEachDrawsColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture covering the whole output is scaled once and then copied as it is.
+TEST_F(SdlRendererTest, BackdropIsScaledOnceUntilItsPictureOrPlacementChanges) {
+    int sky = lib.Add("sky", Solid(4, 4, 200, 40, 80))->texture;
+    DrawQuad backdrop = Quad(sky, {-10, -10, kW + 20, kH + 20}, {1, 0.5f, 1, 1});
+    list.Add(backdrop);
+    list.Add(Quad(-1, {10, 10, 10, 10}, {0, 1, 0, 1}));  // drawn over it
+    Render();
+    EXPECT_EQ(renderer->lastStats().backdropRenders, 1);
+    EXPECT_EQ(renderer->lastStats().backdropDraws, 1);
+    EXPECT_EQ(Pixel(100, 50), (Rgb{200, 20, 80}));
+    EXPECT_EQ(Pixel(15, 15), (Rgb{0, 255, 0}));
+
+    Render();
+    EXPECT_EQ(renderer->lastStats().backdropRenders, 0);
+    EXPECT_EQ(renderer->lastStats().backdropDraws, 1);
+    EXPECT_EQ(Pixel(100, 50), (Rgb{200, 20, 80}));
+    EXPECT_EQ(Pixel(15, 15), (Rgb{0, 255, 0}));
+
+    // Its alpha is applied at drawing time: a fade needs no new scaling.
+    std::get<DrawQuad>(list.commands[0].item).color.a = 0.5f;
+    Render();
+    EXPECT_EQ(renderer->lastStats().backdropRenders, 0);
+    EXPECT_NEAR(Pixel(100, 50).r, 100, 2);
+
+    std::get<DrawQuad>(list.commands[0].item).color = {1, 1, 1, 1};
+    Render();
+    EXPECT_EQ(renderer->lastStats().backdropRenders, 1);
+    EXPECT_EQ(Pixel(100, 50), (Rgb{200, 40, 80}));
+
+    lib.Add("sky", Solid(4, 4, 10, 20, 30));
+    Render();
+    EXPECT_EQ(renderer->lastStats().backdropRenders, 1);
+    EXPECT_EQ(Pixel(100, 50), (Rgb{10, 20, 30}));
+
+    // Short of the output on one side: an ordinary quad.
+    std::get<DrawQuad>(list.commands[0].item).dest = {1, -10, kW + 20, kH + 20};
+    Render();
+    EXPECT_EQ(renderer->lastStats().backdropDraws, 0);
+    EXPECT_EQ(Pixel(0, 50), (Rgb{0, 0, 0}));
+    EXPECT_EQ(Pixel(100, 50), (Rgb{10, 20, 30}));
+}
+
+TEST_F(SdlRendererTest, ScaledSpriteIsScaledOncePerDrawnSize) {
+    int tile = lib.Add("tile", Solid(4, 4, 30, 60, 90))->texture;
+    list.Add(Quad(tile, {20, 20, 40, 20}));
+    Render();
+    EXPECT_EQ(renderer->lastStats().sizedRenders, 1);
+    EXPECT_EQ(Pixel(50, 30), (Rgb{30, 60, 90}));
+    EXPECT_EQ(Pixel(65, 30), (Rgb{0, 0, 0}));
+
+    std::get<DrawQuad>(list.commands[0].item).dest = {100, 20, 40, 20};  // moved: same size
+    Render();
+    EXPECT_EQ(renderer->lastStats().sizedRenders, 0);
+    EXPECT_EQ(renderer->lastStats().sizedDraws, 1);
+    EXPECT_EQ(Pixel(110, 30), (Rgb{30, 60, 90}));
+
+    std::get<DrawQuad>(list.commands[0].item).dest = {100, 20, 60, 20};
+    Render();
+    EXPECT_EQ(renderer->lastStats().sizedRenders, 1);
+    EXPECT_EQ(Pixel(155, 30), (Rgb{30, 60, 90}));
+}
+
+// A window that changes size gets its backdrop scaled again for the new size.
+TEST(SdlRendererWindow, BackdropIsScaledAgainForANewWindowSize) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("backdrop", 0, 0, 200, 100, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        engine::SpriteLibrary lib;
+        int sky = lib.Add("sky", Solid(4, 4, 90, 90, 200))->texture;
+        engine::SdlRenderer renderer(sdl, lib);
+        auto frame = [&](int w, int h) {
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(sdl, &ow, &oh);
+            EXPECT_EQ(ow, w);
+            EXPECT_EQ(oh, h);
+            DrawList list;
+            DrawQuad q;
+            q.texture = sky;
+            q.source = {0, 0, 4, 4};
+            q.dest = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+            list.Add(q);
+            renderer.Draw(list);
+            return renderer.lastStats().backdropRenders;
+        };
+        EXPECT_EQ(frame(200, 100), 1);
+        EXPECT_EQ(frame(200, 100), 0);
+        SDL_SetWindowSize(window, 320, 160);
+        SDL_PumpEvents();
+        EXPECT_EQ(frame(320, 160), 1);
+        EXPECT_EQ(frame(320, 160), 0);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace

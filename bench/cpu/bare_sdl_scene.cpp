@@ -1,0 +1,88 @@
+// The same picture as a game scene, shown by a bare SDL program: a window,
+// the scene's background, sprites and texts drawn with plain SDL calls and no
+// game logic, at 60 frames a second. The picture is taken once from the game
+// run headless (not measured); the measured stretch is only the SDL loop.
+//
+//   bare_sdl_scene --scene Title|Main [--seconds 10] [--redraw every|once]
+//
+// "every" draws and presents each frame (a screen in motion); "once" draws
+// when the window shows or changes and otherwise only waits for events.
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bench/bare_frame.h"
+#include "bench/battle_driver.h"
+#include "bench/cpu/cpu_window.h"
+#include "bench/headless_game.h"
+#include "engine/render/drawable.h"
+
+int main(int argc, char** argv) {
+    std::string scene = "Title", redraw = "every";
+    double seconds = 10;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--scene" && i + 1 < argc) scene = argv[++i];
+        else if (a == "--seconds" && i + 1 < argc) seconds = std::stod(argv[++i]);
+        else if (a == "--redraw" && i + 1 < argc) redraw = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: bare_sdl_scene --scene NAME [--seconds S] [--redraw every|once]\n");
+            return 2;
+        }
+    }
+    using bench_support::HeadlessGame;
+    HeadlessGame game;
+    if (!game.Open(scene)) return 1;
+    if (scene == "Main") {
+        bench_support::BattleDriver battle(game);
+        if (!battle.WaitForPlayerTurn()) return 1;
+    }
+    game.RunFor(2);
+    engine::DrawList list;
+    engine::RenderWorld::Instance().BuildFrame(list);
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          HeadlessGame::kWidth, HeadlessGame::kHeight,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return 1;
+    // Presented the way the game presents (see SdlPlatform).
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return 1;
+    long frames = 0, presents = 0;
+    {
+        bench_support::BareFrame frame(renderer, list, game.fonts(), HeadlessGame::kHeight);
+        const bool every = redraw == "every";
+        bool dirty = true;
+        bench_support::CpuWindow cpu;
+        const Uint64 freq = SDL_GetPerformanceFrequency(), step = freq / 60;
+        Uint64 next = SDL_GetPerformanceCounter();
+        while (cpu.wallSeconds() < seconds) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                    dirty = true;
+            if (every || dirty) {
+                frame.Draw();
+                SDL_RenderPresent(renderer);
+                ++presents;
+                dirty = false;
+            }
+            ++frames;
+            next += step;
+            Uint64 now = SDL_GetPerformanceCounter();
+            if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / freq));
+            else next = now;
+        }
+        cpu.Print(frames, presents);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
