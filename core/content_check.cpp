@@ -121,7 +121,7 @@ private:
         for (const auto& path : files) {
             const std::string file = path.filename().string();
             std::string error;
-            const auto doc = engine::ReadJsonFile(path, &error);
+            auto doc = engine::ReadJsonFile(path, &error);
             if (!doc) {
                 Add(file, "", "", error);
                 continue;
@@ -175,6 +175,7 @@ private:
                     Add(file, record, "labels",
                         "names no record kind (card, skill, enhancer, squad, event, enemy)");
             }
+            engine::KeepParsedJson(path, std::move(*doc));  // the catalogue reads it next
         }
     }
 
@@ -312,7 +313,7 @@ private:
         for (const auto& path : files) {
             const std::string file = path.filename().string();
             std::string error;
-            const auto doc = engine::ReadJsonFile(path, &error);
+            auto doc = engine::ReadJsonFile(path, &error);
             if (!doc) {
                 Add(file, "", "", error);
                 continue;
@@ -330,6 +331,7 @@ private:
                     Add(file, "", "terms." + it.key(), "expected a text");
             }
             languages_.push_back(std::move(language));
+            engine::KeepParsedJson(path, std::move(*doc));  // the localisation reads it next
         }
     }
 

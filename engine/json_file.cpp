@@ -1,11 +1,65 @@
 #include "engine/json_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
 
 namespace engine {
+namespace {
+
+// What a file looked like when it was parsed: a changed file is parsed again.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+    std::error_code ec;
+    FileStamp stamp{std::filesystem::file_size(path, ec), {}};
+    if (ec) return std::nullopt;
+    stamp.written = std::filesystem::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    return stamp;
+}
+
+struct Kept {
+    FileStamp stamp;
+    nlohmann::json doc;
+};
+
+std::mutex& KeptMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, Kept>& KeptDocs() {
+    static std::map<std::string, Kept> docs;
+    return docs;
+}
+
+}  // namespace
+
+void KeepParsedJson(const std::filesystem::path& path, nlohmann::json doc) {
+    auto stamp = StampOf(path);
+    if (!stamp) return;
+    std::lock_guard lock(KeptMutex());
+    KeptDocs()[path.lexically_normal().string()] = {*stamp, std::move(doc)};
+}
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, std::string* error) {
+    {
+        std::lock_guard lock(KeptMutex());
+        auto& docs = KeptDocs();
+        auto kept = docs.find(path.lexically_normal().string());
+        if (kept != docs.end()) {
+            Kept taken = std::move(kept->second);
+            docs.erase(kept);  // taken once: a later reader parses afresh
+            if (StampOf(path) == taken.stamp) return std::move(taken.doc);
+        }
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot be read";

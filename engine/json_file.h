@@ -12,6 +12,11 @@ namespace engine {
 // in `error` ("cannot be read", or "not valid JSON (<the parser's message>)").
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, std::string* error);
 
+// Hands a parsed file back: the next ReadJsonFile of the same file, if it has
+// not changed since, takes this document instead of parsing again (the
+// content check and the loaders read the same files at start).
+void KeepParsedJson(const std::filesystem::path& path, nlohmann::json doc);
+
 // The .json files directly in `folder`, sorted by file name (byte order);
 // empty when the folder cannot be read.
 std::vector<std::filesystem::path> ListJsonFiles(const std::filesystem::path& folder);

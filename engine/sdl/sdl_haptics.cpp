@@ -29,13 +29,19 @@ Pulse PulseFor(HapticPreset preset) {
 
 }  // namespace
 
-SdlHaptics::SdlHaptics() {
+// The controller and haptic subsystems start at the first pulse: scanning the
+// devices costs the game's start a few milliseconds for what may never be used.
+SdlHaptics::SdlHaptics() = default;
+
+bool SdlHaptics::Initialise() {
+    if (tried_) return initialised_;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) != 0) {
         Log::Warning(std::string("No haptics: ") + SDL_GetError());
-        return;
+        return false;
     }
     initialised_ = true;
-    Open();
+    return true;
 }
 
 SdlHaptics::~SdlHaptics() {
@@ -70,7 +76,7 @@ void SdlHaptics::Close() {
 }
 
 void SdlHaptics::Play(HapticPreset preset) {
-    if (!initialised_) return;
+    if (!Initialise()) return;
     // A controller unplugged since: drop it and look again.
     if (controller_ && !SDL_GameControllerGetAttached(controller_)) Close();
     if (!controller_ && !haptic_) Open();

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "engine/log.h"
@@ -18,25 +17,33 @@ std::optional<Image> SdlImageLoader::operator()(const std::string& path) const {
         Log::Warning("Image could not be read: " + path + " (" + IMG_GetError() + ")");
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
+    // Pixel conversion knows no palettes: those go through a surface first.
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            Log::Warning("Image could not be read: " + path + " (" + SDL_GetError() + ")");
+            return std::nullopt;
+        }
+        loaded = rgba;
+    }
+    // Straight into the picture's own buffer: a second full-size copy costs
+    // a large picture thousands of fresh pages at start.
+    Image image;
+    image.width = loaded->w;
+    image.height = loaded->h;
+    image.rgba.resize(static_cast<size_t>(loaded->w) * static_cast<size_t>(loaded->h) * 4);
+    SDL_LockSurface(loaded);
+    const int converted = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels,
+                                            loaded->pitch, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                                            loaded->w * 4);
+    SDL_UnlockSurface(loaded);
+    if (converted != 0) {
         Log::Warning("Image could not be read: " + path + " (" + SDL_GetError() + ")");
+        SDL_FreeSurface(loaded);
         return std::nullopt;
     }
-    Image image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
-    SDL_LockSurface(rgba);
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[static_cast<size_t>(y) * row],
-                    static_cast<const unsigned char*>(rgba->pixels) +
-                        static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                    row);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
     return image;
 }
 

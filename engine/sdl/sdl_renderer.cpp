@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstddef>
 #include <numbers>
 
@@ -39,7 +40,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites,
     // there upright quads go out one by one as copies and fills.
     SDL_RendererInfo info{};
     bool gotInfo = SDL_GetRendererInfo(renderer_, &info) == 0;
-    batchUprightQuads_ = !(gotInfo && (info.flags & SDL_RENDERER_SOFTWARE));
+    software_ = gotInfo && (info.flags & SDL_RENDERER_SOFTWARE);
+    batchUprightQuads_ = !software_;
     targets_ = gotInfo && (info.flags & SDL_RENDERER_TARGETTEXTURE);
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     SetOutputFormat(window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888});
@@ -155,7 +157,10 @@ SdlRenderer::Uploaded* SdlRenderer::TextureFor(int texture) {
             up.texture = nullptr;
         }
         if (!up.texture) {
-            up.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC,
+            // In software a streaming texture's pixels are the surface itself, so
+            // an upload converts straight into it, without a buffer between.
+            up.texture = SDL_CreateTexture(renderer_, textureFormat_,
+                                           software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                            image.width, image.height);
             if (!up.texture) return nullptr;
             SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
@@ -167,16 +172,27 @@ SdlRenderer::Uploaded* SdlRenderer::TextureFor(int texture) {
             Flush();  // quads queued before the change draw the old pixels
         }
         const void* pixels = image.rgba.data();
-        std::vector<std::uint8_t> converted;  // uploads are rare: not kept
-        if (textureFormat_ != SDL_PIXELFORMAT_RGBA32) {
-            converted.resize(image.rgba.size());
-            SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, pixels,
-                              image.width * 4, textureFormat_, converted.data(), image.width * 4);
-            pixels = converted.data();
+        void* locked = nullptr;
+        int lockedPitch = 0;
+        if (software_ && SDL_LockTexture(up.texture, nullptr, &locked, &lockedPitch) == 0) {
+            SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, pixels, image.width * 4,
+                              textureFormat_, locked, lockedPitch);
+            SDL_UnlockTexture(up.texture);
+        } else {
+            // Uploads are rare: not kept, and not zero-filled before the conversion fills it.
+            std::unique_ptr<std::uint8_t[]> converted;
+            if (textureFormat_ != SDL_PIXELFORMAT_RGBA32) {
+                converted.reset(new std::uint8_t[image.rgba.size()]);
+                SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, pixels,
+                                  image.width * 4, textureFormat_, converted.get(), image.width * 4);
+                pixels = converted.get();
+            }
+            SDL_UpdateTexture(up.texture, nullptr, pixels, image.width * 4);
         }
-        SDL_UpdateTexture(up.texture, nullptr, pixels, image.width * 4);
-        up.opaque = true;
-        for (size_t i = 3; i < image.rgba.size() && up.opaque; i += 4) up.opaque = image.rgba[i] == 255;
+        // No early exit, so the compiler can scan many pixels at a time.
+        std::uint8_t alpha = 255;
+        for (size_t i = 3; i < image.rgba.size(); i += 4) alpha &= image.rgba[i];
+        up.opaque = alpha == 255;
         up.version = version;
         ++stats_.uploads;
     }

@@ -145,6 +145,7 @@ private:
     std::map<SizedKey, Sized> sized_;
     bool targets_ = false;  // the renderer can draw into textures
     std::uint32_t outputFormat_ = 0, textureFormat_ = 0;
+    bool software_ = false;  // SDL's software renderer
     // The batch being gathered: one texture (or none) under one clip.
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
