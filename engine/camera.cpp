@@ -6,10 +6,25 @@
 
 namespace engine {
 
-Camera* Camera::main() {
+namespace {
+int scopes = 0;
+Camera* scoped = nullptr;
+
+Camera* LookUpMain() {
     if (GameObject* g = World::Instance().FindWithTag("MainCamera"))
         if (auto* c = g->GetComponent<Camera>()) return c;
     return FindObjectOfType<Camera>();
+}
+}  // namespace
+
+Camera* Camera::main() { return scopes > 0 ? scoped : LookUpMain(); }
+
+MainCameraScope::MainCameraScope() {
+    if (scopes++ == 0) scoped = LookUpMain();
+}
+
+MainCameraScope::~MainCameraScope() {
+    if (--scopes == 0) scoped = nullptr;
 }
 
 float Camera::aspect() const {

@@ -21,4 +21,15 @@ public:
     float aspect() const;
 };
 
+// While one lives, Camera::main() answers from a single lookup: building a
+// frame asks for it once per drawable, and nothing is created or destroyed
+// while a frame is drawn.
+class MainCameraScope {
+public:
+    MainCameraScope();
+    ~MainCameraScope();
+    MainCameraScope(const MainCameraScope&) = delete;
+    MainCameraScope& operator=(const MainCameraScope&) = delete;
+};
+
 }  // namespace engine

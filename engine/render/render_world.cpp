@@ -37,6 +37,7 @@ void RenderWorld::Build(DrawList& out) {
 }
 
 void RenderWorld::BuildFrame(DrawList& out) {
+    const MainCameraScope camera;
     out.commands.clear();
     if (Camera* cam = Camera::main()) out.clearColor = cam->backgroundColor;
     Build(out);
