@@ -39,26 +39,40 @@ std::map<std::string, Kept>& KeptDocs() {
     static std::map<std::string, Kept> docs;
     return docs;
 }
+// How each file looked just before its last parse: a document handed back
+// belongs to that version, even if the file changed while it was read.
+std::map<std::string, FileStamp>& ReadStamps() {
+    static std::map<std::string, FileStamp> stamps;
+    return stamps;
+}
 
 }  // namespace
 
 void KeepParsedJson(const std::filesystem::path& path, nlohmann::json doc) {
-    auto stamp = StampOf(path);
-    if (!stamp) return;
+    const std::string key = path.lexically_normal().string();
     std::lock_guard lock(KeptMutex());
-    KeptDocs()[path.lexically_normal().string()] = {*stamp, std::move(doc)};
+    auto read = ReadStamps().find(key);
+    if (read == ReadStamps().end()) return;  // not parsed here: its version is unknown
+    KeptDocs()[key] = {read->second, std::move(doc)};
+    ReadStamps().erase(read);
 }
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, std::string* error) {
+    const std::string key = path.lexically_normal().string();
+    const std::optional<FileStamp> stamp = StampOf(path);
     {
         std::lock_guard lock(KeptMutex());
         auto& docs = KeptDocs();
-        auto kept = docs.find(path.lexically_normal().string());
+        auto kept = docs.find(key);
         if (kept != docs.end()) {
             Kept taken = std::move(kept->second);
             docs.erase(kept);  // taken once: a later reader parses afresh
-            if (StampOf(path) == taken.stamp) return std::move(taken.doc);
+            if (stamp == taken.stamp) return std::move(taken.doc);
         }
+        if (stamp)
+            ReadStamps()[key] = *stamp;
+        else
+            ReadStamps().erase(key);
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {

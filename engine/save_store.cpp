@@ -97,6 +97,7 @@ class StatementUse {
 public:
     explicit StatementUse(sqlite3_stmt* s) : s_(s) {}
     ~StatementUse() {
+        if (!s_) return;  // a store whose statements never prepared
         sqlite3_reset(s_);
         sqlite3_clear_bindings(s_);
     }
@@ -210,6 +211,13 @@ struct SaveStore::Impl {
                commit.Prepare(db, "COMMIT") && rollback.Prepare(db, "ROLLBACK");
     }
 
+    bool CreateTable() {
+        return Query(db,
+                     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, "
+                     "value BLOB)",
+                     nullptr);
+    }
+
     enum class OpenResult { Ok, Damaged, Busy };
 
     // Opens and checks the store at `where`. On failure the connection is closed and
@@ -254,12 +262,7 @@ struct SaveStore::Impl {
             sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
             sqlite3_wal_hook(db, &Impl::OnWalCommit, this);
         }
-        if (!Query(db,
-                   "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, "
-                   "value BLOB)",
-                   nullptr)) {
-            return fail(sqlite3_errmsg(db));
-        }
+        if (!CreateTable()) return fail(sqlite3_errmsg(db));
         if (!PrepareStatements()) return fail(sqlite3_errmsg(db));
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return OpenResult::Ok;
@@ -306,10 +309,14 @@ struct SaveStore::Impl {
             if (copy) sqlite3_backup_step(copy, -1);
             if (!copy || sqlite3_backup_finish(copy) != SQLITE_OK)
                 Log::Warning("Save store " + path.string() + " could not be copied into memory");
-            // The copy replaced the schema the statements were prepared on.
-            if (!PrepareStatements())
+            // The copy replaced the schema the statements were prepared on, and a
+            // store without its table (an empty file) brought none.
+            if (!CreateTable() || !PrepareStatements()) {
                 Log::Error(std::string("Save store copy in memory is unusable: ") +
-                           sqlite3_errmsg(db));
+                           sqlite3_errmsg(db) + "; playing on with an empty one");
+                Close();
+                OpenMemory();
+            }
         }
         sqlite3_close_v2(file);
     }
@@ -457,7 +464,10 @@ struct SaveStore::Impl {
         int rc = sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal);
         if (rc == SQLITE_OK && wal && wal->pMethods)
             rc = wal->pMethods->xSync(wal, SQLITE_SYNC_NORMAL);
-        if (rc != SQLITE_OK) Log::Error("Save store could not sync " + path.string() + "-wal");
+        if (rc != SQLITE_OK) {
+            Log::Error("Save store could not sync " + path.string() + "-wal");
+            NoteTrouble("the save could not be written to the disk");
+        }
     }
 
     // Called before every real write: opens the batch's transaction on its first

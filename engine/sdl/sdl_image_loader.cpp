@@ -17,8 +17,9 @@ std::optional<Image> SdlImageLoader::operator()(const std::string& path) const {
         Log::Warning("Image could not be read: " + path + " (" + IMG_GetError() + ")");
         return std::nullopt;
     }
-    // Pixel conversion knows no palettes: those go through a surface first.
-    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+    // Pixel conversion knows no palettes and no transparent colour key: those
+    // go through a surface first.
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) || SDL_HasColorKey(loaded)) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         if (!rgba) {

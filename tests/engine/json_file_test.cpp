@@ -36,17 +36,34 @@ TEST_F(JsonFileTest, ReadsAndReportsWhatIsWrong) {
 }
 
 // A document handed back is what the next reader of the unchanged file gets,
-// once; a file changed since is parsed afresh.
+// once; a file changed since it was parsed, even while it was being handed
+// back, is parsed afresh.
 TEST_F(JsonFileTest, AKeptDocumentIsTakenOnceAndOnlyWhileTheFileIsUnchanged) {
     const fs::path path = Write("kept.json", R"({"from": "file"})");
+    auto touch = [&](const std::string& text) {
+        Write("kept.json", text);
+        fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
+    };
+    auto from = [&] { return (*engine::ReadJsonFile(path, nullptr))["from"].get<std::string>(); };
+
+    EXPECT_EQ(from(), "file");
     engine::KeepParsedJson(path, nlohmann::json{{"from", "kept"}});
-    EXPECT_EQ((*engine::ReadJsonFile(path, nullptr))["from"], "kept");
-    EXPECT_EQ((*engine::ReadJsonFile(path, nullptr))["from"], "file");
+    EXPECT_EQ(from(), "kept");
+    EXPECT_EQ(from(), "file");
 
     engine::KeepParsedJson(path, nlohmann::json{{"from", "kept"}});
-    Write("kept.json", R"({"from": "edited"})");
-    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
-    EXPECT_EQ((*engine::ReadJsonFile(path, nullptr))["from"], "edited");
+    touch(R"({"from": "edited"})");
+    EXPECT_EQ(from(), "edited");
+
+    // Changed after the parse, before the hand-back.
+    touch(R"({"from": "edited again"})");
+    engine::KeepParsedJson(path, nlohmann::json{{"from", "kept"}});
+    EXPECT_EQ(from(), "edited again");
+
+    // Never parsed: nothing to vouch for the document.
+    const fs::path other = Write("other.json", R"({"from": "file"})");
+    engine::KeepParsedJson(other, nlohmann::json{{"from", "kept"}});
+    EXPECT_EQ((*engine::ReadJsonFile(other, nullptr))["from"], "file");
 }
 
 }  // namespace

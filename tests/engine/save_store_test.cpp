@@ -341,6 +341,10 @@ TEST_F(SaveStoreTest, SqliteErrorsAtRunTimeAreLoggedNotThrown) {
 TEST_F(SaveStoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndPlaysOnInMemory) {
     const fs::path blocker = dir_ / "blocker";
     WriteBytes(blocker, "not a folder");
+    // SQLite takes an empty file for an empty store, one without the table.
+    fs::create_directories(dir_ / "empty");
+    const fs::path empty = dir_ / "empty" / "save.db";
+    WriteBytes(empty, "");
     {
         SaveStore seed(StorePath());
         seed.Save("gold", 40);
@@ -354,6 +358,7 @@ TEST_F(SaveStoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndPlaysOnInMemory)
     const Case cases[] = {
         {"a folder that is a file", blocker / "save.db", SaveStore::Mode::ReadWrite, 0},
         {"a read-only store", StorePath(), SaveStore::Mode::ReadOnly, 40},
+        {"an empty read-only store", empty, SaveStore::Mode::ReadOnly, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -378,6 +383,7 @@ TEST_F(SaveStoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndPlaysOnInMemory)
         EXPECT_EQ(store.WriteTrouble()->folder, c.path.parent_path());
         EXPECT_EQ(ReadBytes(blocker), "not a folder");
         EXPECT_EQ(ReadBytes(StorePath()), before);
+        EXPECT_EQ(ReadBytes(empty), "");
     }
     SaveStore reopened(StorePath());
     EXPECT_EQ(reopened.LoadInt("gold"), 40);
