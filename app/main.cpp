@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         std::cerr << "app: " << *error << "\n";
         return opt.dataDir ? 2 : 1;
     }
-    const ContentSources content{engine::ContentDir(), engine::AssetDir() / "sprites"};
+    const ContentSources content{engine::ContentDir(), engine::SpriteDir()};
     if (opt.checkContent) {
         const auto findings = CheckContent(content);
         for (const auto& f : findings) std::cerr << FormatFinding(f) << "\n";

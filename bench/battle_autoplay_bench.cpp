@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/memory_meter.h"
+#include "engine/paths.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
 #include "engine/sdl/sdl_font_metrics.h"
@@ -21,7 +22,7 @@ void BM_BattleAutoplayed(benchmark::State& state) {
     engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
     auto& sprites = engine::SpriteLibrary::Instance();
     sprites.SetImageLoader(engine::SdlImageLoader{});
-    sprites.SetSearchPath(std::string(DICESQUAD_ASSET_DIR) + "/sprites");
+    sprites.SetSearchPath(engine::SpriteDir().string());
     {
         autoplay::AutoplayConfig config;
         config.seed = 2027;

@@ -44,7 +44,7 @@ HeadlessGame::HeadlessGame(std::uint64_t seed, fs::path saveDir) : dir_(std::mov
     engine::FontMetrics::Set(fonts_);
     auto& sprites = engine::SpriteLibrary::Instance();
     sprites.SetImageLoader(engine::SdlImageLoader{});
-    sprites.SetSearchPath((engine::AssetDir() / "sprites").string());
+    sprites.SetSearchPath(engine::SpriteDir().string());
     app_ = std::make_unique<engine::Application>(platform_);
     engine::Clock::SetSource([] { return engine::Time::unscaledTime(); });
 }

@@ -15,6 +15,7 @@
 #include "engine/engine_state.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/paths.h"
 #include "engine/render/drawable.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
@@ -99,7 +100,7 @@ struct TitleScene {
         auto& lib = engine::SpriteLibrary::Instance();
         lib.Clear();
         lib.SetImageLoader(engine::SdlImageLoader{});
-        lib.SetSearchPath(std::string(DICESQUAD_ASSET_DIR) + "/sprites");
+        lib.SetSearchPath(engine::SpriteDir().string());
         app = std::make_unique<engine::Application>(platform);
         scenes::RegisterScenes();
         engine::SceneManager::Instance().LoadScene("Title");

@@ -91,6 +91,8 @@ fs::path ContentDir() {
     return *s.content;
 }
 
+fs::path SpriteDir() { return AssetDir() / "sprites"; }
+
 fs::path AssetDir() {
     State& s = Current();
     std::lock_guard lock(s.mutex);

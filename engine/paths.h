@@ -36,6 +36,8 @@ PathLookup FindAssetDir(const std::filesystem::path& exeDir);
 // whoever reads them name a real expected place.
 std::filesystem::path ContentDir();
 std::filesystem::path AssetDir();
+// The generated pictures: AssetDir()/sprites.
+std::filesystem::path SpriteDir();
 void SetContentDir(std::filesystem::path dir);
 void SetAssetDir(std::filesystem::path dir);
 

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     engine::Random::Seed(2027);
     engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
     engine::SpriteLibrary::Instance().SetImageLoader(engine::SdlImageLoader{});
-    engine::SpriteLibrary::Instance().SetSearchPath((engine::AssetDir() / "sprites").string());
+    engine::SpriteLibrary::Instance().SetSearchPath(engine::SpriteDir().string());
 
     engine::SdlPlatform platform("Dice Squad", 1280, 720);
     if (!platform.ok()) return 1;

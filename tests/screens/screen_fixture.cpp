@@ -22,7 +22,7 @@ void ScreenFixture::SetUp() {
     auto& sprites = engine::SpriteLibrary::Instance();
     sprites.Clear();
     sprites.SetImageLoader(engine::SdlImageLoader{});
-    sprites.SetSearchPath((engine::AssetDir() / "sprites").string());
+    sprites.SetSearchPath(engine::SpriteDir().string());
     battleKind_ = BattleData::currentBattle;
 }
 

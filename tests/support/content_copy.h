@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/content_check.h"
+#include "engine/paths.h"
 #include "support/app_fixture.h"
 
 namespace testing_support {
@@ -20,7 +21,7 @@ public:
     const std::filesystem::path& root() const { return dir_.path(); }
     // The shipped pictures: the copy shares them.
     ContentSources sources() const {
-        return {root(), std::filesystem::path(DICESQUAD_ASSET_DIR) / "sprites"};
+        return {root(), engine::SpriteDir()};
     }
     // A file under data/, e.g. "records/enemies.json".
     std::filesystem::path File(const std::string& relative) const { return Data() / relative; }

@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         return opt.dataDir ? 2 : 1;
     }
     // Broken content plays no battle: every result would be meaningless.
-    const auto findings = CheckContent({engine::ContentDir(), engine::AssetDir() / "sprites"});
+    const auto findings = CheckContent({engine::ContentDir(), engine::SpriteDir()});
     for (const auto& f : findings) std::cerr << "content: " << FormatFinding(f) << "\n";
     if (!findings.empty()) return 1;
     opt.config.checkInvariants = true;
