@@ -50,20 +50,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites,
     static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 }
 
-SdlRenderer::~SdlRenderer() {
-    for (Uploaded& t : textures_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : texts_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
-    ForgetTargets();
-}
+SdlRenderer::~SdlRenderer() { ForgetTextures(); }
 
 void SdlRenderer::SetOutputFormat(std::uint32_t format) {
     if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
     if (format == outputFormat_) return;
     outputFormat_ = format;
     textureFormat_ = WithAlpha(format);
-    // Everything made in the old layout is made again.
+    ForgetTextures();  // everything made in the old layout is made again
+}
+
+void SdlRenderer::ForgetTextures() {
     for (Uploaded& t : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     textures_.clear();

@@ -71,6 +71,8 @@ public:
     static constexpr size_t kMaxSizedCopies = 256;
 
 private:
+    // Every texture, text and target made so far goes.
+    void ForgetTextures();
     struct Rgba {
         std::uint8_t r, g, b, a;
     };
