@@ -110,14 +110,11 @@ private:
         return oneFile ? first : kRecordsFolder;
     }
 
-    // The catalogue's file format, checked record by record.
-    void ReadRecordFiles() {
-        // A missing folder lists no file either.
-        const auto files = engine::ListJsonFiles(sources_.root / "data" / "records");
-        if (files.empty())
-            Add(kRecordsFolder, "", "",
-                "holds no .json record file (under " + sources_.root.string() + ")");
-        std::map<std::string, std::string> fileOfName;
+    // Reads each file and hands its document to `check` with the file's name;
+    // a file that does not parse is a finding. The catalogue and the
+    // localisation read the same files next, so the documents go back to them.
+    template <class Check>
+    void EachFile(const std::vector<std::filesystem::path>& files, Check check) {
         for (const auto& path : files) {
             const std::string file = path.filename().string();
             std::string error;
@@ -126,11 +123,25 @@ private:
                 Add(file, "", "", error);
                 continue;
             }
-            if (!doc->is_object() || !doc->contains("records") || !(*doc)["records"].is_array()) {
+            check(file, *doc);
+            engine::KeepParsedJson(path, std::move(*doc));
+        }
+    }
+
+    // The catalogue's file format, checked record by record.
+    void ReadRecordFiles() {
+        // A missing folder lists no file either.
+        const auto files = engine::ListJsonFiles(sources_.root / "data" / "records");
+        if (files.empty())
+            Add(kRecordsFolder, "", "",
+                "holds no .json record file (under " + sources_.root.string() + ")");
+        std::map<std::string, std::string> fileOfName;
+        EachFile(files, [&](const std::string& file, const json& doc) {
+            if (!doc.is_object() || !doc.contains("records") || !doc["records"].is_array()) {
                 Add(file, "", "records", "expected an object with a \"records\" list");
-                continue;
+                return;
             }
-            const auto& list = (*doc)["records"];
+            const auto& list = doc["records"];
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const json& r = list[i];
                 std::string record = "#" + std::to_string(i);
@@ -175,8 +186,7 @@ private:
                     Add(file, record, "labels",
                         "names no record kind (card, skill, enhancer, squad, event, enemy)");
             }
-            engine::KeepParsedJson(path, std::move(*doc));  // the catalogue reads it next
-        }
+        });
     }
 
     void ParseRecords() {
@@ -310,18 +320,11 @@ private:
             Add(kTextsFolder, "", "", "holds no language file");
             return;
         }
-        for (const auto& path : files) {
-            const std::string file = path.filename().string();
-            std::string error;
-            auto doc = engine::ReadJsonFile(path, &error);
-            if (!doc) {
-                Add(file, "", "", error);
-                continue;
-            }
-            auto terms = doc->is_object() ? doc->find("terms") : doc->end();
-            if (!doc->is_object() || terms == doc->end() || !terms->is_object()) {
+        EachFile(files, [&](const std::string& file, const json& doc) {
+            auto terms = doc.is_object() ? doc.find("terms") : doc.end();
+            if (!doc.is_object() || terms == doc.end() || !terms->is_object()) {
                 Add(file, "", "terms", "expected an object of terms");
-                continue;
+                return;
             }
             Language language{file, {}};
             for (auto it = terms->begin(); it != terms->end(); ++it) {
@@ -331,8 +334,7 @@ private:
                     Add(file, "", "terms." + it.key(), "expected a text");
             }
             languages_.push_back(std::move(language));
-            engine::KeepParsedJson(path, std::move(*doc));  // the localisation reads it next
-        }
+        });
     }
 
     void Term(const engine::AssetRecord& rec, const std::string& field, const std::string& term) {
