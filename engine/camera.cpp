@@ -17,7 +17,9 @@ Camera* LookUpMain() {
 }
 }  // namespace
 
-Camera* Camera::main() { return scopes > 0 ? scoped : LookUpMain(); }
+Camera* Camera::main() {
+    return scopes > 0 ? scoped : LookUpMain();
+}
 
 MainCameraScope::MainCameraScope() {
     if (scopes++ == 0) scoped = LookUpMain();

@@ -91,7 +91,9 @@ fs::path ContentDir() {
     return *s.content;
 }
 
-fs::path SpriteDir() { return AssetDir() / "sprites"; }
+fs::path SpriteDir() {
+    return AssetDir() / "sprites";
+}
 
 fs::path AssetDir() {
     State& s = Current();

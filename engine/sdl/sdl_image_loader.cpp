@@ -35,9 +35,9 @@ std::optional<Image> SdlImageLoader::operator()(const std::string& path) const {
     image.height = loaded->h;
     image.rgba.resize(static_cast<size_t>(loaded->w) * static_cast<size_t>(loaded->h) * 4);
     SDL_LockSurface(loaded);
-    const int converted = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels,
-                                            loaded->pitch, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                                            loaded->w * 4);
+    const int converted =
+        SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels,
+                          loaded->pitch, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), loaded->w * 4);
     SDL_UnlockSurface(loaded);
     if (converted != 0) {
         Log::Warning("Image could not be read: " + path + " (" + SDL_GetError() + ")");
