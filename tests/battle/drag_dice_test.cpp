@@ -22,6 +22,7 @@
 #include "engine/input.h"
 #include "scenes/board_templates.h"
 #include "support/app_fixture.h"
+#include "support/main_camera.h"
 
 namespace {
 
@@ -72,9 +73,7 @@ protected:
         AppFixture::SetUp();
         engine::Screen::SetSize(1280, 720);
         engine::BuildScope scope;
-        auto& cam = GameObject::Create("Camera");
-        cam.SetTag("MainCamera");
-        camera = &cam.AddComponent<engine::Camera>();
+        camera = &testing_support::AddMainCamera(5);
         GameObject::Create("CardAction").AddComponent<CardAction>();
         auto& sounds = GameObject::Create("SoundManager").AddComponent<SoundManager>();
         for (const char* n : {"DragDice", "PlaceDice", "RollDice"}) {

@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "support/app_fixture.h"
+#include "support/main_camera.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ protected:
         AppFixture::SetUp();
         RunFrames(1);
         engine::BuildScope scope;
-        auto& cam = GameObject::Create("Main Camera");
-        cam.SetTag("MainCamera");
-        camera = &cam.AddComponent<engine::Camera>();
-        camera->orthographicSize = 5;
+        camera = &testing_support::AddMainCamera(5);
 
         auto& sounds = GameObject::Create("SoundManager").AddComponent<SoundManager>();
         SoundManager::Sound swap;

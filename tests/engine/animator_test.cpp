@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/screen_shake.h"
 #include "support/app_fixture.h"
+#include "support/main_camera.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ TEST_F(AnimatorMotions, DeadFlagTipsTheBodyOverAndStopsLaterMotions) {
 }
 
 TEST_F(AnimatorMotions, ScreenShakeMovesTheCameraAndSettlesBackAtRest) {
-    auto& cam = GameObject::Create("cam");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<engine::Camera>();
+    auto& cam = testing_support::AddMainCamera(5).gameObject();
     engine::ScreenShakePlayer shake;
     shake.Play();
     shake.Play();  // a second shake finishes the first at rest before starting

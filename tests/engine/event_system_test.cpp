@@ -10,6 +10,7 @@
 #include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "support/app_fixture.h"
+#include "support/main_camera.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ protected:
         AppFixture::SetUp();
         g_log = &events;
         engine::Screen::SetSize(1280, 720);
-        auto& cam = GameObject::Create("cam");
-        cam.SetTag("MainCamera");
-        cam.AddComponent<engine::Camera>().orthographicSize = 5;  // 72 px per unit
+        testing_support::AddMainCamera(5);  // 72 px per unit
     }
     void TearDown() override {
         AppFixture::TearDown();

@@ -17,6 +17,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "support/app_fixture.h"
+#include "support/main_camera.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ protected:
         engine::Screen::SetSize(800, 600);
         engine::FontMetrics::Set(nullptr);
         engine::SpriteLibrary::Instance().Clear();
-        auto& cam = GameObject::Create("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.transform().SetPosition({1, 0, -10});
-        cam.AddComponent<engine::Camera>().orthographicSize = 3;
+        testing_support::AddMainCamera(3).transform().SetPosition({1, 0, -10});
         engine::Image image;
         image.width = 50;
         image.height = 100;

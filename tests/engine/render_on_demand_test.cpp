@@ -16,6 +16,7 @@
 #include "engine/time.h"
 #include "engine/transform_tweens.h"
 #include "support/app_fixture.h"
+#include "support/main_camera.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ protected:
         engine::Screen::SetSize(800, 600);
         engine::FontMetrics::Set(nullptr);
         engine::SpriteLibrary::Instance().Clear();
-        auto& cam = GameObject::Create("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.AddComponent<engine::Camera>().orthographicSize = 3;
+        testing_support::AddMainCamera(3);
         engine::SpriteLibrary::Instance().Add("dot", Filled(200));
         auto& s = GameObject::Create("Dot");
         sprite = &s.AddComponent<engine::SpriteRenderer>();

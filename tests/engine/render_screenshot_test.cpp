@@ -15,6 +15,7 @@
 #include "engine/sdl/sdl_font_metrics.h"
 #include "engine/sdl/sdl_image_loader.h"
 #include "support/app_fixture.h"
+#include "support/main_camera.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ protected:
 
 TEST_F(ScreenshotTest, SpriteAndTextShowWhereTheCameraPutsThem) {
     // orthographicSize 5 on 360 rows: 36 pixels a unit, world (0, 0) at (320, 180).
-    auto& cam = GameObject::Create("Main Camera");
-    cam.SetTag("MainCamera");
-    auto& camera = cam.AddComponent<engine::Camera>();
-    camera.orthographicSize = 5;
+    auto& camera = testing_support::AddMainCamera(5);
     camera.backgroundColor = {0.1f, 0.2f, 0.4f, 1};
 
     engine::Image red;

@@ -11,6 +11,7 @@
 #include "engine/render/text_renderer.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui_fixture.h"
+#include "support/main_camera.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ protected:
         UiFixture::SetUp();
         metrics = std::make_shared<CountingMetrics>();
         engine::FontMetrics::Set(metrics);
-        auto& cam = GameObject::Create("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.AddComponent<engine::Camera>().orthographicSize = 5;
+        testing_support::AddMainCamera(5);
     }
     void TearDown() override {
         engine::FontMetrics::Set(nullptr);

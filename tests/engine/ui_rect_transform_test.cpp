@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/ui_tweens.h"
 #include "ui_fixture.h"
+#include "support/main_camera.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ TEST_F(UiRectTransform, ScreenPointsAgainstOverlayAndWorldSpaceElements) {
 
     // A world-space canvas two by one world units at (2, 1), seen by a camera
     // of size 5 at the origin: 72 pixels per unit.
-    auto& cam = engine::GameObject::Create("cam");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<engine::Camera>().orthographicSize = 5;
+    testing_support::AddMainCamera(5);
     auto& world = MakeCanvas("World");
     world.renderMode = engine::Canvas::RenderMode::WorldSpace;
     world.transform().SetPosition({2, 1, 0});
