@@ -10,22 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/bare_window.h"
+
 int main(int argc, char** argv) {
     if (argc != 5) {
         std::fprintf(stderr, "usage: bare_title_window PICTURE.png FONT.ttf SIZE TEXT\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) return 1;
-    // The game's window and renderer flags.
-    SDL_Window* window = SDL_CreateWindow("Dice Squad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
-                                          720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) return 1;
-    // The game's presenting choice: the window's pixels through the window
-    // system rather than through an OpenGL texture.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const auto [window, renderer] = bench_support::OpenBareWindow("Dice Squad", 1280, 720);
     if (!renderer) return 1;
 
     SDL_Surface* picture = IMG_Load(argv[1]);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/bare_frame.h"
+#include "bench/bare_window.h"
 #include "bench/battle_driver.h"
 #include "bench/cpu/cpu_window.h"
 #include "bench/headless_game.h"
@@ -43,15 +44,8 @@ int main(int argc, char** argv) {
     engine::RenderWorld::Instance().BuildFrame(list);
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          HeadlessGame::kWidth, HeadlessGame::kHeight,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) return 1;
-    // Presented the way the game presents (see SdlPlatform).
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const auto [window, renderer] =
+        bench_support::OpenBareWindow("bare", HeadlessGame::kWidth, HeadlessGame::kHeight);
     if (!renderer) return 1;
     long frames = 0, presents = 0;
     {
