@@ -14,15 +14,16 @@
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/content_check.h"
-#include "core/time_manager.h"
 #include "core/enhancer_data.h"
+#include "core/time_manager.h"
 #include "engine/application.h"
-#include "engine/event_system.h"
 #include "engine/audio/audio_device.h"
+#include "engine/event_system.h"
 #include "engine/haptics.h"
 #include "engine/headless/audio_recorder.h"
 #include "engine/headless/haptics_recorder.h"
 #include "engine/headless/headless_platform.h"
+#include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/random.h"
@@ -99,6 +100,21 @@ void ShowOutcome(const std::string& outcome) {
         GameManager::Instance->Gameover();
 }
 
+// The language asked for on the command line, when the game ships it.
+bool UseLanguage(const std::string& code) {
+    auto& localization = engine::Localization::Instance();
+    std::string known;
+    for (const auto& l : localization.Languages()) {
+        if (l.code == code) {
+            localization.SetCurrentLanguage(code);
+            return true;
+        }
+        known += (known.empty() ? "" : ", ") + l.code;
+    }
+    std::cerr << "app: --language takes one of " << known << ", got \"" << code << "\"\n";
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +175,7 @@ int main(int argc, char** argv) {
         });
     engine::SaveStore& store = *storeHolder;
     engine::SaveStore::SetDefault(&store);
+    if (!opt.language.empty() && !UseLanguage(opt.language)) return 2;
 
     int status = 0;
     {

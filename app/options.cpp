@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -60,8 +61,8 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
             continue;
         }
         static constexpr std::string_view kWithValue[] = {
-            "--scene", "--frames", "--screenshot", "--size",    "--save-dir",
-            "--data-dir", "--seed", "--log-level", "--outcome"};
+            "--scene",    "--frames", "--screenshot", "--size",    "--save-dir",
+            "--data-dir", "--seed",   "--log-level",  "--outcome", "--language"};
         bool known = false;
         for (std::string_view f : kWithValue) known = known || flag == f;
         if (!known) {
@@ -77,7 +78,8 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
 
         if (flag == "--frames") {
             auto n = WholeNumber<long>(value);
-            if (!n || *n < 1) return fail("--frames takes a positive whole number, got " + Quoted(value));
+            if (!n || *n < 1)
+                return fail("--frames takes a positive whole number, got " + Quoted(value));
             o.frames = *n;
         } else if (flag == "--scene") {
             if (!IsScene(value))
@@ -88,12 +90,13 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
         } else if (flag == "--size") {
             const auto x = value.find('x');
             auto w = WholeNumber<int>(std::string_view(value).substr(0, x));
-            auto h = x == std::string::npos ? std::nullopt
-                                            : WholeNumber<int>(std::string_view(value).substr(x + 1));
+            auto h = x == std::string::npos
+                         ? std::nullopt
+                         : WholeNumber<int>(std::string_view(value).substr(x + 1));
             if (!w || !h || *w < kMinWidth || *w > kMaxWidth || *h < kMinHeight || *h > kMaxHeight)
                 return fail("--size takes WxH from " + std::to_string(kMinWidth) + "x" +
-                            std::to_string(kMinHeight) + " up to " + std::to_string(kMaxWidth) + "x" +
-                            std::to_string(kMaxHeight) + ", got " + Quoted(value));
+                            std::to_string(kMinHeight) + " up to " + std::to_string(kMaxWidth) +
+                            "x" + std::to_string(kMaxHeight) + ", got " + Quoted(value));
             o.width = *w;
             o.height = *h;
         } else if (flag == "--save-dir") {
@@ -102,8 +105,17 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
             o.dataDir = value;
         } else if (flag == "--seed") {
             auto n = WholeNumber<unsigned long long>(value);
-            if (!n) return fail("--seed takes a whole number from 0 to 18446744073709551615, got " + Quoted(value));
+            if (!n)
+                return fail("--seed takes a whole number from 0 to 18446744073709551615, got " +
+                            Quoted(value));
             o.seed = *n;
+        } else if (flag == "--language") {
+            const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+            });
+            if (!plain)
+                return fail("--language takes a language code such as en, got " + Quoted(value));
+            o.language = value;
         } else if (flag == "--log-level") {
             if (value == "info")
                 o.logLevel = engine::LogLevel::Info;
@@ -131,14 +143,18 @@ std::string UsageText() {
     return "usage: app [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
            "           [--size WxH] [--save-dir DIR] [--data-dir DIR] [--seed N]\n"
            "           [--log-level info|warning|error] [--outcome gameover|runend]\n"
+           "           [--language CODE]\n"
            "       app --check-content [--data-dir DIR]\n"
            "  --headless         no window, no audio device\n"
-           "  --scene NAME       the first scene: " + SceneList() + "\n"
+           "  --scene NAME       the first scene: " +
+           SceneList() +
+           "\n"
            "  --frames N         exit after N frames (a positive whole number)\n"
            "  --screenshot FILE  headless; writes the last frame as a PNG\n"
            "  --size WxH         the window or screenshot size, from " +
            std::to_string(kMinWidth) + "x" + std::to_string(kMinHeight) + " up to " +
-           std::to_string(kMaxWidth) + "x" + std::to_string(kMaxHeight) + "\n"
+           std::to_string(kMaxWidth) + "x" + std::to_string(kMaxHeight) +
+           "\n"
            "  --save-dir DIR     the save store's folder instead of the per-user one\n"
            "  --data-dir DIR     the folder holding the game's data/ (records, texts,\n"
            "                     the sound table) instead of the one beside the app\n"
@@ -146,6 +162,7 @@ std::string UsageText() {
            "  --log-level LEVEL  the lowest level printed: info, warning or error\n"
            "  --outcome KIND     with --scene Main: writes sample totals into the save and\n"
            "                     ends the battle (gameover or runend); pair it with --save-dir\n"
+           "  --language CODE    plays in that language of data/i18n/ (kept for later starts)\n"
            "  --check-content    checks the content alone, lists each problem on stderr,\n"
            "                     exits 1 if there is any\n";
 }

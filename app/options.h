@@ -23,6 +23,8 @@ struct Options {
     // The folder holding data/; looked up beside the executable when not given.
     std::optional<std::filesystem::path> dataDir;
     std::optional<unsigned long long> seed;
+    // A language code of data/i18n/ to play in (kept, as the settings would).
+    std::string language;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     // A look at an outcome screen without playing: "gameover" or "runend".
     std::string outcome;

@@ -813,6 +813,36 @@ void SaveStore::BeginBatch() {
     impl_->batchOpen = true;  // the transaction itself waits for the first write
 }
 
+bool SaveStore::BatchOpen() const {
+    return impl_->db && impl_->batchOpen;
+}
+
+SaveStore::Transaction::Transaction(SaveStore& store) : store_(store), owns_(!store.BatchOpen()) {
+    if (owns_) store_.BeginBatch();
+}
+
+SaveStore::Transaction::~Transaction() {
+    if (owns_) store_.CommitBatch();
+}
+
+std::vector<std::pair<std::string, std::string>> SaveStore::Snapshot() const {
+    std::vector<std::pair<std::string, std::string>> rows;
+    if (!impl_->db) return rows;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(impl_->db, "SELECT key, type, value FROM kv ORDER BY key", -1, &s,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return rows;
+    }
+    auto column = [s](int i) {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(s, i));
+        return std::string(data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(s, i)));
+    };
+    while (sqlite3_step(s) == SQLITE_ROW) rows.emplace_back(column(0), column(1) + ":" + column(2));
+    sqlite3_finalize(s);
+    return rows;
+}
+
 void SaveStore::CommitBatch() {
     if (!impl_->db || !impl_->batchOpen) return;
     impl_->batchOpen = false;

@@ -2,18 +2,17 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace engine {
 
 // The value types the game keeps. Each is stored with its own type tag.
 using StringList = std::vector<std::string>;
-using EnumList = std::vector<int>;                       // a list of enumeration values
+using EnumList = std::vector<int>;                        // a list of enumeration values
 using BoolTable3x3 = std::array<std::array<bool, 3>, 3>;  // [first index][second index]
 
 // The one key-value save store (SQLite: one row per key with a type tag).
@@ -86,6 +85,27 @@ public:
     // Group writes into one transaction (the main loop wraps each frame).
     void BeginBatch();
     void CommitBatch();
+    bool BatchOpen() const;
+
+    // Every key with its type tag and value as stored, sorted by key: what tests
+    // and tools compare to see that nothing was lost or half-written.
+    std::vector<std::pair<std::string, std::string>> Snapshot() const;
+
+    // One game action that changes several keys: its saves commit together or
+    // not at all. Inside a frame the frame's batch already is that transaction
+    // and this adds nothing; outside one (tools, tests, shutdown) it opens and
+    // commits its own.
+    class Transaction {
+    public:
+        explicit Transaction(SaveStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        SaveStore& store_;
+        bool owns_;
+    };
 
     // While one is alive, this store's saves are running bookkeeping that needs no
     // disk sync of its own (the battle's achievement flags and kill count): their

@@ -33,6 +33,7 @@ TEST(OptionsTest, EveryBadValueNamesTheFlagAndTheReason) {
         {"--scene Boot", R"(--scene takes one of Title, Selection, Map, Main, got "Boot")"},
         {"--seed -1", R"(--seed takes a whole number from 0 to 18446744073709551615, got "-1")"},
         {"--seed 18446744073709551616", R"(--seed takes a whole number from 0 to 18446744073709551615, got "18446744073709551616")"},
+        {"--language ../en", R"(--language takes a language code such as en, got "../en")"},
         {"--log-level debug", R"(--log-level takes info, warning or error, got "debug")"},
         {"--outcome win --scene Main", R"(--outcome takes gameover or runend, got "win")"},
         {"--outcome gameover", "--outcome needs --scene Main"},
@@ -54,7 +55,7 @@ TEST(OptionsTest, EveryBadValueNamesTheFlagAndTheReason) {
 TEST(OptionsTest, GoodFlagsAreRead) {
     const auto all = app::ParseOptions(
         Words("--headless --scene Main --frames 120 --size 320x240 --save-dir s --data-dir d "
-              "--seed 18446744073709551615 --log-level warning --outcome runend"));
+              "--seed 18446744073709551615 --log-level warning --outcome runend --language de"));
     ASSERT_TRUE(all.options) << all.error;
     const app::Options& o = *all.options;
     EXPECT_TRUE(o.headless);
@@ -67,6 +68,7 @@ TEST(OptionsTest, GoodFlagsAreRead) {
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.logLevel, engine::LogLevel::Warning);
     EXPECT_EQ(o.outcome, "runend");
+    EXPECT_EQ(o.language, "de");
 
     // No flags: a window on the first scene until the player closes it, the content looked up.
     const auto none = app::ParseOptions({});
