@@ -9,6 +9,7 @@
 #include "scenes/content_error_scene.h"
 #include "scenes/main_scene.h"
 #include "scenes/shared_objects.h"
+#include "scenes/title_scene.h"
 
 namespace scenes {
 
@@ -16,7 +17,7 @@ void RegisterScenes() {
     auto& sm = engine::SceneManager::Instance();
     // Each scene shows its name and leads to the next until its screens land.
     const std::pair<const char*, const char*> order[] = {
-        {"Title", "Selection"}, {"Selection", "Map"}, {"Map", "Main"}};
+        {"Selection", "Map"}, {"Map", "Main"}};
     for (auto [name, next] : order) {
         std::string scene = name, following = next;
         sm.Register(scene, [scene, following] {
@@ -25,6 +26,7 @@ void RegisterScenes() {
             AddPlaceholderScreen(scene, following);
         });
     }
+    sm.Register("Title", BuildTitleScene);
     sm.Register("Main", BuildMainScene);
     sm.Register(kContentErrorScene, BuildContentErrorScene);
     sm.Register(kBootScene, [] {

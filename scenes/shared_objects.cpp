@@ -2,6 +2,7 @@
 
 #include "battle/screen_shake_manager.h"
 #include "core/cross_fade.h"
+#include "core/dialog_box.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
@@ -30,6 +31,9 @@ namespace {
 constexpr int kLoaderCanvasOrder = 1000;
 constexpr int kContentLoadingOrder = 1100;
 constexpr int kSaveNoticeOrder = 1200;
+// The dialog sits over every screen but under the loader, which covers it while
+// the scene its action asked for loads.
+constexpr int kDialogOrder = 900;
 
 // A progress bar: a track, and a fill the slider stretches.
 engine::Slider& MakeProgressBar(engine::Transform& parent, const Placement& p) {
@@ -118,6 +122,33 @@ void AddSaveNotice() {
     window.SetActive(false);
 }
 
+// The yes/no dialog: a dim layer that takes the clicks meant for the screen
+// behind, and a window with a title, a message and two buttons.
+void AddDialogBox() {
+    auto& canvas = MakeCanvas("DialogBox", kDialogOrder);
+    auto& dialog = canvas.gameObject().AddComponent<DialogBox>();
+    auto& panel = MakeRect(canvas.transform(), "Panel", Fill());
+    MakeBackdrop(panel.transform(), "Dim");
+    auto& window = MakeWindow(panel.transform(), "Window", At({0.5f, 0.5f}, {0, 0}, {1000, 480}),
+                              style::kAccent);
+    auto& w = window.transform();
+    dialog.titleText =
+        &MakeText(w, "Title", At({0.5f, 1}, {0, -78}, {900, 70}), "", style::kTextHeading,
+                  style::kText, engine::TextAnchor::MiddleCenter, true);
+    dialog.messageText = &MakeText(w, "Message", At({0.5f, 1}, {0, -200}, {880, 150}), "",
+                                   style::kTextBody, style::kTextDim);
+    auto& yes =
+        MakeButton(w, "PositiveButton", At({0.5f, 0}, {-220, 80}, {360, style::kButtonHeight}), "");
+    auto& no =
+        MakeButton(w, "NegativeButton", At({0.5f, 0}, {220, 80}, {360, style::kButtonHeight}), "");
+    dialog.positiveButton = &yes;
+    dialog.negativeButton = &no;
+    dialog.positiveButtonText = yes.gameObject().GetComponentInChildren<engine::Text>();
+    dialog.negativeButtonText = no.gameObject().GetComponentInChildren<engine::Text>();
+    dialog.dialogObj = &panel;
+    panel.SetActive(false);
+}
+
 void AddSoundManager() {
     auto& g = GameObject::Create("SoundManager");
     auto& sm = g.AddComponent<SoundManager>();
@@ -139,6 +170,7 @@ void AddCamera() {
 
 void AddAppManagers() {
     AddSaveNotice();
+    AddDialogBox();
     AddGameInstance();
     AddLevelManager();
     AddSoundManager();

@@ -24,13 +24,15 @@ protected:
     std::string Scene() const { return engine::SceneManager::Instance().ActiveSceneName(); }
 };
 
-TEST_F(SceneFlow, ClickingThroughThePlaceholdersReachesTheBattleAndEscapeLeavesIt) {
+TEST_F(SceneFlow, ClickingThroughTheScenesReachesTheBattleAndEscapeLeavesIt) {
     RegisterGameScenes();
     LoadScene("Title");
     ASSERT_NE(GameInstance::Instance, nullptr);
     ASSERT_TRUE(GameInstance::Instance->IsDataLoaded);
-    for (const char* next : {"Selection", "Map", "Main"}) {
-        Click(CentreOf("NextButton"));
+    const std::pair<const char*, const char*> steps[] = {
+        {"NewGameButton", "Selection"}, {"NextButton", "Map"}, {"NextButton", "Main"}};
+    for (auto [button, next] : steps) {
+        Click(CentreOf(button));
         ASSERT_TRUE(LevelManager::Instance->isLoading) << "the click started no load toward " << next;
         for (int i = 0; i < 240 && LevelManager::Instance->isLoading; ++i) RunFrames(1);
         EXPECT_EQ(Scene(), next);
@@ -54,7 +56,7 @@ TEST_F(SceneFlow, TheFirstSceneTakesAClickFromItsFirstFrame) {
     auto screen = GameInstance::Instance->loadingScreen;
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->activeInHierarchy());
-    Click(CentreOf("NextButton"));
+    Click(CentreOf("NewGameButton"));
     EXPECT_TRUE(LevelManager::Instance->isLoading);
 }
 
@@ -64,10 +66,10 @@ TEST_F(SceneFlow, TheContentLoadingScreenBlocksTheSceneBehindIt) {
     auto screen = GameInstance::Instance->loadingScreen;
     ASSERT_TRUE(screen);
     screen->SetActive(true);  // as while a catalogue is still delivering
-    Click(CentreOf("NextButton"));
+    Click(CentreOf("NewGameButton"));
     EXPECT_FALSE(LevelManager::Instance->isLoading);
     screen->SetActive(false);
-    Click(CentreOf("NextButton"));
+    Click(CentreOf("NewGameButton"));
     EXPECT_TRUE(LevelManager::Instance->isLoading);
 }
 

@@ -16,6 +16,8 @@
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "engine/localization.h"
+#include "engine/world.h"
+#include "run/title_manager.h"
 #include "screens/screen_fixture.h"
 #include "scenes/content_error_scene.h"
 #include "screens/screen_inspector.h"
@@ -34,11 +36,24 @@ struct ScreenRow {
 // fresh headless app. To add a screen, add a row here; it is then checked at
 // every size and in every language.
 const ScreenRow kScreens[] = {
-    {"Title", "TitleCanvas/SceneName",
+    {"Title", "TitleCanvas/TitleName",
      [](ScreenFixture& f) {
          f.Open("Title");
          for (int i = 0; i < 300 && GameInstance::Instance->loadingScreen->activeInHierarchy(); ++i)
              f.Run(1 / 60.0f);
+     }},
+    // A run under way: Continue, and New Game asks first.
+    {"TitleRunUnderWay", "TitleCanvas/Buttons/ContinueButton/Caption",
+     [](ScreenFixture& f) {
+         f.Store().Save(ConstKeys::RUN_STARTED, true);
+         f.Open("Title");
+     }},
+    {"NewGameDialog", "DialogBox/Panel/Window/Message",
+     [](ScreenFixture& f) {
+         f.Store().Save(ConstKeys::RUN_STARTED, true);
+         f.Open("Title");
+         engine::FindObjectOfType<TitleManager>()->NewGameDialog();
+         f.Run(0.5f);
      }},
     // Broken content: the error screen with a list longer than it shows.
     {"ContentError", "ContentErrorCanvas",

@@ -1,0 +1,76 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "core/squad_profile.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/object.h"
+
+// The title screen: Continue while a run is under way, New Game (asking first
+// when a run would be lost), Quit, and the title music.
+class TitleManager : public engine::Component {
+public:
+    // Set in the scene.
+    engine::Ref<engine::GameObject> continueButton;
+    // Every squad member whose own keys New Game deletes; when the scene leaves
+    // it empty, the catalogue's members are taken at the first frame.
+    std::vector<SquadProfilePtr> allSquadProfile;
+
+    // The run's fixed keys New Game deletes, in the order it deletes them.
+    static constexpr std::array<const char*, 36> kRunStateKeys = {
+        "MapSaveData",
+        "Inventory",
+        "Coins",
+        "HealthKey",
+        "SmithKey",
+        "UnlockKey",
+        "Health",
+        "UsedEnemyProfiles",
+        "CurrentRun",
+        "CurrentBattle",
+        "CurrentBattleEnemies",
+        "BattleDataLevel",
+        "BattleDataTime",
+        "BattleDataEnemiesKilled",
+        "BattleDataDamageDealt",
+        "BattleDataDamageReceived",
+        "BattleDataCardsCollected",
+        "BattleDataDiceUsed",
+        "BattleDataCoinsCollected",
+        "BattleDataEnhancersCollected",
+        "BattleNormalFinished",
+        "BattleEliteFinished",
+        "BattleBossFinished",
+        "DefaultUnlockedSlot",
+        "CannotUnlockSmith",
+        "AllCardsUpgraded",
+        "StartWithPoison",
+        "ReduceCoinPercentage",
+        "IncreaseEnemyHealth",
+        "LastSlotLocked",
+        "RunOneCount",
+        "RunTwoCount",
+        "RunThreeCount",
+        "RunFourCount",
+        "RunFiveCount",
+        "RunSixCount",
+    };
+
+    // Bound to the title's buttons.
+    void ContinueButton();
+    void NewGameDialog();
+    void NewGameButton();
+    void QuitButton();
+
+    // Wipes the run's state and starts a new run's clock, as one transaction.
+    void ResetRunState();
+
+protected:
+    void Start() override;
+
+private:
+    void TakeCatalogueMembers();
+    // Once a button has started a scene load, the title takes no more presses.
+    bool Leaving() const;
+};

@@ -1,0 +1,96 @@
+#include "scenes/title_scene.h"
+
+#include <string>
+
+#include "core/localization_helper.h"
+#include "core/style.h"
+#include "engine/game_object.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "run/title_manager.h"
+#include "scenes/shared_objects.h"
+#include "scenes/ui_builder.h"
+
+namespace scenes {
+
+using namespace ui_builder;
+
+namespace {
+
+// The game's name, the largest text of the game.
+constexpr int kNameSize = 140;
+
+std::string Term(const char* key) {
+    return LocalizationHelper::GetLocalizedText(key);
+}
+
+// The name in gold, a die tilted on either side.
+void AddGameName(engine::Transform& root) {
+    MakeText(root, "TitleName", At({0.5f, 0.59f}, {0, 0}, {1100, 190}), Term("game_title"),
+             kNameSize, style::kAccent, engine::TextAnchor::MiddleCenter, true);
+    struct Die {
+        const char* sprite;
+        float x, y, angle;
+    };
+    for (const Die& d : {Die{"dice_6", -640, 20, 14}, Die{"dice_3", 640, -10, -12}}) {
+        auto& die = MakeImage(root, std::string("Die_") + d.sprite,
+                              At({0.5f, 0.59f}, {d.x, d.y}, {130, 130}), d.sprite);
+        die.raycastTarget = false;
+        die.transform().SetLocalRotation(d.angle);
+    }
+    MakeText(root, "Tagline", At({0.5f, 0.59f}, {0, -130}, {1200, 56}), Term("title_tagline"),
+             style::kTextHeading, style::kText);
+}
+
+// The first squad stands at the bottom left, looking on.
+void AddSquadFigures(engine::Transform& root) {
+    const char* figures[] = {"squad_0", "squad_1", "squad_2"};
+    for (int i = 0; i < 3; ++i) {
+        auto& figure =
+            MakeImage(root, std::string("Figure_") + figures[i],
+                      At({0, 0}, {70.0f + 150.0f * static_cast<float>(i), 40}, {170, 170}, {0, 0}),
+                      figures[i]);
+        figure.raycastTarget = false;
+    }
+}
+
+}  // namespace
+
+void BuildTitleScene() {
+    AddAppManagers();
+    AddCamera();
+    auto& canvas = MakeCanvas("TitleCanvas");
+    auto& root = canvas.transform();
+    MakeImage(root, "Background", Fill(), "background_title");
+    AddGameName(root);
+    AddSquadFigures(root);
+
+    auto& title = canvas.gameObject().AddComponent<TitleManager>();
+    TitleManager* manager = &title;
+    // One column from the top down, a hidden Continue leaving no gap; the last
+    // row has room for Settings and Collection beside Quit.
+    auto& column = MakeRect(root, "Buttons", At({0.5f, 0.40f}, {0, 0}, {960, 330}, {0.5f, 1}));
+    auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = 22;
+    layout.childAlignment = engine::TextAnchor::UpperCenter;
+    layout.childControlWidth = layout.childControlHeight = false;
+    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+    const Placement button = At({0.5f, 1}, {0, 0}, {520, style::kButtonHeight});
+    auto& col = column.transform();
+    auto& cont = MakeButton(col, "ContinueButton", button, Term("btn_continue"),
+                            [manager] { manager->ContinueButton(); });
+    title.continueButton = &cont.gameObject();
+    MakeButton(col, "NewGameButton", button, Term("new_game"),
+               [manager] { manager->NewGameDialog(); });
+    auto& more = MakeRect(col, "MoreButtons", At({0.5f, 1}, {0, 0}, {960, style::kButtonHeight}));
+    auto& row = more.AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = 30;
+    row.childAlignment = engine::TextAnchor::MiddleCenter;
+    row.childControlWidth = row.childControlHeight = false;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    MakeButton(more.transform(), "QuitButton",
+               At({0.5f, 0.5f}, {0, 0}, {300, style::kButtonHeight}), Term("btn_quit"),
+               [manager] { manager->QuitButton(); });
+}
+
+}  // namespace scenes
