@@ -176,6 +176,12 @@ TEST_F(TitleTest, ContinueReopensTheMapWithEverySecondPlayedKept) {
     EXPECT_EQ(Scene(), "Map");
 }
 
+TEST_F(TitleTest, QuitEndsTheApp) {
+    LoadScene("Title");
+    Press("QuitButton");
+    EXPECT_TRUE(app->quitRequested());
+}
+
 TEST_F(TitleTest, ButtonsTakeNoPressOnceALoadHasStarted) {
     OpenGameScene("Title");
     store().Save(ConstKeys::RUN_STARTED, true);
