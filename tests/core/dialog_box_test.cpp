@@ -1,8 +1,9 @@
 // The yes/no dialog through the pointer: its texts, the action of the button
 // pressed, the pop-in and the shrink, and one action per show.
+#include "core/dialog_box.h"
+
 #include <gtest/gtest.h>
 
-#include "core/dialog_box.h"
 #include "core/level_manager.h"
 #include "engine/world.h"
 #include "support/app_fixture.h"
@@ -23,9 +24,7 @@ protected:
         dialog = DialogBox::Instance;
     }
     engine::GameObject& Panel() { return *dialog->dialogObj; }
-    void Press(const char* button) {
-        Click(Centre(*Child(Panel(), button)));
-    }
+    void Press(const char* button) { Click(Centre(*Child(Panel(), button))); }
     void Show(std::function<void()> yes, std::function<void()> no) {
         dialog->ShowLocalized("new_game", "new_game_info", "yes_txt", std::move(yes), "no_txt",
                               std::move(no));
@@ -37,8 +36,8 @@ protected:
 TEST_F(DialogBoxTest, ShowsItsTermsPopsInAndRunsThePressedButtonsActionOnce) {
     EXPECT_FALSE(Panel().activeInHierarchy());
     int yes = 0, no = 0;
-    dialog->ShowLocalized("new_game", "new_game_info", "yes_txt", [&] { ++yes; }, "no_txt",
-                          [&] { ++no; });
+    dialog->ShowLocalized(
+        "new_game", "new_game_info", "yes_txt", [&] { ++yes; }, "no_txt", [&] { ++no; });
     EXPECT_TRUE(Panel().activeInHierarchy());
     EXPECT_EQ(Panel().transform().localScale().x, 0);  // grows from nothing
     RunFor(DialogBox::kShowSeconds + 0.05f);

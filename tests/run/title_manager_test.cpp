@@ -1,6 +1,8 @@
 // The title screen through the pointer: Continue only while a run is under
 // way, New Game straight to the selection on a first start and after a "yes"
 // on a run, which wipes exactly the run's keys; "no" changes nothing.
+#include "run/title_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 #include "core/time_manager.h"
 #include "engine/scene_manager.h"
 #include "engine/world.h"
-#include "run/title_manager.h"
 #include "support/app_fixture.h"
 #include "support/kill_loop.h"
 #include "support/object_lookup.h"
@@ -25,8 +26,8 @@ namespace {
 
 using testing_support::Centre;
 
-constexpr const char* kUnusedRunKeys[] = {"CurrentBattle", "Health", "HealthKey",
-                                          "BattleDataLevel", "BattleDataCardsCollected"};
+constexpr const char* kUnusedRunKeys[] = {"CurrentBattle", "Health", "HealthKey", "BattleDataLevel",
+                                          "BattleDataCardsCollected"};
 
 class TitleTest : public testing_support::AppFixture {
 protected:
@@ -56,17 +57,34 @@ protected:
     void SeedRunEverywhere(engine::SaveStore& s) {
         for (const SaveKeyInfo& k : kSaveKeys) {
             switch (k.type) {
-                case SaveValueType::Int: s.Save(k.key, 7); break;
-                case SaveValueType::Flag: s.Save(k.key, true); break;
-                case SaveValueType::Float: s.Save(k.key, -12.5f); break;
-                case SaveValueType::Double: s.Save(k.key, 321.0); break;
-                case SaveValueType::Text: s.Save(k.key, "00:05:21"); break;
-                case SaveValueType::TextList: s.Save(k.key, engine::StringList{"a", "b"}); break;
-                case SaveValueType::EnhancerList: s.SaveEnumList(k.key, {1, 2}); break;
-                case SaveValueType::FlagTable3x3:
-                    s.Save(k.key, engine::BoolTable3x3{{{true, true, false}, {true, false, false}, {}}});
+                case SaveValueType::Int:
+                    s.Save(k.key, 7);
                     break;
-                case SaveValueType::MapRecord: s.SaveJson(k.key, {{"layers", 10}}); break;
+                case SaveValueType::Flag:
+                    s.Save(k.key, true);
+                    break;
+                case SaveValueType::Float:
+                    s.Save(k.key, -12.5f);
+                    break;
+                case SaveValueType::Double:
+                    s.Save(k.key, 321.0);
+                    break;
+                case SaveValueType::Text:
+                    s.Save(k.key, "00:05:21");
+                    break;
+                case SaveValueType::TextList:
+                    s.Save(k.key, engine::StringList{"a", "b"});
+                    break;
+                case SaveValueType::EnhancerList:
+                    s.SaveEnumList(k.key, {1, 2});
+                    break;
+                case SaveValueType::FlagTable3x3:
+                    s.Save(k.key,
+                           engine::BoolTable3x3{{{true, true, false}, {true, false, false}, {}}});
+                    break;
+                case SaveValueType::MapRecord:
+                    s.SaveJson(k.key, {{"layers", 10}});
+                    break;
             }
         }
         for (const auto& m : Members()) {
@@ -141,8 +159,8 @@ TEST_F(TitleTest, YesDeletesExactlyTheRunsKeysAndKeepsEveryOther) {
         SCOPED_TRACE(key);
         const bool memberKey = std::any_of(Members().begin(), Members().end(), [&](const auto& m) {
             return key == SquadHealthKey(m->squadId) || key == SquadDeckKey(m->squadId) ||
-                   key == SquadSlotLockKey(m->squadId, 0) || key == SquadSlotLockKey(m->squadId, 1) ||
-                   key == SquadSlotLockKey(m->squadId, 2);
+                   key == SquadSlotLockKey(m->squadId, 0) ||
+                   key == SquadSlotLockKey(m->squadId, 1) || key == SquadSlotLockKey(m->squadId, 2);
         });
         if (wiped(key) || memberKey) {
             EXPECT_FALSE(after.count(key));
@@ -156,7 +174,8 @@ TEST_F(TitleTest, YesDeletesExactlyTheRunsKeysAndKeepsEveryOther) {
     EXPECT_TRUE(store().LoadBool(ConstKeys::RUN_STARTED));
     EXPECT_EQ(store().LoadDouble(TimeManager::TIME_KEY, -1), 0.0);
     EXPECT_FALSE(BattleData::battleStarted);
-    EXPECT_EQ(BattleData::totalDamageDealt + BattleData::totalDamageTaken + BattleData::diceUsed, 0);
+    EXPECT_EQ(BattleData::totalDamageDealt + BattleData::totalDamageTaken + BattleData::diceUsed,
+              0);
     FinishLoad();
     EXPECT_EQ(Scene(), "Selection");
 }

@@ -57,7 +57,8 @@ void KillAtRandomMoments(const std::filesystem::path& path, int rounds,
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(started) << "the child never finished its first cycle (status " << status << ")";
+        ASSERT_TRUE(started) << "the child never finished its first cycle (status " << status
+                             << ")";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 
         engine::SaveStore store(path);
