@@ -8,6 +8,7 @@
 #include "engine/scene_manager.h"
 #include "scenes/content_error_scene.h"
 #include "scenes/main_scene.h"
+#include "scenes/selection_scene.h"
 #include "scenes/shared_objects.h"
 
 namespace scenes {
@@ -15,8 +16,7 @@ namespace scenes {
 void RegisterScenes() {
     auto& sm = engine::SceneManager::Instance();
     // Each scene shows its name and leads to the next until its screens land.
-    const std::pair<const char*, const char*> order[] = {
-        {"Title", "Selection"}, {"Selection", "Map"}, {"Map", "Main"}};
+    const std::pair<const char*, const char*> order[] = {{"Title", "Selection"}, {"Map", "Main"}};
     for (auto [name, next] : order) {
         std::string scene = name, following = next;
         sm.Register(scene, [scene, following] {
@@ -25,6 +25,7 @@ void RegisterScenes() {
             AddPlaceholderScreen(scene, following);
         });
     }
+    sm.Register("Selection", BuildSelectionScene);
     sm.Register("Main", BuildMainScene);
     sm.Register(kContentErrorScene, BuildContentErrorScene);
     sm.Register(kBootScene, [] {
