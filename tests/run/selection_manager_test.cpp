@@ -26,6 +26,7 @@
 #include "core/save_keys.h"
 #include "core/store_achievements.h"
 #include "engine/scene_manager.h"
+#include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/world.h"
 #include "run/difficulty_icon.h"
@@ -378,6 +379,21 @@ TEST_F(Selection, TwoOpenLevelsMarkTheHigherAfterTheFlip) {
     EXPECT_TRUE(ShowsCaption(0) && ShowsCaption(1) && ShowsLock(2));
     // The flip ends face on.
     for (int l = 0; l < 3; ++l) EXPECT_FLOAT_EQ(Icon(l).transform().localScale().x, 1) << l;
+}
+
+// The mark and Start follow real time: a paused game (time scale 0) still gets them.
+TEST_F(Selection, TheMarkComesOnRealTimeWhileTheGameIsPaused) {
+    store().Save(ConstKeys::DIFFICULTY_KEY, Cells({{0, 0}, {1, 0}, {1, 1}}));
+    Open();
+    struct ScaleBack {
+        ~ScaleBack() { engine::Time::SetTimeScale(1); }
+    } scaleBack;
+    engine::Time::SetTimeScale(0);
+    Press("RightButton");
+    EXPECT_TRUE(Marked(1));
+    EXPECT_FALSE(Marked(0) || Marked(2));
+    EXPECT_TRUE(StartEnabled());
+    EXPECT_EQ(Info(), Term("char_1_level_1"));
 }
 
 // ---- The carousel ----
