@@ -16,6 +16,8 @@
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "engine/localization.h"
+#include "engine/ui/button.h"
+#include "engine/world.h"
 #include "scenes/content_error_scene.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_inspector.h"
@@ -71,6 +73,16 @@ const ScreenRow kScreens[] = {
          open[0][0] = open[0][1] = true;
          f.Store().Save(ConstKeys::DIFFICULTY_KEY, open);
          f.Open("Selection");
+         f.Run(0.6f);
+     }},
+    // A squad with nothing open: three padlocks and how to unlock the squad.
+    {"SelectionLockedSquad", "SelectionCanvas/InfoText",
+     [](ScreenFixture& f) {
+         f.Open("Selection");
+         engine::World::Instance()
+             .Find("RightButton")
+             ->GetComponent<engine::Button>()
+             ->onClick.Invoke();
          f.Run(0.6f);
      }},
     {"Map", "MapCanvas/SceneName", [](ScreenFixture& f) { f.Open("Map"); }},
