@@ -1,7 +1,9 @@
-// The scenes through the pointer: each placeholder's button loads the next
-// scene through the loader up to the battle, which Escape leaves for the map;
+// The scenes through the pointer: each screen's button loads the next scene
+// through the loader up to the battle, which Escape leaves for the map;
 // the content loads behind its loading screen.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "core/game_instance.h"
 #include "core/level_manager.h"
@@ -29,11 +31,14 @@ TEST_F(SceneFlow, ClickingThroughTheScenesReachesTheBattleAndEscapeLeavesIt) {
     LoadScene("Title");
     ASSERT_NE(GameInstance::Instance, nullptr);
     ASSERT_TRUE(GameInstance::Instance->IsDataLoaded);
+    // The squad choice leaves through Start, enabled once the chosen level shows.
     const std::pair<const char*, const char*> steps[] = {
-        {"NewGameButton", "Selection"}, {"NextButton", "Map"}, {"NextButton", "Main"}};
+        {"NewGameButton", "Selection"}, {"StartButton", "Map"}, {"NextButton", "Main"}};
     for (auto [button, next] : steps) {
+        RunFor(0.6f);
         Click(CentreOf(button));
-        ASSERT_TRUE(LevelManager::Instance->isLoading) << "the click started no load toward " << next;
+        ASSERT_TRUE(LevelManager::Instance->isLoading)
+            << "the click started no load toward " << next;
         for (int i = 0; i < 240 && LevelManager::Instance->isLoading; ++i) RunFrames(1);
         EXPECT_EQ(Scene(), next);
     }

@@ -16,10 +16,11 @@
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "engine/localization.h"
+#include "engine/ui/button.h"
 #include "engine/world.h"
 #include "run/title_manager.h"
-#include "screens/screen_fixture.h"
 #include "scenes/content_error_scene.h"
+#include "screens/screen_fixture.h"
 #include "screens/screen_inspector.h"
 
 namespace {
@@ -61,7 +62,8 @@ const ScreenRow kScreens[] = {
          std::vector<ContentFinding> findings;
          for (int i = 0; i < 14; ++i)
              findings.push_back({"enemies.json", "enemy_" + std::to_string(i),
-                                 "skillEntries[0].skillData", "names no skill record \"Fireball\""});
+                                 "skillEntries[0].skillData",
+                                 "names no skill record \"Fireball\""});
          scenes::SetContentFindings(std::move(findings));
          f.OpenBare(scenes::kContentErrorScene);
      }},
@@ -72,7 +74,31 @@ const ScreenRow kScreens[] = {
          f.Open("Title");
          f.Run(0.1f);
      }},
-    {"Selection", "SelectionCanvas/SceneName", [](ScreenFixture& f) { f.Open("Selection"); }},
+    // The first start: one level open; the icons have flipped and the mark is set.
+    {"Selection", "SelectionCanvas/SquadName",
+     [](ScreenFixture& f) {
+         f.Open("Selection");
+         f.Run(0.6f);
+     }},
+    // Two levels open: the second marked, its perk shown, the third still locked.
+    {"SelectionTwoLevels", "SelectionCanvas/DifficultyIcons/DifficultyIcon1/Caption",
+     [](ScreenFixture& f) {
+         engine::BoolTable3x3 open{};
+         open[0][0] = open[0][1] = true;
+         f.Store().Save(ConstKeys::DIFFICULTY_KEY, open);
+         f.Open("Selection");
+         f.Run(0.6f);
+     }},
+    // A squad with nothing open: three padlocks and how to unlock the squad.
+    {"SelectionLockedSquad", "SelectionCanvas/InfoText",
+     [](ScreenFixture& f) {
+         f.Open("Selection");
+         engine::World::Instance()
+             .Find("RightButton")
+             ->GetComponent<engine::Button>()
+             ->onClick.Invoke();
+         f.Run(0.6f);
+     }},
     {"Map", "MapCanvas/SceneName", [](ScreenFixture& f) { f.Open("Map"); }},
     {"Loading", "LevelManager/LoadingScreen/Caption",
      [](ScreenFixture& f) {
