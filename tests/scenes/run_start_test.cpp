@@ -13,6 +13,7 @@
 #include "core/const_keys.h"
 #include "core/level_manager.h"
 #include "core/save_keys.h"
+#include "core/store_achievements.h"
 #include "core/time_manager.h"
 #include "engine/clock.h"
 #include "engine/scene_manager.h"
@@ -69,6 +70,13 @@ TEST_F(RunStart, ADefeatShowsTheTimeSinceNewGameAndTheNextRunStartsAfresh) {
     NewRunToBattle();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(store().HasKey(ConstKeys::CURRENT_BATTLE_ENEMIES));
+    // Start on the first squad's first level saved its choice and its perk.
+    EXPECT_EQ(store().LoadInt(ConstKeys::CURRENT_SQUAD, -1), 0);
+    EXPECT_EQ(store().LoadInt(ConstKeys::CURRENT_SQUAD_LEVEL, -1), 0);
+    EXPECT_EQ(store().LoadInt(ConstKeys::COINS, -1), 20);
+    EXPECT_EQ(store().LoadEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED).size(), 1u);
+    EXPECT_TRUE(store().LoadBool(StoreAchievements::ACH_SMOOTH_OPERATOR, false));
+    EXPECT_FALSE(store().LoadStringList(ConstKeys::COLLECTION_CARDS).empty());
     LoseTheBattle();
     if (HasFatalFailure()) return;
     const double played = engine::Clock::Now() - startedAt;
