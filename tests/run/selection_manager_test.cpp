@@ -4,19 +4,12 @@
 #include "run/selection_manager.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
-#include <random>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/const_keys.h"
@@ -33,6 +26,7 @@
 #include "run/squad_selection_manager.h"
 #include "scenes/shared_objects.h"
 #include "support/app_fixture.h"
+#include "support/kill_loop.h"
 #include "support/object_lookup.h"
 
 namespace {
@@ -565,23 +559,6 @@ void WriteBefore(SaveStore& store, const std::vector<std::string>& addedByStart)
     store.Save(SquadDeckKey(kSavedDeckMember), kSavedDeck);
 }
 
-// Restores the before state and runs Start's saves, again and again, until
-// killed. Only ever leaves through _exit.
-[[noreturn]] void RunStartUntilKilled(const std::filesystem::path& path, SelectionManager& manager,
-                                      const std::vector<std::string>& addedByStart, int readyFd) {
-    SaveStore store(path);
-    SaveStore::SetDefault(&store);
-    for (long i = 0;; ++i) {
-        WriteBefore(store, addedByStart);
-        manager.SaveRunChoice();
-        if (i == 0) {
-            const char ready = 1;
-            if (write(readyFd, &ready, 1) != 1) _exit(3);
-        }
-        if (i > 200000) _exit(4);
-    }
-}
-
 TEST_F(Selection, AKillDuringStartLeavesTheStoreBeforeOrAfterItNeverBetween) {
     SelectionManager& manager = Open();
     manager.currentIndex = 2;  // the cell that writes the most keys
@@ -605,43 +582,19 @@ TEST_F(Selection, AKillDuringStartLeavesTheStoreBeforeOrAfterItNeverBetween) {
     ASSERT_NE(before, after);
     ASSERT_GT(Changed(before, after).size(), 10u);
 
-    const std::filesystem::path path = saveDir() / "killed.db";
-    std::mt19937 rng(std::random_device{}());
-    int seenBefore = 0, seenAfter = 0;
-    for (int round = 0; round < 24; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            close(ready[0]);
-            RunStartUntilKilled(path, manager, added, ready[1]);
-        }
-        close(ready[1]);
-        pollfd wait{ready[0], POLLIN, 0};
-        const bool started = poll(&wait, 1, 10000) == 1;
-        close(ready[0]);
-        if (started) std::this_thread::sleep_for(std::chrono::microseconds(rng() % 8000));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(started) << "the child never finished its first Start";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-
-        SaveStore reopened(path);
-        ASSERT_FALSE(reopened.SetAsidePath());
-        const Snapshot now = reopened.Snapshot();
-        if (now == before) {
-            ++seenBefore;
-        } else if (now == after) {
-            ++seenAfter;
-        } else {
-            ADD_FAILURE() << "half a Start: " << Changed(before, now).size() << " keys of "
-                          << Changed(before, after).size() << " changed";
-        }
-    }
-    EXPECT_EQ(seenBefore + seenAfter, 24);
+    testing_support::KillAtRandomMoments(
+        saveDir() / "killed.db", 24,
+        [&] {
+            // Outside any frame: Start's saves must be one transaction by themselves.
+            WriteBefore(SaveStore::Default(), added);
+            manager.SaveRunChoice();
+        },
+        [&](SaveStore& reopened) {
+            const Snapshot now = reopened.Snapshot();
+            EXPECT_TRUE(now == before || now == after)
+                << "half a Start: " << Changed(before, now).size() << " keys of "
+                << Changed(before, after).size() << " changed";
+        });
 }
 
 // ---- The smaller picker ----
