@@ -8,6 +8,7 @@
 #include "engine/scene_manager.h"
 #include "scenes/content_error_scene.h"
 #include "scenes/main_scene.h"
+#include "scenes/map_scene.h"
 #include "scenes/shared_objects.h"
 
 namespace scenes {
@@ -16,7 +17,7 @@ void RegisterScenes() {
     auto& sm = engine::SceneManager::Instance();
     // Each scene shows its name and leads to the next until its screens land.
     const std::pair<const char*, const char*> order[] = {
-        {"Title", "Selection"}, {"Selection", "Map"}, {"Map", "Main"}};
+        {"Title", "Selection"}, {"Selection", "Map"}};
     for (auto [name, next] : order) {
         std::string scene = name, following = next;
         sm.Register(scene, [scene, following] {
@@ -25,6 +26,7 @@ void RegisterScenes() {
             AddPlaceholderScreen(scene, following);
         });
     }
+    sm.Register("Map", BuildMapScene);
     sm.Register("Main", BuildMainScene);
     sm.Register(kContentErrorScene, BuildContentErrorScene);
     sm.Register(kBootScene, [] {

@@ -1,5 +1,6 @@
 // The scenes through the pointer: each placeholder's button loads the next
-// scene through the loader up to the battle, which Escape leaves for the map;
+// scene through the loader up to the map, whose first battle node opens the
+// battle, which Escape leaves for the map;
 // the content loads behind its loading screen.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "engine/scene_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
+#include "scenes/map_kit.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -30,9 +32,13 @@ TEST_F(SceneFlow, ClickingThroughThePlaceholdersReachesTheBattleAndEscapeLeavesI
     ASSERT_NE(GameInstance::Instance, nullptr);
     ASSERT_TRUE(GameInstance::Instance->IsDataLoaded);
     for (const char* next : {"Selection", "Map", "Main"}) {
-        Click(CentreOf("NextButton"));
-        ASSERT_TRUE(LevelManager::Instance->isLoading) << "the click started no load toward " << next;
-        for (int i = 0; i < 240 && LevelManager::Instance->isLoading; ++i) RunFrames(1);
+        // On the map, a node of the first layer: all of them are battles.
+        Click(std::string(next) == "Main" ? map_kit::ScreenOf(*map_kit::Node(1, 0))
+                                          : CentreOf("NextButton"));
+        if (std::string(next) == "Main") RunFor(0.25f);  // the squad walks there first
+        ASSERT_TRUE(LevelManager::Instance->isLoading)
+            << "the click started no load toward " << next;
+        for (int i = 0; i < 300 && LevelManager::Instance->isLoading; ++i) RunFrames(1);
         EXPECT_EQ(Scene(), next);
     }
     EXPECT_EQ(engine::World::Instance().Find("NextButton"), nullptr)

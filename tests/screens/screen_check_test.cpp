@@ -16,6 +16,7 @@
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "engine/localization.h"
+#include "run/map_canvas.h"
 #include "screens/screen_fixture.h"
 #include "scenes/content_error_scene.h"
 #include "screens/screen_inspector.h"
@@ -58,7 +59,14 @@ const ScreenRow kScreens[] = {
          f.Run(0.1f);
      }},
     {"Selection", "SelectionCanvas/SceneName", [](ScreenFixture& f) { f.Open("Selection"); }},
-    {"Map", "MapCanvas/SceneName", [](ScreenFixture& f) { f.Open("Map"); }},
+    {"Map", "MapCanvas/TopBar/RunDescription", [](ScreenFixture& f) { f.Open("Map"); }},
+    // The rest panel over the map, as a Rest node opens it.
+    {"MapRest", "MapCanvas/RestCanvas/Window/AmountText",
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         MapCanvas::Instance->ShowRest();
+         f.Run(0.1f);
+     }},
     {"Loading", "LevelManager/LoadingScreen/Caption",
      [](ScreenFixture& f) {
          f.Open("Title");
