@@ -14,6 +14,7 @@
 #include "run/enhancer_widget.h"
 #include "run/event_manager.h"
 #include "run/inventory_manager.h"
+#include "run/map_generator.h"
 #include "run/rewards_manager.h"
 #include "run/shop_manager.h"
 
@@ -95,9 +96,11 @@ void MapCanvas::UpdateColors() {
     if (!mapGenerator) return;
     for (auto* sprite : mapGenerator->GetComponentsInChildren<engine::SpriteRenderer>())
         sprite->color = c;
-    // Our lines carry their colour in place of a material.
+    // Our lines have no material: the run's colour tints their own colour.
+    const auto* gen = mapGenerator->GetComponent<MapGenerator>();
+    const engine::Color ink = gen ? gen->lineColor : engine::Color{1, 1, 1, 1};
     for (auto* line : mapGenerator->GetComponentsInChildren<engine::LineRenderer>())
-        line->color = c;
+        line->color = {ink.r * c.r, ink.g * c.g, ink.b * c.b, ink.a * c.a};
 }
 
 void MapCanvas::ShowRest() {

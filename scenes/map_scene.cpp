@@ -39,11 +39,11 @@ namespace {
 constexpr float kLayerSpacing = 3;
 constexpr float kNodeSpacing = 2;
 constexpr float kMapWidth = kLayerSpacing * 9;  // start at 0, boss at 27
-// The camera's limits: at the left one the start node stands in view with
-// room around it, at the right one the boss does, on every shape from 4:3
+// The camera's limits: at the left one the start node stands near the left
+// edge, at the right one the boss near the right edge, on every shape from 4:3
 // (about 21 units wide) to 16:9 (about 26).
-constexpr float kPanMinX = 4;
-constexpr float kPanMaxX = kMapWidth - 4;
+constexpr float kPanMinX = 8;
+constexpr float kPanMaxX = kMapWidth - 8;
 constexpr float kNodeSize = 1.5f;
 constexpr float kBossSize = 2.1f;
 
@@ -51,9 +51,17 @@ std::string Term(const char* key) {
     return LocalizationHelper::GetLocalizedText(key);
 }
 
+// The fitting rule puts the camera a little below the map's centre line; the
+// rig lifts it so the map sits in the middle of the space under the top bar.
+constexpr float kCameraRigY = 1.6f;
+
 CameraPanController& AddMapCamera() {
     AddCamera();
     auto& cam = engine::Camera::main()->gameObject();
+    auto& rig = GameObject::Create("CameraRig");
+    rig.transform().SetLocalPosition({0, kCameraRigY, 0});
+    cam.transform().SetParent(&rig.transform());
+    cam.transform().SetLocalPosition({0, 0, 0});
     cam.AddComponent<ResolutionBasedCameraSetup>();
     auto& pan = cam.AddComponent<CameraPanController>();
     pan.minX = kPanMinX;
@@ -86,7 +94,7 @@ MapGenerator& AddMapGenerator() {
     gen.restNodeTemplate = NodeTemplate("node_rest", kNodeSize);
     gen.treasureNodeTemplate = NodeTemplate("node_treasure", kNodeSize);
     gen.bossNodeTemplate = NodeTemplate("node_boss", kBossSize);
-    gen.lineColor = {1, 1, 1, 1};
+    gen.lineColor = style::Hex(0x6B4A2B, 0.75f);  // ink on the parchment
     gen.lineWidth = 0.3f;
     return gen;
 }
@@ -94,11 +102,11 @@ MapGenerator& AddMapGenerator() {
 engine::SpriteRenderer& AddMapBackground() {
     auto& bg = GameObject::Create("MapBackground");
     // Wide enough for the camera at either limit on a 21:9 screen.
-    bg.transform().SetLocalPosition({kMapWidth / 2, -0.5f, 0});
+    bg.transform().SetLocalPosition({kMapWidth / 2, kCameraRigY - 0.75f, 0});
     auto& r = bg.AddComponent<engine::SpriteRenderer>();
     r.spriteName = "background_map";
     r.sortingLayerName = "Background";
-    r.size = Vec2{kMapWidth + 2 * 21, 2 * ResolutionBasedCameraSetup::kTabletSize * 1.1f};
+    r.size = Vec2{kMapWidth + 2 * 21, 2 * ResolutionBasedCameraSetup::kTabletSize * 1.2f};
     return r;
 }
 

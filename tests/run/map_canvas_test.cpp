@@ -15,6 +15,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "run/enhancer_widget.h"
+#include "run/map_generator.h"
 #include "run/rest_panel.h"
 #include "scenes/map_kit.h"
 #include "support/app_fixture.h"
@@ -93,7 +94,9 @@ TEST_F(MapCanvasTest, TheSecondRunNamesItselfAndTintsTheMapItsNodesAndLines) {
     ASSERT_GE(sprites.size(), 18u);
     ASSERT_GE(lines.size(), 17u);
     for (auto* s : sprites) EXPECT_EQ(s->color, c) << s->gameObject().name();
-    for (auto* l : lines) EXPECT_EQ(l->color, c);
+    const engine::Color ink = canvas.mapGenerator->GetComponent<MapGenerator>()->lineColor;
+    for (auto* l : lines)
+        EXPECT_EQ(l->color, (engine::Color{ink.r * c.r, ink.g * c.g, ink.b * c.b, ink.a * c.a}));
 }
 
 TEST_F(MapCanvasTest, TheEnhancerRowShowsEachCollectedKindOnceInCatalogueOrder) {

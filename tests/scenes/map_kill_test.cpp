@@ -56,9 +56,6 @@ protected:
             if (ActiveScene() == "Main") {
                 RunFor(0.3f);
                 if (!GameManager::Instance) _exit(4);
-                // Keep to the first map's worth of runs, so a third boss never ends it.
-                if (BattleData::currentBattle == BattleData::BATTLE_BOSS)
-                    store.Save(ConstKeys::CURRENT_RUN, 0);
                 const auto saved = MapSaveData::FromJson(*store.LoadJson(ConstKeys::MAP_SAVE_DATA));
                 const auto& map = std::get<MapSaveData>(saved);
                 {
@@ -71,6 +68,9 @@ protected:
                 RunFor(1.2f);
                 continue;
             }
+            // Always the run's first map, so a third boss never ends the run.
+            if (store.LoadInt(ConstKeys::CURRENT_RUN, 0) != 0)
+                store.Save(ConstKeys::CURRENT_RUN, 0);
             if (MapCanvas::Instance) {
                 // Whatever opened on a non-battle node closes again.
                 for (auto& o : MapCanvas::Instance->overlays)

@@ -107,9 +107,11 @@ TEST_F(MapScene, ANewMapIsWholeSavedWithTheSquadOnTheStartAndTheCameraNearIt) {
     auto* pan = engine::Camera::main()->gameObject().GetComponent<CameraPanController>();
     ASSERT_NE(pan, nullptr);
     EXPECT_EQ(engine::Camera::main()->transform().position().x, pan->Clamp(4));
-    // The limits reach both ends of the map.
-    EXPECT_LE(pan->minX, gen->GetStartNode()->transform().position().x + 6);
-    EXPECT_GE(pan->maxX, Node(9, 0)->transform().position().x - 6);
+    // The limits bring both ends of the map into view, whole.
+    const float halfWidth =
+        engine::Camera::main()->orthographicSize * engine::Camera::main()->aspect();
+    EXPECT_LT(pan->minX - halfWidth, gen->GetStartNode()->transform().position().x - 1);
+    EXPECT_GT(pan->maxX + halfWidth, Node(9, 0)->transform().position().x + 1.5f);
 }
 
 TEST_F(MapScene, SaveThenLoadGivesTheSameNodesKindsPositionsOrderLinksAndSquadNode) {
