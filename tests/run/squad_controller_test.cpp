@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/const_keys.h"
+#include "core/game_instance.h"
 #include "engine/camera.h"
 #include "engine/headless/headless_platform.h"
 #include "run/map_save_data.h"
@@ -103,6 +104,30 @@ TEST_F(SquadMarker, ANewClickDuringAWalkTurnsItTowardAnotherLinkedNode) {
     RunFor(0.25f);
     EXPECT_EQ(Squad()->currentNode.Get(), b);
     EXPECT_EQ(SavedLayer(), 1);
+}
+
+TEST_F(SquadMarker, TheFigureIsTheChosenGroupsLeaderAndWalksWhileItMoves) {
+    for (int group : {0, 1, 2}) {
+        SCOPED_TRACE("group " + std::to_string(group));
+        map_kit::SaveFreshRun(store());
+        store().Save(ConstKeys::CURRENT_SQUAD, group);
+        if (group == 0)
+            OpenGameScene("Map");
+        else
+            LoadScene("Map");
+        RunFor(0.6f);
+        SquadController& squad = *Squad();
+        const auto& members = GameInstance::Instance->SquadDataList;
+        EXPECT_EQ(squad.figure->spriteName, members[static_cast<size_t>(3 * group)]->squadSprite);
+        EXPECT_EQ(squad.animator->controller,
+                  squad.animatorControllers[static_cast<size_t>(group)]);
+        EXPECT_FALSE(squad.animator->GetBool("Walk"));
+        Click(ScreenOf(*Node(1, 0)));
+        EXPECT_TRUE(squad.animator->GetBool("Walk"));
+        RunFor(0.25f);
+        EXPECT_FALSE(squad.animator->GetBool("Walk"));
+        RunFor(2.0f);  // into the battle
+    }
 }
 
 }  // namespace
