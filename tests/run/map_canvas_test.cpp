@@ -165,4 +165,36 @@ TEST_F(MapCanvasTest, TheRestPanelStatesItsHealingHealsThroughTheButtonAndCloses
     EXPECT_EQ(rest->HealFor(42), 13);
 }
 
+TEST_F(MapCanvasTest, EachOpenerShowsItsScreenWhichItsButtonCloses) {
+    struct Case {
+        const char* panel;
+        void (MapCanvas::*open)();
+        const char* button;
+    };
+    const Case cases[] = {
+        {"ShopCanvas", &MapCanvas::ShowShop, "CloseButton"},
+        {"EventCanvas", &MapCanvas::ShowUnknown, "CloseButton"},
+        {"RewardsCanvas", &MapCanvas::ShowRewards, "CloseButton"},
+        {"InventoryCanvas", &MapCanvas::ShowInventory, "CloseButton"},
+        {"RestCanvas", &MapCanvas::ShowRest, "RestButton"},
+    };
+    Open();
+    RunFor(0.6f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        engine::GameObject* panel = Child(MapCanvas::Instance->gameObject(), c.panel);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->activeInHierarchy());
+        EXPECT_FALSE(MapCanvas::Instance->IsOverlayOpen());
+        (MapCanvas::Instance->*c.open)();
+        RunFrames(1);
+        EXPECT_TRUE(panel->activeInHierarchy());
+        EXPECT_TRUE(MapCanvas::Instance->IsOverlayOpen());
+        Click(Centre(*Child(*panel, c.button)));
+        RunFrames(1);
+        EXPECT_FALSE(panel->activeInHierarchy());
+    }
+    EXPECT_EQ(audio.Count(engine::AudioEvent::Kind::PlayOneShot, "InventoryOpen"), 1);
+}
+
 }  // namespace

@@ -67,6 +67,31 @@ const ScreenRow kScreens[] = {
          MapCanvas::Instance->ShowRest();
          f.Run(0.1f);
      }},
+    // The frames the shop, an event, the rewards and the inventory open in.
+    {"MapShop", "MapCanvas/ShopCanvas/Window/Title",
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         MapCanvas::Instance->ShowShop();
+         f.Run(0.1f);
+     }},
+    {"MapEvent", "MapCanvas/EventCanvas/Window/Title",
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         MapCanvas::Instance->ShowUnknown();
+         f.Run(0.1f);
+     }},
+    {"MapRewards", "MapCanvas/RewardsCanvas/Window/Title",
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         MapCanvas::Instance->ShowRewards();
+         f.Run(0.1f);
+     }},
+    {"MapInventory", "MapCanvas/InventoryCanvas/Window/Title",
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         MapCanvas::Instance->ShowInventory();
+         f.Run(0.1f);
+     }},
     {"Loading", "LevelManager/LoadingScreen/Caption",
      [](ScreenFixture& f) {
          f.Open("Title");
