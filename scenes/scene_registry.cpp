@@ -8,6 +8,7 @@
 #include "engine/scene_manager.h"
 #include "scenes/content_error_scene.h"
 #include "scenes/main_scene.h"
+#include "scenes/map_scene.h"
 #include "scenes/selection_scene.h"
 #include "scenes/shared_objects.h"
 #include "scenes/title_scene.h"
@@ -16,18 +17,9 @@ namespace scenes {
 
 void RegisterScenes() {
     auto& sm = engine::SceneManager::Instance();
-    // Each scene shows its name and leads to the next until its screens land.
-    const std::pair<const char*, const char*> order[] = {{"Map", "Main"}};
-    for (auto [name, next] : order) {
-        std::string scene = name, following = next;
-        sm.Register(scene, [scene, following] {
-            AddAppManagers();
-            AddCamera();
-            AddPlaceholderScreen(scene, following);
-        });
-    }
     sm.Register("Title", BuildTitleScene);
     sm.Register("Selection", BuildSelectionScene);
+    sm.Register("Map", BuildMapScene);
     sm.Register("Main", BuildMainScene);
     sm.Register(kContentErrorScene, BuildContentErrorScene);
     sm.Register(kBootScene, [] {

@@ -178,21 +178,4 @@ void AddAppManagers() {
     GameObject::Create("ScreenShakeManager").AddComponent<ScreenShakeManager>();
 }
 
-void AddPlaceholderScreen(const std::string& sceneName, const std::string& nextScene) {
-    auto& canvas = MakeCanvas(sceneName + "Canvas");
-    auto& root = canvas.transform();
-    MakeImage(root, "Background", Fill(), "background_title");
-    MakeText(root, "SceneName", At({0.5f, 0.62f}, {0, 0}, {1400, 160}),
-             LocalizationHelper::GetLocalizedText("scene_" + sceneName), style::kTextTitle,
-             style::kText, engine::TextAnchor::MiddleCenter, true);
-    std::string next = nextScene;
-    MakeButton(root, "NextButton", At({0.5f, 0.35f}, {0, 0}, {520, style::kButtonHeight}),
-               LocalizationHelper::GetLocalizedText(
-                   "btn_next_scene", LocalizationHelper::GetLocalizedText("scene_" + nextScene)),
-               [next] {
-                   if (LevelManager::Instance)
-                       LevelManager::Instance->LoadScene(next, "CrossFade", 0);
-               });
-}
-
 }  // namespace scenes

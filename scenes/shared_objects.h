@@ -8,7 +8,4 @@ namespace scenes {
 void AddCamera();
 void AddAppManagers();
 
-// Until a scene's screens are built: its name and a button to the next scene.
-void AddPlaceholderScreen(const std::string& sceneName, const std::string& nextScene);
-
 }  // namespace scenes

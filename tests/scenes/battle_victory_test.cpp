@@ -30,7 +30,8 @@ protected:
     engine::GameObject* EndTurnButton() {
         for (int i = 0; i < 600; ++i) {
             if (auto* g = engine::World::Instance().Find("EndTurnButton")) return g;
-            if (GameManager::Instance->gameWon() || GameManager::Instance->gameover()) return nullptr;
+            if (GameManager::Instance->gameWon() || GameManager::Instance->gameover())
+                return nullptr;
             RunFrames(1);
         }
         return nullptr;

@@ -18,6 +18,7 @@
 #include "engine/clock.h"
 #include "engine/scene_manager.h"
 #include "engine/world.h"
+#include "scenes/map_kit.h"
 #include "support/app_fixture.h"
 #include "support/object_lookup.h"
 
@@ -49,7 +50,15 @@ protected:
         PressAndLoad("StartButton", "Map");
         EnterBattle();
     }
-    void EnterBattle() { PressAndLoad("NextButton", "Main"); }
+    // A node of the map's first layer: every one of them is a battle.
+    void EnterBattle() {
+        Click(map_kit::ScreenOf(*map_kit::Node(1, 0)));
+        RunFor(0.25f);  // the squad walks there first
+        ASSERT_TRUE(LevelManager::Instance->isLoading) << "the node started no battle";
+        for (int i = 0; i < 300 && LevelManager::Instance->isLoading; ++i) RunFrames(1);
+        ASSERT_EQ(Scene(), "Main");
+        RunFrames(2);
+    }
     // Ends turns without playing a card until the enemies win.
     void LoseTheBattle() {
         for (int turn = 0; turn < 200; ++turn) {

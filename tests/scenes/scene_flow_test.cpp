@@ -1,6 +1,6 @@
-// The scenes through the pointer: each screen's button loads the next scene
-// through the loader up to the battle, which Escape leaves for the map;
-// the content loads behind its loading screen.
+// The scenes through the pointer: New Game, the squad's Start, a battle node
+// of the map, whose battle Escape leaves for the map; each change goes through
+// the loader, and the content loads behind its loading screen.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -10,6 +10,7 @@
 #include "engine/scene_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
+#include "scenes/map_kit.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -31,19 +32,21 @@ TEST_F(SceneFlow, ClickingThroughTheScenesReachesTheBattleAndEscapeLeavesIt) {
     LoadScene("Title");
     ASSERT_NE(GameInstance::Instance, nullptr);
     ASSERT_TRUE(GameInstance::Instance->IsDataLoaded);
-    // The squad choice leaves through Start, enabled once the chosen level shows.
-    const std::pair<const char*, const char*> steps[] = {
-        {"NewGameButton", "Selection"}, {"StartButton", "Map"}, {"NextButton", "Main"}};
-    for (auto [button, next] : steps) {
+    // The squad choice leaves through Start, enabled once the chosen level
+    // shows; on the map, a node of the first layer: all of them are battles.
+    const char* steps[] = {"NewGameButton", "StartButton", "MapNode"};
+    const char* scenes[] = {"Selection", "Map", "Main"};
+    for (int i = 0; i < 3; ++i) {
+        const char* next = scenes[i];
         RunFor(0.6f);
-        Click(CentreOf(button));
+        Click(std::string(steps[i]) == "MapNode" ? map_kit::ScreenOf(*map_kit::Node(1, 0))
+                                                 : CentreOf(steps[i]));
+        if (std::string(next) == "Main") RunFor(0.25f);  // the squad walks there first
         ASSERT_TRUE(LevelManager::Instance->isLoading)
             << "the click started no load toward " << next;
-        for (int i = 0; i < 240 && LevelManager::Instance->isLoading; ++i) RunFrames(1);
+        for (int f = 0; f < 300 && LevelManager::Instance->isLoading; ++f) RunFrames(1);
         EXPECT_EQ(Scene(), next);
     }
-    EXPECT_EQ(engine::World::Instance().Find("NextButton"), nullptr)
-        << "the battle has no placeholder button";
     PressKey(engine::Key::Escape);
     RunFrames(3);
     EXPECT_EQ(Scene(), "Map");

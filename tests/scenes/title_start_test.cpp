@@ -45,7 +45,8 @@ TEST_F(TitleStart, TheFirstFrameDecodesOnlyThePicturesItDraws) {
 
     std::set<int> drawn;
     for (const auto& command : frame.commands)
-        if (const auto* quad = std::get_if<engine::DrawQuad>(&command.item)) drawn.insert(quad->texture);
+        if (const auto* quad = std::get_if<engine::DrawQuad>(&command.item))
+            drawn.insert(quad->texture);
     EXPECT_TRUE(decoded.count("background_title"));
     for (const std::string& name : decoded) {
         const engine::Sprite* sprite = engine::SpriteLibrary::Instance().Find(name);

@@ -18,6 +18,7 @@
 #include "engine/localization.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
+#include "run/map_canvas.h"
 #include "run/title_manager.h"
 #include "scenes/content_error_scene.h"
 #include "screens/screen_fixture.h"
@@ -99,7 +100,39 @@ const ScreenRow kScreens[] = {
              ->onClick.Invoke();
          f.Run(0.6f);
      }},
-    {"Map", "MapCanvas/SceneName", [](ScreenFixture& f) { f.Open("Map"); }},
+    {"Map", "MapCanvas/TopBar/RunDescription", [](ScreenFixture& f) { f.Open("Map"); }},
+    // The rest panel over the map, as a Rest node opens it.
+    {"MapRest", "MapCanvas/RestCanvas/Window/AmountText",
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         MapCanvas::Instance->ShowRest();
+         f.Run(0.1f);
+     }},
+    // The frames the shop, an event, the rewards and the inventory open in.
+    {"MapShop", "MapCanvas/ShopCanvas/Window/Title",
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         MapCanvas::Instance->ShowShop();
+         f.Run(0.1f);
+     }},
+    {"MapEvent", "MapCanvas/EventCanvas/Window/Title",
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         MapCanvas::Instance->ShowUnknown();
+         f.Run(0.1f);
+     }},
+    {"MapRewards", "MapCanvas/RewardsCanvas/Window/Title",
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         MapCanvas::Instance->ShowRewards();
+         f.Run(0.1f);
+     }},
+    {"MapInventory", "MapCanvas/InventoryCanvas/Window/Title",
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         MapCanvas::Instance->ShowInventory();
+         f.Run(0.1f);
+     }},
     {"Loading", "LevelManager/LoadingScreen/Caption",
      [](ScreenFixture& f) {
          f.Open("Title");

@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "run/node_type.h"
+
+// One node of the map, made from the template of its kind. The template gives
+// its sprites and the collider through which a click finds it.
+class MapNode : public engine::Component {
+public:
+    NodeType nodeType = NodeType::Enemy;
+    // Nodes of the next layer the squad can move to from here; each once.
+    std::vector<engine::Ref<MapNode>> connectedNodes;
+
+    bool IsConnectedTo(const MapNode* node) const;
+};

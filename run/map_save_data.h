@@ -1,0 +1,35 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/math.h"
+#include "run/node_type.h"
+
+// The saved map record, kept whole under "MapSaveData": every node's kind and
+// position and the squad's node. It holds no links; loading recomputes them.
+struct NodeData {
+    NodeType nodeType = NodeType::Enemy;
+    engine::Vec3 position;
+    int layerIndex = 0;
+    int nodeIndex = 0;
+};
+
+struct LayerData {
+    std::vector<NodeData> nodes;
+};
+
+struct MapSaveData {
+    std::vector<LayerData> layers;
+    int currentLayerIndex = 0;
+    int currentNodeIndex = 0;
+
+    nlohmann::json ToJson() const;
+
+    // The record read back, or why the value does not describe a whole map
+    // (no layers, an empty layer, an index out of place, an unknown kind, a
+    // position that is not a number, the squad off the map).
+    using ReadResult = std::variant<MapSaveData, std::string>;
+    static ReadResult FromJson(const nlohmann::json& value);
+};

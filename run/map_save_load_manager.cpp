@@ -1,0 +1,107 @@
+#include "run/map_save_load_manager.h"
+
+#include <variant>
+
+#include "core/battle_data.h"
+#include "core/const_keys.h"
+#include "core/level_manager.h"
+#include "engine/log.h"
+#include "engine/save_store.h"
+#include "run/map_canvas.h"
+#include "run/map_generator.h"
+#include "run/squad_controller.h"
+#include "ui/camera_pan_controller.h"
+
+MapSaveData MapSaveLoadManager::Record() const {
+    MapSaveData data;
+    if (!mapGenerator) return data;
+    const auto& layers = mapGenerator->mapLayers;
+    for (size_t l = 0; l < layers.size(); ++l) {
+        LayerData layer;
+        for (size_t i = 0; i < layers[l].size(); ++i) {
+            NodeData n;
+            if (const MapNode* node = layers[l][i].Get()) {
+                n.nodeType = node->nodeType;
+                n.position = node->transform().position();
+            }
+            n.layerIndex = static_cast<int>(l);
+            n.nodeIndex = static_cast<int>(i);
+            layer.nodes.push_back(n);
+        }
+        data.layers.push_back(std::move(layer));
+    }
+    const MapNode* current = squadController ? squadController->currentNode.Get() : nullptr;
+    data.currentLayerIndex = mapGenerator->GetLayerIndex(current);
+    data.currentNodeIndex = -1;
+    if (data.currentLayerIndex >= 0) {
+        const auto& layer = layers[static_cast<size_t>(data.currentLayerIndex)];
+        for (size_t i = 0; i < layer.size(); ++i)
+            if (layer[i].Get() == current) data.currentNodeIndex = static_cast<int>(i);
+    }
+    return data;
+}
+
+void MapSaveLoadManager::SaveMap() {
+    engine::SaveStore::Default().SaveJson(ConstKeys::MAP_SAVE_DATA, Record().ToJson());
+}
+
+bool MapSaveLoadManager::LoadMap() {
+    auto& store = engine::SaveStore::Default();
+    auto value = store.LoadJson(ConstKeys::MAP_SAVE_DATA);
+    if (!value) {
+        engine::Log::Error("No save data found!");
+        return false;
+    }
+    auto read = MapSaveData::FromJson(*value);
+    if (auto* why = std::get_if<std::string>(&read)) {
+        engine::Log::Error("The saved map is not a whole map (" + *why +
+                           "); it is deleted and a new map is made");
+        store.DeleteKey(ConstKeys::MAP_SAVE_DATA);
+        return false;
+    }
+    const MapSaveData& data = std::get<MapSaveData>(read);
+    if (!mapGenerator) return false;
+
+    mapGenerator->ClearMap();
+    for (const auto& layer : data.layers) {
+        std::vector<engine::Ref<MapNode>> nodes;
+        for (const auto& n : layer.nodes)
+            nodes.emplace_back(mapGenerator->MakeNode(n.nodeType, n.position));
+        mapGenerator->mapLayers.push_back(std::move(nodes));
+    }
+    mapGenerator->ConnectNodes();
+    mapGenerator->EnsureConnectivity();
+
+    MapNode* current = mapGenerator
+                           ->mapLayers[static_cast<size_t>(data.currentLayerIndex)]
+                                      [static_cast<size_t>(data.currentNodeIndex)]
+                           .Get();
+    if (squadController) squadController->PlaceOn(current);
+
+    const bool won = store.LoadBool(ConstKeys::CURRENT_BATTLE_STATUS, false);
+    const char* battle = current ? BattleKindOf(current->nodeType) : nullptr;
+    if (!won && battle) {
+        if (MapCanvas::Instance && MapCanvas::Instance->placeHolderImage)
+            MapCanvas::Instance->placeHolderImage->SetActive(true);
+        BattleData::battleStarted = true;
+        BattleData::currentBattle = battle;
+        LoadBattleScene();
+        return true;
+    }
+    CenterCameraOnSquad();
+    if (MapCanvas::Instance) MapCanvas::Instance->UpdateColors();
+    return true;
+}
+
+void MapSaveLoadManager::CenterCameraOnSquad() {
+    if (!squadController) return;
+    CameraPanController::CentreMainCameraOn(squadController->transform().position().x);
+}
+
+void MapSaveLoadManager::LoadBattleScene() {
+    if (!LevelManager::Instance) return;
+    // The loader still counts the way into this scene as running; this load
+    // must start whatever it says.
+    LevelManager::Instance->isLoading = false;
+    LevelManager::Instance->LoadScene("Main", "CrossFade", 0);
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/render/sprite_renderer.h"
+#include "run/map_node.h"
+
+class MapGenerator;
+
+// The squad's marker on the map: a figure standing on the node last reached.
+// A click or tap on a linked node of the next layer walks it there, saves the
+// map and opens what the node holds.
+class SquadController : public engine::Component {
+public:
+    engine::Ref<MapNode> currentNode;
+    // Set in the scene.
+    engine::Ref<MapGenerator> mapGenerator;
+    float moveSpeed = 5;
+    float clickThreshold = 0.2f;
+    engine::Ref<engine::Animator> animator;
+    // One animation set per squad group, chosen by "CurrentSquad".
+    std::vector<std::string> animatorControllers;
+    // The figure; it shows the chosen group's leader.
+    engine::Ref<engine::SpriteRenderer> figure;
+
+    void HandleMapReady();
+    void CenterCameraOnSquad();
+    // Stands the marker on `node` (a loaded map) without walking or saving.
+    void PlaceOn(MapNode* node);
+    bool IsWalking() const { return walk_.IsRunning(); }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ProcessClick(engine::Vec3 worldPos);
+    void MoveToNode(MapNode* targetNode);
+    engine::Routine MoveToNodeRoutine(engine::Ref<MapNode> target);
+    void Arrive(MapNode& node);
+    bool IsPointerOverRealUI() const;
+    // An overlay is open or a scene is on its way: the map takes no clicks.
+    bool InputBlocked() const;
+
+    engine::Vec3 mouseDownPos_;
+    bool isClickCandidate_ = false;
+    engine::RoutineHandle walk_;
+    bool subscribed_ = false;
+};
