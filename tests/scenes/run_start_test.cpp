@@ -10,6 +10,7 @@
 #include "battle/health_bar.h"
 #include "battle/player.h"
 #include "battle/player_manager.h"
+#include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/level_manager.h"
 #include "core/save_keys.h"
@@ -18,6 +19,8 @@
 #include "engine/clock.h"
 #include "engine/scene_manager.h"
 #include "engine/world.h"
+#include "run/map_node.h"
+#include "run/squad_controller.h"
 #include "scenes/map_kit.h"
 #include "support/app_fixture.h"
 #include "support/object_lookup.h"
@@ -120,6 +123,34 @@ TEST_F(RunStart, ADefeatShowsTheTimeSinceNewGameAndTheNextRunStartsAfresh) {
             << player->gameObject().name();
     }
     EXPECT_TRUE(store().HasKey(ConstKeys::CURRENT_BATTLE_ENEMIES));
+}
+
+TEST_F(RunStart, ContinueReopensTheMapWhereTheRunStands) {
+    LoadScene("Title");
+    PressAndLoad("NewGameButton", "Selection");
+    RunFor(0.6f);
+    PressAndLoad("StartButton", "Map");
+    MapNode* target = map_kit::Node(1, 0);
+    ASSERT_NE(target, nullptr);
+    const engine::Vec3 at = target->transform().position();
+    EnterBattle();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(BattleData::currentBattle, BattleData::BATTLE_NORMAL);
+    GameManager::Instance->GameWon();
+    for (int i = 0; i < 300 && map_kit::ActiveScene() != "Map"; ++i) RunFrames(1);
+    for (int i = 0; i < 120 && LevelManager::Instance->isLoading; ++i) RunFrames(1);
+
+    // The app closed and opened again: the title offers Continue.
+    ReopenStore();
+    LoadScene("Title");
+    PressAndLoad("ContinueButton", "Map");
+    SquadController* squad = map_kit::Squad();
+    ASSERT_NE(squad, nullptr);
+    ASSERT_TRUE(squad->currentNode);
+    EXPECT_EQ(squad->currentNode.Get(), map_kit::Node(1, 0));
+    const engine::Vec3 now = squad->currentNode->transform().position();
+    EXPECT_EQ(now.x, at.x);
+    EXPECT_EQ(now.y, at.y);
 }
 
 }  // namespace
