@@ -23,6 +23,7 @@
 #include "engine/headless/audio_recorder.h"
 #include "engine/headless/haptics_recorder.h"
 #include "engine/headless/headless_platform.h"
+#include "engine/input.h"
 #include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::SetConsoleLevel(opt.logLevel);
+    engine::Screen::KeepWindowed(opt.windowed);
     if (opt.seed) engine::Random::Seed(*opt.seed);
     if (auto error = engine::LocateGameFiles(opt.dataDir)) {
         std::cerr << "app: " << *error << "\n";

@@ -56,6 +56,10 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
             o.headless = true;
             continue;
         }
+        if (flag == "--windowed") {
+            o.windowed = true;
+            continue;
+        }
         if (flag == "--check-content") {
             o.checkContent = true;
             continue;
@@ -143,7 +147,7 @@ std::string UsageText() {
     return "usage: app [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
            "           [--size WxH] [--save-dir DIR] [--data-dir DIR] [--seed N]\n"
            "           [--log-level info|warning|error] [--outcome gameover|runend]\n"
-           "           [--language CODE]\n"
+           "           [--language CODE] [--windowed]\n"
            "       app --check-content [--data-dir DIR]\n"
            "  --headless         no window, no audio device\n"
            "  --scene NAME       the first scene: " +
@@ -162,6 +166,8 @@ std::string UsageText() {
            "  --log-level LEVEL  the lowest level printed: info, warning or error\n"
            "  --outcome KIND     with --scene Main: writes sample totals into the save and\n"
            "                     ends the battle (gameover or runend); pair it with --save-dir\n"
+           "  --windowed         stays in a window whatever the settings say (for displays\n"
+           "                     without a window manager, such as Xvfb)\n"
            "  --language CODE    plays in that language of data/i18n/ (kept for later starts)\n"
            "  --check-content    checks the content alone, lists each problem on stderr,\n"
            "                     exits 1 if there is any\n";

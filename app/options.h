@@ -15,6 +15,8 @@ inline constexpr int kMaxWidth = 7680, kMaxHeight = 4320;
 // What the command line asks for.
 struct Options {
     bool headless = false;
+    // A window whatever the saved full-screen setting says.
+    bool windowed = false;
     long frames = -1;  // -1: until the player closes the window
     std::string scene;
     std::string screenshot;

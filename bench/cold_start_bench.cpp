@@ -117,7 +117,9 @@ void BM_WindowedColdStartToInteractiveTitle(benchmark::State& state) {
     const fs::path saves = fs::temp_directory_path() / ("dicesquad-bench-start-" + std::to_string(::getpid()));
     fs::create_directories(saves);
 
-    const std::vector<std::string> gameArgs = {app.string(), "--save-dir", saves.string()};
+    // A window of the bare program's size, whatever the settings say.
+    const std::vector<std::string> gameArgs = {app.string(), "--save-dir", saves.string(),
+                                               "--windowed"};
     const std::vector<std::string> bareArgs = {DICESQUAD_BENCH_BARE,
                                                (assets / "sprites" / "background_title.png").string(),
                                                TitleFont(assets), "72", "Dice Squad"};

@@ -43,7 +43,8 @@ private:
     static constexpr int kButtons = 3;
     static inline Vec2 mouse_{};
     static inline std::array<bool, kButtons> held_{}, down_{}, up_{};
-    static inline std::array<bool, static_cast<size_t>(Key::Count)> keyHeld_{}, keyDown_{}, keyUp_{};
+    static inline std::array<bool, static_cast<size_t>(Key::Count)> keyHeld_{}, keyDown_{},
+        keyUp_{};
     static inline std::vector<Touch> touches_;
 };
 
@@ -52,12 +53,23 @@ class Screen {
 public:
     static int width() { return width_; }
     static int height() { return height_; }
-    static void SetSize(int w, int h) { width_ = w; height_ = h; }
+    static void SetSize(int w, int h) {
+        width_ = w;
+        height_ = h;
+    }
     static bool fullScreen() { return fullScreen_; }
-    // The backend applies the change on its next frame.
-    static void SetFullScreen(bool v) { fullScreen_ = v; }
+    // The backend applies the change on its next frame; nothing changes while
+    // the app was told to stay in a window.
+    static void SetFullScreen(bool v) { fullScreen_ = v && !windowedOnly_; }
+    // For tools and tests on displays without a window manager, where a full
+    // screen switch cannot take effect.
+    static void KeepWindowed(bool keep) {
+        windowedOnly_ = keep;
+        if (keep) fullScreen_ = false;
+    }
 
 private:
+    static inline bool windowedOnly_ = false;
     static inline int width_ = 1280;
     static inline int height_ = 720;
     static inline bool fullScreen_ = false;

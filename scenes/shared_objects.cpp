@@ -6,6 +6,7 @@
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
+#include "core/localized_text.h"
 #include "core/sound_manager.h"
 #include "core/sound_table.h"
 #include "core/style.h"
@@ -35,6 +36,12 @@ constexpr int kSaveNoticeOrder = 1200;
 // the scene its action asked for loads.
 constexpr int kDialogOrder = 900;
 
+// A label of the app-wide overlays, written again after a change of language.
+engine::Text& Localized(engine::Text& label, const char* term) {
+    label.gameObject().AddComponent<LocalizedText>().term = term;
+    return label;
+}
+
 // A progress bar: a track, and a fill the slider stretches.
 engine::Slider& MakeProgressBar(engine::Transform& parent, const Placement& p) {
     auto& track = MakeImage(parent, "ProgressBar", p, "slider_back");
@@ -51,9 +58,10 @@ engine::Slider& MakeProgressBar(engine::Transform& parent, const Placement& p) {
 // A full-screen cover with a caption and a progress bar.
 GameObject& MakeLoadingScreen(engine::Transform& parent, engine::Slider** bar) {
     auto& screen = MakeImage(parent, "LoadingScreen", Fill(), "", style::kBackground);
-    MakeText(screen.transform(), "Caption", At({0.5f, 0.5f}, {0, 60}, {900, 90}),
-             LocalizationHelper::GetLocalizedText("loading_txt"), style::kTextHeading, style::kText,
-             engine::TextAnchor::MiddleCenter, true);
+    Localized(MakeText(screen.transform(), "Caption", At({0.5f, 0.5f}, {0, 60}, {900, 90}),
+                       LocalizationHelper::GetLocalizedText("loading_txt"), style::kTextHeading,
+                       style::kText, engine::TextAnchor::MiddleCenter, true),
+              "loading_txt");
     *bar = &MakeProgressBar(screen.transform(), At({0.5f, 0.5f}, {0, -40}, {900, 32}));
     return screen.gameObject();
 }
@@ -95,12 +103,14 @@ void AddSaveNotice() {
     auto& window = MakeWindow(canvas.transform(), "Panel",
                               At({0.5f, 1}, {0, -24}, {1240, 330}, {0.5f, 1}), style::kHealth);
     auto& w = window.transform();
-    MakeText(w, "Title", At({0.5f, 1}, {0, -58}, {1160, 60}),
-             LocalizationHelper::GetLocalizedText("save_notice_title"), style::kTextHeading,
-             style::kText, engine::TextAnchor::MiddleCenter, true);
-    MakeText(w, "Body", At({0.5f, 1}, {0, -112}, {1160, 40}),
-             LocalizationHelper::GetLocalizedText("save_notice_body"), style::kTextBody,
-             style::kText);
+    Localized(MakeText(w, "Title", At({0.5f, 1}, {0, -58}, {1160, 60}),
+                       LocalizationHelper::GetLocalizedText("save_notice_title"),
+                       style::kTextHeading, style::kText, engine::TextAnchor::MiddleCenter, true),
+              "save_notice_title");
+    Localized(MakeText(w, "Body", At({0.5f, 1}, {0, -112}, {1160, 40}),
+                       LocalizationHelper::GetLocalizedText("save_notice_body"), style::kTextBody,
+                       style::kText),
+              "save_notice_body");
     notice.reasonText = &MakeText(w, "Reason", At({0.5f, 1}, {0, -158}, {1160, 40}), "",
                                   style::kTextSmall, style::kTextDim);
     notice.folderText = &MakeText(w, "Folder", At({0.5f, 1}, {0, -198}, {1160, 40}), "",
@@ -114,10 +124,12 @@ void AddSaveNotice() {
         inserted->fontSizeMax = style::kTextSmall;
     }
     SaveNotice* target = &notice;
-    MakeButton(w, "DismissButton", At({0.5f, 0}, {0, 58}, {260, style::kButtonHeight}),
-               LocalizationHelper::GetLocalizedText("btn_save_notice_ok"), [target] {
-                   if (SaveNotice::Instance == target) target->Dismiss();
-               });
+    auto& dismiss =
+        MakeButton(w, "DismissButton", At({0.5f, 0}, {0, 58}, {260, style::kButtonHeight}),
+                   LocalizationHelper::GetLocalizedText("btn_save_notice_ok"), [target] {
+                       if (SaveNotice::Instance == target) target->Dismiss();
+                   });
+    Localized(*dismiss.gameObject().GetComponentInChildren<engine::Text>(), "btn_save_notice_ok");
     notice.panel = &window;
     window.SetActive(false);
 }

@@ -7,7 +7,9 @@
 #include "engine/game_object.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "run/settings_menu.h"
 #include "run/title_manager.h"
+#include "scenes/settings_panel.h"
 #include "scenes/shared_objects.h"
 #include "scenes/ui_builder.h"
 
@@ -88,6 +90,11 @@ void BuildTitleScene() {
     row.childAlignment = engine::TextAnchor::MiddleCenter;
     row.childControlWidth = row.childControlHeight = false;
     row.childForceExpandWidth = row.childForceExpandHeight = false;
+    SettingsMenu& settings = AddSettingsPanel(root);
+    SettingsMenu* menu = &settings;
+    MakeButton(more.transform(), "SettingsButton",
+               At({0.5f, 0.5f}, {0, 0}, {300, style::kButtonHeight}), Term("btn_settings"),
+               [menu] { menu->Open(); });
     MakeButton(more.transform(), "QuitButton",
                At({0.5f, 0.5f}, {0, 0}, {300, style::kButtonHeight}), Term("btn_quit"),
                [manager] { manager->QuitButton(); });

@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
     engine::SpriteLibrary::Instance().SetImageLoader(engine::SdlImageLoader{});
     engine::SpriteLibrary::Instance().SetSearchPath(engine::SpriteDir().string());
 
+    // The same 1280x720 window as the bare program's, whatever the settings say.
+    engine::Screen::KeepWindowed(true);
     engine::SdlPlatform platform("Dice Squad", 1280, 720);
     if (!platform.ok()) return 1;
     std::unique_ptr<engine::AudioDevice> audio;

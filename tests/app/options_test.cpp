@@ -55,7 +55,7 @@ TEST(OptionsTest, EveryBadValueNamesTheFlagAndTheReason) {
 TEST(OptionsTest, GoodFlagsAreRead) {
     const auto all = app::ParseOptions(
         Words("--headless --scene Main --frames 120 --size 320x240 --save-dir s --data-dir d "
-              "--seed 18446744073709551615 --log-level warning --outcome runend --language de"));
+              "--seed 18446744073709551615 --log-level warning --outcome runend --language de --windowed"));
     ASSERT_TRUE(all.options) << all.error;
     const app::Options& o = *all.options;
     EXPECT_TRUE(o.headless);
@@ -69,6 +69,7 @@ TEST(OptionsTest, GoodFlagsAreRead) {
     EXPECT_EQ(o.logLevel, engine::LogLevel::Warning);
     EXPECT_EQ(o.outcome, "runend");
     EXPECT_EQ(o.language, "de");
+    EXPECT_TRUE(o.windowed);
 
     // No flags: a window on the first scene until the player closes it, the content looked up.
     const auto none = app::ParseOptions({});

@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/world.h"
 #include "run/map_canvas.h"
+#include "run/settings_menu.h"
 #include "run/title_manager.h"
 #include "scenes/content_error_scene.h"
 #include "screens/screen_fixture.h"
@@ -49,6 +50,12 @@ const ScreenRow kScreens[] = {
      [](ScreenFixture& f) {
          f.Store().Save(ConstKeys::RUN_STARTED, true);
          f.Open("Title");
+     }},
+    {"Settings", "TitleCanvas/SettingsMenu/Panel/Window/LanguageRow/LanguageDropdown/Label",
+     [](ScreenFixture& f) {
+         f.Open("Title");
+         engine::FindObjectOfType<SettingsMenu>()->Open();
+         f.Run(0.1f);
      }},
     {"NewGameDialog", "DialogBox/Panel/Window/Message",
      [](ScreenFixture& f) {
