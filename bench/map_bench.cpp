@@ -41,18 +41,6 @@ private:
     fs::path dir_;
 };
 
-MapSaveData RecordOf(const MapLayout& layout) {
-    MapSaveData data;
-    for (size_t l = 0; l < layout.layers.size(); ++l) {
-        LayerData ld;
-        for (size_t i = 0; i < layout.layers[l].size(); ++i)
-            ld.nodes.push_back({layout.layers[l][i].type, layout.layers[l][i].position,
-                                static_cast<int>(l), static_cast<int>(i)});
-        data.layers.push_back(std::move(ld));
-    }
-    return data;
-}
-
 // The game's rules and its store: a new map, saved as the record.
 void BM_MapGenerateAndSave(benchmark::State& state) {
     Folder folder("game");
@@ -62,7 +50,7 @@ void BM_MapGenerateAndSave(benchmark::State& state) {
     for (auto _ : state) {
         MapLayout map = map_rules::GenerateMap();
         nodes += map.NodeCount();
-        store.SaveJson(ConstKeys::MAP_SAVE_DATA, RecordOf(map).ToJson());
+        store.SaveJson(ConstKeys::MAP_SAVE_DATA, MapSaveData::Of(map).ToJson());
     }
     state.counters["nodes_per_map"] =
         static_cast<double>(nodes) / static_cast<double>(state.iterations());

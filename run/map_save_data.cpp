@@ -18,6 +18,20 @@ bool IsInt(const json& v) {
 
 }  // namespace
 
+MapSaveData MapSaveData::Of(const MapLayout& layout, int layer, int node) {
+    MapSaveData data;
+    for (size_t l = 0; l < layout.layers.size(); ++l) {
+        LayerData ld;
+        for (size_t i = 0; i < layout.layers[l].size(); ++i)
+            ld.nodes.push_back({layout.layers[l][i].type, layout.layers[l][i].position,
+                                static_cast<int>(l), static_cast<int>(i)});
+        data.layers.push_back(std::move(ld));
+    }
+    data.currentLayerIndex = layer;
+    data.currentNodeIndex = node;
+    return data;
+}
+
 nlohmann::json MapSaveData::ToJson() const {
     json out;
     json jl = json::array();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "run/map_layout.h"
 #include "run/node_type.h"
 
 // The saved map record, kept whole under "MapSaveData": every node's kind and
@@ -24,6 +25,9 @@ struct MapSaveData {
     std::vector<LayerData> layers;
     int currentLayerIndex = 0;
     int currentNodeIndex = 0;
+
+    // The record of a map made by the rules, the squad on (layer, node).
+    static MapSaveData Of(const MapLayout& layout, int layer = 0, int node = 0);
 
     nlohmann::json ToJson() const;
 

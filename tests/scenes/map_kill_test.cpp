@@ -2,9 +2,6 @@
 // start always finds a whole map, and a battle that was entered and not won
 // starts again, never skipped.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,7 +9,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 #include <variant>
 
 #include "battle/game_manager.h"
@@ -25,6 +21,7 @@
 #include "scenes/map_kit.h"
 #include "scenes/scene_registry.h"
 #include "support/app_fixture.h"
+#include "support/kill_loop.h"
 
 namespace {
 
@@ -104,26 +101,10 @@ TEST_F(MapKill, KilledDuringWalksAndBattleStartsItReopensOnAWholeMapAndResumesTh
                      std::to_string(delaysMs[round]) + " ms");
         const fs::path path = saveDir() / ("kill" + std::to_string(round)) / "save.db";
         fs::create_directories(path.parent_path());
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            close(ready[0]);
-            Play(path, ready[1], 1000 + round);
-        }
-        close(ready[1]);
-        pollfd wait{ready[0], POLLIN, 0};
-        const bool started = poll(&wait, 1, 20000) == 1;
-        close(ready[0]);
-        if (started)
-            std::this_thread::sleep_for(std::chrono::milliseconds(delaysMs[round]) +
-                                        std::chrono::microseconds(rng() % 1000));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(started) << "the child never showed its map";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        testing_support::ForkAndKill(
+            std::chrono::milliseconds(delaysMs[round]) + std::chrono::microseconds(rng() % 1000),
+            [&](int readyFd) { Play(path, readyFd, 1000 + round); });
+        if (HasFatalFailure()) return;
 
         // The next start of the app, on what the killed one left.
         engine::SaveStore store(path);

@@ -32,21 +32,6 @@ using map_kit::Node;
 using map_kit::ScreenOf;
 using map_kit::Squad;
 
-// A whole saved map from the rules, the squad on (layer, node).
-MapSaveData RecordOf(const MapLayout& layout, int layer, int node) {
-    MapSaveData data;
-    for (size_t l = 0; l < layout.layers.size(); ++l) {
-        LayerData ld;
-        for (size_t i = 0; i < layout.layers[l].size(); ++i)
-            ld.nodes.push_back({layout.layers[l][i].type, layout.layers[l][i].position,
-                                static_cast<int>(l), static_cast<int>(i)});
-        data.layers.push_back(ld);
-    }
-    data.currentLayerIndex = layer;
-    data.currentNodeIndex = node;
-    return data;
-}
-
 class MapScene : public testing_support::AppFixture {
 protected:
     // The title first, then "Map" through the loader, as a player gets there.
@@ -124,7 +109,7 @@ TEST_F(MapScene, SaveThenLoadGivesTheSameNodesKindsPositionsOrderLinksAndSquadNo
             p.x += 0.1f * static_cast<float>(i + 1) + 1e-7f;
             p.z = -0.3f * static_cast<float>(l) + 3.3e-5f;
         }
-    const MapSaveData first = RecordOf(layout, 3, 1);  // a Shop: no battle
+    const MapSaveData first = MapSaveData::Of(layout, 3, 1);  // a Shop: no battle
     SaveRecord(first);
     store().Save(ConstKeys::CURRENT_BATTLE_STATUS, false);
     OpenMapThroughLoader();
@@ -184,7 +169,7 @@ TEST_F(MapScene, ResumeTableNodeKindAndBattleStatusDecideWhatOpens) {
                      (c.won ? (*c.won ? "true" : "false") : "absent"));
         MapLayout map = layout;
         map.layers[2][0].type = c.kind;
-        SaveRecord(RecordOf(map, 2, 0));
+        SaveRecord(MapSaveData::Of(map, 2, 0));
         if (c.won)
             store().Save(ConstKeys::CURRENT_BATTLE_STATUS, *c.won);
         else
@@ -246,7 +231,7 @@ TEST_F(MapScene, ASavedRecordThatIsNoWholeMapIsLoggedDeletedAndReplaced) {
     layout.layers[1].resize(2);  // so a node index of 4 is off layer 1
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        nlohmann::json j = RecordOf(layout, 1, 1).ToJson();
+        nlohmann::json j = MapSaveData::Of(layout, 1, 1).ToJson();
         c.damage(j);
         store().SaveJson(ConstKeys::MAP_SAVE_DATA, j);
         store().Save(ConstKeys::CURRENT_BATTLE_STATUS, false);

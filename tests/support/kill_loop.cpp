@@ -6,31 +6,33 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <random>
 #include <string>
 #include <thread>
 
 namespace testing_support {
 
-namespace {
-
-[[noreturn]] void RunChild(const std::filesystem::path& path, const std::function<void()>& cycle,
-                           int readyFd) {
-    engine::SaveStore store(path);
-    if (store.SetAsidePath()) _exit(2);
-    engine::SaveStore::SetDefault(&store);
-    for (long i = 0; i < 1'000'000; ++i) {
-        cycle();
-        if (i == 0) {
-            const char ready = 1;
-            if (write(readyFd, &ready, 1) != 1) _exit(3);
-        }
+void ForkAndKill(std::chrono::microseconds delay, const std::function<void(int readyFd)>& child) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        close(ready[0]);
+        child(ready[1]);
+        _exit(4);  // a child that returns is a broken test
     }
-    _exit(4);
+    close(ready[1]);
+    pollfd wait{ready[0], POLLIN, 0};
+    const bool started = poll(&wait, 1, 20000) == 1;
+    close(ready[0]);
+    if (started) std::this_thread::sleep_for(delay);
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(started) << "the child never got ready (status " << status << ")";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 }
-
-}  // namespace
 
 void KillAtRandomMoments(const std::filesystem::path& path, int rounds,
                          const std::function<void()>& cycle,
@@ -41,30 +43,22 @@ void KillAtRandomMoments(const std::filesystem::path& path, int rounds,
         const auto delay = std::chrono::microseconds(rng() % 20'000);
         SCOPED_TRACE("round " + std::to_string(round) + ", killed after " +
                      std::to_string(delay.count()) + " µs");
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            close(ready[0]);
-            RunChild(path, cycle, ready[1]);
-        }
-        close(ready[1]);
-        pollfd wait{ready[0], POLLIN, 0};
-        const bool started = poll(&wait, 1, 10000) == 1;
-        close(ready[0]);
-        if (started) std::this_thread::sleep_for(delay);
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(started) << "the child never finished its first cycle (status " << status
-                             << ")";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        ForkAndKill(delay, [&](int readyFd) {
+            engine::SaveStore store(path);
+            if (store.SetAsidePath()) _exit(2);
+            engine::SaveStore::SetDefault(&store);
+            for (long i = 0; i < 1'000'000; ++i) {
+                cycle();
+                const char ready = 1;
+                if (i == 0 && write(readyFd, &ready, 1) != 1) _exit(3);
+            }
+        });
+        if (::testing::Test::HasFatalFailure()) return;
 
         engine::SaveStore store(path);
         ASSERT_FALSE(store.SetAsidePath()) << "the store was damaged";
         check(store);
-        if (::testing::Test::HasFailure()) break;
+        if (::testing::Test::HasFailure()) return;
     }
 }
 
