@@ -1,5 +1,8 @@
 #include "run/settings_menu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/level_manager.h"
@@ -7,6 +10,7 @@
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/localization.h"
+#include "engine/log.h"
 #include "engine/save_store.h"
 #include "engine/scene_manager.h"
 
@@ -18,8 +22,10 @@ void SettingsMenu::Start() {
     } else {
         engine::Screen::SetFullScreen(store.LoadBool(ConstKeys::FULLSCREEN, true));
     }
-    const float music = store.LoadFloat(ConstKeys::MUSIC_VOLUME, 0);
-    const float sound = store.LoadFloat(ConstKeys::SOUND_VOLUME, 0);
+    // A saved volume beyond its slider (an older build, an edited store) is
+    // brought into range, and kept so.
+    const float music = InRange(musicSlider, ConstKeys::MUSIC_VOLUME);
+    const float sound = InRange(soundSlider, ConstKeys::SOUND_VOLUME);
     if (audioMixer) {
         audioMixer->SetFloat(engine::AudioMixer::kMusicVolume, music);
         audioMixer->SetFloat(engine::AudioMixer::kSoundVolume, sound);
@@ -31,18 +37,42 @@ void SettingsMenu::Start() {
     if (panel) panel->SetActive(std::exchange(reopenAfterLanguageChange, false));
 }
 
+float SettingsMenu::InRange(const engine::Ref<engine::Slider>& slider, const char* key) {
+    auto& store = engine::SaveStore::Default();
+    float value = store.LoadFloat(key, 0);
+    if (!slider) return value;
+    const float kept = std::isfinite(value) ? std::clamp(value, slider->minValue, slider->maxValue)
+                                            : slider->maxValue;
+    if (kept != value) store.Save(key, kept);
+    return kept;
+}
+
 void SettingsMenu::FillLanguages() {
     auto& localization = engine::Localization::Instance();
-    const std::string current = localization.CurrentLanguage();
+    std::string current = localization.CurrentLanguage();
     localization.EnsureLoaded();
     languageCodes_.clear();
     std::vector<std::string> names;
-    int selected = 0;
     for (const auto& language : localization.Languages()) {
-        if (language.code == current) selected = static_cast<int>(languageCodes_.size());
         languageCodes_.push_back(language.code);
         names.push_back(language.name);
     }
+    auto at = std::find(languageCodes_.begin(), languageCodes_.end(), current);
+    if (at == languageCodes_.end() && !languageCodes_.empty()) {
+        // A saved language the game no longer offers: the default one when
+        // offered, else the first; the screen is built again in it.
+        auto fallback = std::find(languageCodes_.begin(), languageCodes_.end(),
+                                  engine::Localization::kDefaultLanguage);
+        at = fallback != languageCodes_.end() ? fallback : languageCodes_.begin();
+        localization.SetCurrentLanguage(*at);
+        LocalizedText::RefreshAll();
+        engine::Log::Warning("The saved language \"" + current +
+                             "\" is not offered; playing in \"" + *at + "\"");
+        auto& scenes = engine::SceneManager::Instance();
+        scenes.LoadScene(scenes.ActiveSceneName());
+    }
+    const int selected =
+        at == languageCodes_.end() ? 0 : static_cast<int>(at - languageCodes_.begin());
     if (!languageDropdown) return;
     languageDropdown->ClearOptions();
     languageDropdown->AddOptions(names);

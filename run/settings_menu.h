@@ -45,6 +45,8 @@ protected:
 
 private:
     void FillLanguages();
+    // The saved volume under `key`, within the slider's range.
+    static float InRange(const engine::Ref<engine::Slider>& slider, const char* key);
 
     std::vector<std::string> languageCodes_;
 };

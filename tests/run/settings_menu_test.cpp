@@ -98,6 +98,31 @@ TEST_F(Settings, TheSavedSettingsAreAppliedWhenTheScreenStarts) {
     EXPECT_EQ(Menu().soundSlider->value(), -12.0f);
 }
 
+TEST_F(Settings, SavedValuesTheScreenCannotShowAreBroughtBack) {
+    struct Case {
+        float saved, kept;
+    };
+    for (const Case& c : {Case{25, 0}, Case{-200, -80}, Case{-40, -40}}) {
+        SCOPED_TRACE(c.saved);
+        store().Save(ConstKeys::MUSIC_VOLUME, c.saved);
+        LoadScene("Title");
+        EXPECT_EQ(Mixer(engine::AudioMixer::kMusicVolume), c.kept);
+        EXPECT_EQ(Menu().musicSlider->value(), c.kept);
+        EXPECT_EQ(store().LoadFloat(ConstKeys::MUSIC_VOLUME, 99), c.kept);
+    }
+    // A language the game does not offer (any more): the default one, and the
+    // title is built again in it.
+    store().Save(engine::Localization::kLanguageKey, "xx");
+    LoadScene("Title");
+    RunFrames(3);
+    EXPECT_EQ(engine::Localization::Instance().CurrentLanguage(), "en");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        "The saved language \"xx\" is not offered; playing in \"en\""),
+              1);
+    EXPECT_EQ(Caption("NewGameButton"), "New Game");
+    EXPECT_FALSE(Menu().panel->activeInHierarchy());
+}
+
 TEST_F(Settings, TheToggleSwitchesFullScreenAndKeepsIt) {
     LoadScene("Title");
     OpenSettings();
