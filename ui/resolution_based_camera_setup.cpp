@@ -4,7 +4,8 @@
 #include "engine/input.h"
 
 bool ResolutionBasedCameraSetup::IsTablet() const {
-    float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    float w = static_cast<float>(engine::Screen::width()),
+          h = static_cast<float>(engine::Screen::height());
     if (w <= 0 || h <= 0) return false;
     float a = w / h;
     float r = a >= 1 ? a : 1 / a;

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/component.h"
+
+// A newly gained enhancer widget shows large at the centre of the screen, then
+// flies into the last place of the enhancer row (the object tagged "EnhancerList").
+class ScaleMoveToTarget : public engine::Component {
+public:
+    float animationTime = 0.25f;  // flight and shrink
+    float delayAtCenter = 0.5f;
+
+    static constexpr const char* kRowTag = "EnhancerList";
+
+    // Returns at once; the motion runs on.
+    void TriggerAnimation();
+};
