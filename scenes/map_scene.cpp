@@ -235,11 +235,11 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     canvas.mapColors.assign(std::begin(style::kMapRunColors), std::end(style::kMapRunColors));
     AddTopBar(root, canvas);
 
-    auto& inventoryButton = MakeButton(
-        root, "InventoryButton", At({1, 0}, {-200, 80}, {320, style::kButtonHeight}),
-        Term("btn_map_inventory"), [] {
-                   if (MapCanvas::Instance) MapCanvas::Instance->ShowInventory();
-               });
+    auto& inventoryButton =
+        MakeButton(root, "InventoryButton", At({1, 0}, {-200, 80}, {320, style::kButtonHeight}),
+                   Term("btn_map_inventory"), [] {
+                       if (MapCanvas::Instance) MapCanvas::Instance->ShowInventory();
+                   });
 
     auto& uiMover = MakeImage(root, "UIMover", At({0.5f, 0.5f}, {0, 0}, {96, 96}), "icon_coin");
     uiMover.raycastTarget = false;

@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kRerollPrice = 15;
 constexpr float kCardGap = 70;
-constexpr float kExtraSize = 250;
+constexpr float kExtraWidth = 285;
+constexpr float kExtraHeight = 250;
 
 std::string Term(const char* key) {
     return LocalizationHelper::GetLocalizedText(key);
@@ -54,7 +55,7 @@ engine::Button& AddRerollButton(engine::Transform& parent) {
 GameObject& AddExtra(engine::Transform& row, const std::string& name, const char* icon,
                      const std::string& caption, engine::Text** captionOut,
                      std::function<void()> grant) {
-    auto& button = MakeButton(row, name, At({0.5f, 0.5f}, {0, 0}, {kExtraSize, kExtraSize}), "");
+    auto& button = MakeButton(row, name, At({0.5f, 0.5f}, {0, 0}, {kExtraWidth, kExtraHeight}), "");
     auto& back = *button.gameObject().GetComponent<engine::UiImage>();
     back.SetSprite("panel");
     back.color = {1, 1, 1, 1};
@@ -65,7 +66,7 @@ GameObject& AddExtra(engine::Transform& row, const std::string& name, const char
     label.color = style::kText;
     auto& labelRect = engine::RectTransform::Of(label.gameObject());
     labelRect.anchorMin = labelRect.anchorMax = {0.5f, 0};
-    labelRect.sizeDelta = {kExtraSize - 30, 60};
+    labelRect.sizeDelta = {kExtraWidth - 24, 60};
     labelRect.SetAnchoredPosition({0, 55});
     if (captionOut) *captionOut = &label;
     engine::Ref<GameObject> self(button.gameObject());
@@ -137,9 +138,10 @@ RewardsManager& AddRewardsScreen(engine::Transform& uiRoot, GameObject& cardTarg
     MakeText(extras.transform(), "Prompt", At({0.5f, 1}, {0, -30}, {1200, 60}),
              Term("rewards_collect"), style::kTextBody, style::kText,
              engine::TextAnchor::MiddleCenter);
-    auto& row = MakeRect(extras.transform(), "Row", At({0.5f, 0.5f}, {0, -30}, {1300, kExtraSize}));
+    auto& row =
+        MakeRect(extras.transform(), "Row", At({0.5f, 0.5f}, {0, -30}, {1300, kExtraHeight}));
     auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
-    layout.spacing = 50;
+    layout.spacing = 36;
     layout.childAlignment = engine::TextAnchor::MiddleCenter;
     layout.childControlWidth = layout.childControlHeight = false;
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;

@@ -244,6 +244,29 @@ TEST_F(RewardsScreen, TheCoinRewardByKindAndWithAQuarterOff) {
     }
 }
 
+TEST_F(RewardsScreen, CollectedCoinsPastSevenHundredSeventySixInAllMakeACoinRush) {
+    OpenAfter(BattleData::BATTLE_NORMAL);
+    struct Case {
+        int total, coins;
+        bool rush;
+    };
+    for (const Case& c : {Case{770, 30, true}, Case{700, 76, false}, Case{900, 25, true}}) {
+        SCOPED_TRACE(std::to_string(c.total) + " + " + std::to_string(c.coins));
+        store().Save(ConstKeys::TOTAL_COINS, c.total);
+        store().Save(ConstKeys::COINS, 5);
+        store().Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 10);
+        AchievementHelper::ClearReported();
+        R().coinsAfterBattle = c.coins;
+        R().CollectCoins();
+        EXPECT_EQ(store().LoadInt(ConstKeys::TOTAL_COINS, 0), c.total + c.coins);
+        EXPECT_EQ(store().LoadInt(ConstKeys::COINS, 0), 5 + c.coins);
+        EXPECT_EQ(store().LoadInt(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0), 10 + c.coins);
+        EXPECT_EQ(AchievementHelper::Reported(),
+                  c.rush ? std::vector<std::string>{StoreAchievements::ACH_COIN_RUSH}
+                         : std::vector<std::string>{});
+    }
+}
+
 TEST_F(RewardsScreen, ItGrantsOnce) {
     struct Case {
         const char* what;

@@ -67,6 +67,11 @@ const ScreenRow kScreens[] = {
          MapCanvas::Instance->ShowRest();
          f.Run(0.1f);
      }},
+    // The rewards after a boss battle: the three cards, then every extra.
+    {"RewardsCards", "MapCanvas/RewardsCanvas/ChooseRewardText",
+     [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS); }},
+    {"RewardsExtras", "MapCanvas/RewardsCanvas/OtherRewards/Row/OtherSmith/Caption",
+     [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS, true); }},
     {"Loading", "LevelManager/LoadingScreen/Caption",
      [](ScreenFixture& f) {
          f.Open("Title");
