@@ -193,12 +193,13 @@ void UICard::ScaleTo(engine::Vec3 scale) {
 
 void UICard::OnPointerEnter(engine::PointerEventData&) {
     isPointerOver = true;
-    if (isDraggable) ScaleTo(originalScale * kHoverScale);
+    if (isDraggable && !selected) ScaleTo(originalScale * kHoverScale);
 }
 
 void UICard::OnPointerExit(engine::PointerEventData&) {
     isPointerOver = false;
-    ScaleTo(originalScale);
+    // A taken card flying out from under the pointer keeps shrinking with its flight.
+    if (!selected) ScaleTo(originalScale);
 }
 
 void UICard::OnBeginDrag(engine::PointerEventData&) {
