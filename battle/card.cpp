@@ -12,7 +12,6 @@
 #include "battle/player.h"
 #include "battle/player_manager.h"
 #include "core/battle_data.h"
-#include "core/localization_helper.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -31,8 +30,7 @@ int FaceIn(const engine::Ref<Slot>& slot) {
 }  // namespace
 
 int Card::Energy() const {
-    if (!cardData) return 0;
-    return isUpgraded ? cardData->energyCountUpgraded : cardData->energyCount;
+    return cardData ? CardFace::Energy(*cardData, isUpgraded) : 0;
 }
 
 int Card::AddedNumber() const {
@@ -49,21 +47,7 @@ bool Card::IsAddedCard() const {
 }
 
 Card::SlotRule Card::RuleOf(int slotNumber) const {
-    if (!cardData) return {};
-    const CardData& d = *cardData;
-    if (slotNumber == 1)
-        return isUpgraded ? SlotRule{d.slot1UpgradedDiceType, d.slot1UpgradedMinRange,
-                                     d.slot1UpgradedMaxRange, d.slot1UpgradedAddedNumber,
-                                     d.slot1UpgradedSingleValue}
-                          : SlotRule{d.slot1DiceType, d.slot1MinRange, d.slot1MaxRange,
-                                     d.slot1AddedNumber, d.slot1SingleValue};
-    if (slotNumber == 2)
-        return isUpgraded ? SlotRule{d.slot2UpgradedDiceType, d.slot2UpgradedMinRange,
-                                     d.slot2UpgradedMaxRange, d.slot2UpgradedAddedNumber,
-                                     d.slot2UpgradedSingleValue}
-                          : SlotRule{d.slot2DiceType, d.slot2MinRange, d.slot2MaxRange,
-                                     d.slot2AddedNumber, d.slot2SingleValue};
-    return {};
+    return cardData ? CardFace::RuleOf(*cardData, isUpgraded, slotNumber) : SlotRule{};
 }
 
 bool Card::RuleAccepts(const SlotRule& rule, int face) {
@@ -84,21 +68,7 @@ bool Card::RuleAccepts(const SlotRule& rule, int face) {
 }
 
 std::string Card::SlotText(const SlotRule& rule) {
-    switch (rule.diceType) {
-        case DiceType::Single:
-            return std::to_string(rule.singleValue);
-        case DiceType::Even:
-            return LocalizationHelper::GetLocalizedText("slot_even");
-        case DiceType::Odd:
-            return LocalizationHelper::GetLocalizedText("slot_odd");
-        case DiceType::Ranges:
-            return std::to_string(rule.minRange) + "-" + std::to_string(rule.maxRange);
-        case DiceType::All:
-            return LocalizationHelper::GetLocalizedText("slot_all");
-        case DiceType::Added:
-            return std::to_string(rule.addedNumber) + "*";
-    }
-    return "Unknown";
+    return CardFace::SlotText(rule);
 }
 
 void Card::Start() {
@@ -126,15 +96,11 @@ void Card::Start() {
 }
 
 std::string Card::Title() const {
-    if (!cardData) return "";
-    return LocalizationHelper::GetLocalizedText(cardData->cardId + "_name") +
-           (isUpgraded ? "+" : "");
+    return cardData ? CardFace::Title(*cardData, isUpgraded) : "";
 }
 
 std::string Card::Description() const {
-    if (!cardData) return "";
-    const std::string term = cardData->cardDescription + (isUpgraded ? "_upgraded" : "");
-    return LocalizationHelper::GetLocalizedText(term, LocalizedValue(x));
+    return cardData ? CardFace::Description(*cardData, isUpgraded, x) : "";
 }
 
 bool Card::ValidateDiceValue(int diceValue, int slotNumber) const {
@@ -274,34 +240,16 @@ void Card::InitColor() {
     if (cardImage) cardImage->color = kWhite;
     if (cardEnergyImage) cardEnergyImage->color = kWhite;
 
-    const std::string* bg = &cardBgRed;
-    const std::string* energy = &cardEnergyRed;
+    colorIndex_ = cardData ? CardFace::ColorIndex(*cardData) : kColorRed;
+    const std::string* const bgs[] = {&cardBgRed, &cardBgBlue, &cardBgGreen, &cardBgYellow,
+                                      &cardBgPurple};
+    const std::string* const energies[] = {&cardEnergyRed, &cardEnergyBlue, &cardEnergyGreen,
+                                           &cardEnergyYellow, &cardEnergyPurple};
     const std::string* icon = &cardAttack;
-    colorIndex_ = kColorRed;
-    const CardData::CardType type = cardData ? cardData->cardType : CardData::CardType::Attack;
-    switch (type) {
-        case CardData::CardType::Attack:
-            break;
-        case CardData::CardType::Defence:
-            bg = &cardBgBlue, energy = &cardEnergyBlue, icon = &cardDefence;
-            colorIndex_ = kColorBlue;
-            break;
-        case CardData::CardType::Skill:
-            bg = &cardBgGreen, energy = &cardEnergyGreen, icon = &cardSkill;
-            colorIndex_ = kColorGreen;
-            break;
-    }
-    const CardData::CardRarity rarity =
-        cardData ? cardData->cardRarity : CardData::CardRarity::Starter;
-    if (rarity == CardData::CardRarity::Rare) {
-        bg = &cardBgYellow, energy = &cardEnergyYellow;
-        colorIndex_ = kColorYellow;
-    } else if (rarity == CardData::CardRarity::Epic) {
-        bg = &cardBgPurple, energy = &cardEnergyPurple;
-        colorIndex_ = kColorPurple;
-    }
-    if (cardImage) cardImage->SetSprite(*bg);
-    if (cardEnergyImage) cardEnergyImage->SetSprite(*energy);
+    if (cardData && cardData->cardType == CardData::CardType::Defence) icon = &cardDefence;
+    if (cardData && cardData->cardType == CardData::CardType::Skill) icon = &cardSkill;
+    if (cardImage) cardImage->SetSprite(*bgs[colorIndex_]);
+    if (cardEnergyImage) cardEnergyImage->SetSprite(*energies[colorIndex_]);
     if (cardTypeSpriteRenderer) cardTypeSpriteRenderer->SetSprite(*icon);
     for (const auto& s : slots)
         if (s) s->SetSlotColor(colorIndex_);

@@ -5,6 +5,7 @@
 #include "battle/horizontal_layout_manager.h"
 #include "battle/slot.h"
 #include "core/card_data.h"
+#include "core/card_face.h"
 #include "core/skill_data.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -23,18 +24,12 @@ class Dice;
 // energy a play and fires its entry of the card effect table.
 class Card : public engine::Component {
 public:
-    // The dice rule of one slot, from the base or the upgraded record fields.
-    struct SlotRule {
-        CardData::DiceType diceType = CardData::DiceType::Single;
-        int minRange = 1;
-        int maxRange = 6;
-        int addedNumber = 0;
-        int singleValue = 0;
-    };
+    using SlotRule = CardFace::SlotRule;
 
     // Colour indices: by type, then replaced by rarity.
-    static constexpr int kColorRed = 0, kColorBlue = 1, kColorGreen = 2, kColorYellow = 3,
-                         kColorPurple = 4;
+    static constexpr int kColorRed = CardFace::kColorRed, kColorBlue = CardFace::kColorBlue,
+                         kColorGreen = CardFace::kColorGreen, kColorYellow = CardFace::kColorYellow,
+                         kColorPurple = CardFace::kColorPurple;
 
     // Set by the card rows right after creation, before the first frame.
     CardDataPtr cardData;

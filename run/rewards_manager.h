@@ -1,21 +1,91 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "core/card_data.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
+#include "engine/routine.h"
 #include "engine/singleton.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "run/draw_source.h"
 
-// The rewards screen after a won battle. What it offers arrives with the
-// rewards' own work; for now it opens its panel, which its button closes.
+class UICard;
+
+// The rewards screen over the map after a won battle: three cards drawn by
+// rarity to take or skip, a reroll for coins, then the extras of the
+// battle's kind (coins always; a key and a smith token after elite and boss
+// battles; healing after a boss battle). It also owns the run's card draws.
 class RewardsManager : public engine::SceneSingleton<RewardsManager> {
 public:
-    // Set in the scene; hidden at the first frame.
-    engine::Ref<engine::GameObject> panel;
+    enum class OtherRewards { Health = 0, Smith = 1, Key = 2 };
 
-    void ShowRewards() {
-        if (panel) panel->SetActive(true);
-    }
+    // Set in the scene.
+    engine::Ref<engine::GameObject> rewardsCanvas;
+    engine::Ref<engine::GameObject> cardsRewards;
+    engine::Ref<engine::GameObject> chooseRewardText;
+    engine::Ref<engine::GameObject> rerollButton;
+    engine::Ref<engine::Button> rerollRewardsBtn;
+    engine::Ref<UICard> uiCard1, uiCard2, uiCard3;
+    engine::Ref<engine::GameObject> otherRewardsObj;
+    engine::Ref<engine::GameObject> otherCoin, otherHealth, otherKey, otherSmith;
+    engine::Ref<engine::Text> otherCoinText;
+    // Shown in place of the prompt when a taken card finds no place.
+    engine::Ref<engine::Text> noticeText;
+    // The lowest coin reward of each battle kind; a reward is one of the
+    // kCoinSpread amounts from there.
+    int normalBattleCoins = 25;
+    int eliteBattleCoins = 35;
+    int bossBattleCoins = 50;
+    static constexpr int kCoinSpread = 10;
+    static constexpr int kBossHealing = 10;
+
+    bool cardsPurchased = false;
+    int coinsAfterBattle = 0;
+    int healthToBeAdded = 0;
+    int totalRewardsGiven = 0;
+    int rewardsCollectedCount = 0;
+    engine::Ref<engine::CanvasGroup> rewardsCanvasGroup;
+    std::vector<OtherRewards> otherRewardsList;
+
+    void ShowRewards();
+    void ReRollRewards();
+    std::vector<CardDataPtr> GetRandomCards(int num);
+    std::vector<CardDataPtr> GetRandomCardsByRarity(int count, CardData::CardRarity rarity);
+    // The selection sequence, for a taken card or none (skipped).
+    void SelectCard(UICard* selectedCard);
+    void CloseCardRewards(UICard* card) { SelectCard(card); }
+    void CollectCoins();
+    void AddHealth();
+    void SelectSmith();
+    void SelectUnlockKey();
+    void OnRewardCollected();
+    void SkipButton();
+
+    // Whether a reward card may be taken now: in the cards phase, once.
+    bool TakesCard() const;
+    // A taken card found no place: the player is told, the cards stay.
+    void CardRefused();
+    // The coin reward for a battle kind, drawn from `rng`, a quarter off when reduced.
+    int RollCoins(const std::string& battleKind, bool reduced, const DrawSource& rng) const;
+    // The selection sequence is waiting between its steps.
+    bool IsSelecting() const { return selecting_; }
 
 protected:
-    void Start() override {
-        if (panel) panel->SetActive(false);
-    }
+    void OnRegistered() override;
+    void Start() override;
+
+private:
+    engine::Routine Reveal(std::vector<engine::Ref<UICard>> cards);
+    engine::Routine SelectCardSequence(engine::Ref<UICard> selectedCard);
+    engine::Routine Fade();
+    void Close();
+    void ShowTitleRevealAfterBoss();
+
+    engine::RoutineHandle reveal_;
+    engine::RoutineHandle fade_;
+    bool selecting_ = false;
+    bool closing_ = false;
 };

@@ -85,9 +85,9 @@ engine::Template SlotTemplate() {
         root.SetLayer(kSlotLayer);
         auto& slot = root.AddComponent<Slot>();
         root.AddComponent<engine::Collider2D>().size = {kSlotSize, kSlotSize};
-        slot.spriteRenderer = &MakeSprite(root.transform(), "Frame", "card_slot_0",
+        slot.spriteRenderer = &MakeSprite(root.transform(), "Frame", card_art::kSlots[0],
                                           {kSlotSize, kSlotSize}, {0, 0, 0}, "Cards", 4);
-        for (int i = 0; i < 5; ++i) slot.slotColors.push_back("card_slot_" + std::to_string(i));
+        for (const char* picture : card_art::kSlots) slot.slotColors.push_back(picture);
         // A long rule ("Odd") may run past the socket, never into the next slot's.
         slot.slotTxt = &MakeLabel(root.transform(), "Rule", kCardTextSize, {0, 0, 0}, style::kText,
                                   "Cards", 6, true);
@@ -102,53 +102,52 @@ engine::Template SlotTemplate() {
 
 engine::Template CardTemplate(engine::Ref<CardAction> table) {
     return [table](Transform* parent) -> GameObject& {
+        using namespace card_art;
         const float w = kCardWidth, h = kCardHeight;
-        // Places on the frame picture (256x360, y down from its top edge).
-        auto artX = [w](float px) { return -w / 2 + px * w / 256.0f; };
-        auto artY = [h](float px) { return h / 2 - px * h / 360.0f; };
+        // Places on the frame picture.
+        auto artX = [w](float px) { return -w / 2 + px * w / kArtWidth; };
+        auto artY = [h](float px) { return h / 2 - px * h / kArtHeight; };
         auto& root = GameObject::Create("Card", parent);
         auto& card = root.AddComponent<Card>();
         card.cardAction = table;
         root.AddComponent<engine::Collider2D>().size = {w, h};
         Transform& t = root.transform();
 
-        card.cardImage = &MakeSprite(t, "Frame", "card_frame_0", {w, h}, {0, 0, 0}, "Cards", 0);
-        card.cardBgRed = "card_frame_0";
-        card.cardBgBlue = "card_frame_1";
-        card.cardBgGreen = "card_frame_2";
-        card.cardBgYellow = "card_frame_3";
-        card.cardBgPurple = "card_frame_4";
-        // The title has the band at the top of the frame to itself (two lines
-        // at most); the energy gem and the type icon sit on the corners above it.
-        card.titleTxt =
-            &MakeLabel(t, "Title", kCardTextSize, {0, artY(46), 0}, style::kText, "Cards", 3, true);
-        card.titleTxt->maxWidth = artX(239) - artX(17);
-        // The body below the slots; the label is centred there and wraps.
-        card.descTxt = &MakeLabel(t, "Description", kCardTextSize, {0, artY(247), 0}, style::kText,
-                                  "Cards", 3, false);
-        card.descTxt->maxWidth = artX(235) - artX(21);
+        card.cardImage = &MakeSprite(t, "Frame", kFrames[0], {w, h}, {0, 0, 0}, "Cards", 0);
+        card.cardBgRed = kFrames[0];
+        card.cardBgBlue = kFrames[1];
+        card.cardBgGreen = kFrames[2];
+        card.cardBgYellow = kFrames[3];
+        card.cardBgPurple = kFrames[4];
+        card.titleTxt = &MakeLabel(t, "Title", kCardTextSize, {0, artY(kTitleY), 0}, style::kText,
+                                   "Cards", 3, true);
+        card.titleTxt->maxWidth = artX(kTitleRight) - artX(kTitleLeft);
+        card.descTxt = &MakeLabel(t, "Description", kCardTextSize, {0, artY(kDescriptionY), 0},
+                                  style::kText, "Cards", 3, false);
+        card.descTxt->maxWidth = artX(kDescriptionRight) - artX(kDescriptionLeft);
 
-        const float gem = w * 0.22f;
-        card.cardEnergyImage = &MakeSprite(t, "Energy", "card_energy_0", {gem, gem},
-                                           {artX(22), artY(-9), 0}, "Cards", 4);
-        card.cardEnergyRed = "card_energy_0";
-        card.cardEnergyBlue = "card_energy_1";
-        card.cardEnergyGreen = "card_energy_2";
-        card.cardEnergyYellow = "card_energy_3";
-        card.cardEnergyPurple = "card_energy_4";
+        const float gem = w * kGemSize;
+        card.cardEnergyImage = &MakeSprite(t, "Energy", kEnergies[0], {gem, gem},
+                                           {artX(kEnergyX), artY(kEnergyY), 0}, "Cards", 4);
+        card.cardEnergyRed = kEnergies[0];
+        card.cardEnergyBlue = kEnergies[1];
+        card.cardEnergyGreen = kEnergies[2];
+        card.cardEnergyYellow = kEnergies[3];
+        card.cardEnergyPurple = kEnergies[4];
         card.energyTxt = &MakeLabel(card.cardEnergyImage->transform(), "EnergyCount", gem * 0.5f,
                                     {0, 0, 0}, style::kText, "Cards", 5, true);
-        const float icon = w * 0.18f;
-        card.cardTypeSpriteRenderer = &MakeSprite(t, "TypeIcon", "card_type_attack", {icon, icon},
-                                                  {artX(232), artY(-4), 0}, "Cards", 4);
-        card.cardAttack = "card_type_attack";
-        card.cardDefence = "card_type_defence";
-        card.cardSkill = "card_type_skill";
+        const float icon = w * kTypeIconSize;
+        card.cardTypeSpriteRenderer =
+            &MakeSprite(t, "TypeIcon", kAttackIcon, {icon, icon},
+                        {artX(kTypeIconX), artY(kTypeIconY), 0}, "Cards", 4);
+        card.cardAttack = kAttackIcon;
+        card.cardDefence = kDefenceIcon;
+        card.cardSkill = kSkillIcon;
 
         auto& slots = GameObject::Create("Slots", &t);
-        slots.transform().SetLocalPosition({0, artY(120), 0});
+        slots.transform().SetLocalPosition({0, artY(kSlotsY), 0});
         card.slotLayoutManager = &slots.AddComponent<HorizontalLayoutManager>();
-        card.slotLayoutManager->spacing = w * 0.48f;
+        card.slotLayoutManager->spacing = w * kSlotSpacing;
         card.slot = SlotTemplate();
 
         auto& curse =

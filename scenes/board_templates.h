@@ -2,6 +2,7 @@
 #include "battle/card_action.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
+#include "scenes/card_art.h"
 
 // The battle board's templates for dice, card slots and cards (what the scene
 // holds, built in code). Sizes are world units.
@@ -14,9 +15,9 @@ inline constexpr int kSlotLayer = 9;
 inline constexpr float kDieSize = 1.35f;
 // A card's texts read at 12 px or more on the smallest view (4:3, 48 px a unit).
 inline constexpr float kCardWidth = 3.0f;
-inline constexpr float kCardHeight = kCardWidth * 360.0f / 256.0f;
-inline constexpr float kCardTextSize = 0.255f;
-inline constexpr float kSlotSize = kCardWidth * 0.28f;
+inline constexpr float kCardHeight = kCardWidth * card_art::kArtHeight / card_art::kArtWidth;
+inline constexpr float kCardTextSize = kCardWidth * card_art::kTextSize;
+inline constexpr float kSlotSize = kCardWidth * card_art::kSlotSize;
 
 engine::Template DiceTemplate();
 engine::Template SlotTemplate();

@@ -18,9 +18,12 @@
 #include "run/map_node.h"
 #include "run/map_save_load_manager.h"
 #include "run/rest_panel.h"
+#include "run/run_title_reveal.h"
 #include "run/rewards_manager.h"
 #include "run/shop_manager.h"
 #include "run/squad_controller.h"
+#include "scenes/inventory_screen.h"
+#include "scenes/rewards_screen.h"
 #include "scenes/shared_objects.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
@@ -216,8 +219,10 @@ GameObject& AddTitleReveal(engine::Transform& uiRoot) {
     auto& root = MakeImage(uiRoot, "TitleReveal", At({0.5f, 0.5f}, {0, 180}, {1100, 220}), "",
                            style::Hex(0x161A28, 0.82f));
     root.raycastTarget = false;
-    MakeText(root.transform(), "Text", Fill(), "", style::kTextTitle, style::kText,
-             engine::TextAnchor::MiddleCenter, true);
+    auto& reveal = root.gameObject().AddComponent<RunTitleReveal>();
+    reveal.text = &MakeText(root.transform(), "Text", Fill(), "", style::kTextTitle, style::kText,
+                            engine::TextAnchor::MiddleCenter, true);
+    reveal.group = &root.gameObject().AddComponent<engine::CanvasGroup>();
     root.gameObject().SetActive(false);
     return root.gameObject();
 }
@@ -238,10 +243,11 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     canvas.mapColors.assign(std::begin(style::kMapRunColors), std::end(style::kMapRunColors));
     AddTopBar(root, canvas);
 
-    MakeButton(root, "InventoryButton", At({1, 0}, {-200, 80}, {320, style::kButtonHeight}),
-               Term("btn_map_inventory"), [] {
-                   if (MapCanvas::Instance) MapCanvas::Instance->ShowInventory();
-               });
+    auto& inventoryButton =
+        MakeButton(root, "InventoryButton", At({1, 0}, {-200, 80}, {320, style::kButtonHeight}),
+                   Term("btn_map_inventory"), [] {
+                       if (MapCanvas::Instance) MapCanvas::Instance->ShowInventory();
+                   });
 
     auto& uiMover = MakeImage(root, "UIMover", At({0.5f, 0.5f}, {0, 0}, {96, 96}), "icon_coin");
     uiMover.raycastTarget = false;
@@ -255,13 +261,11 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     auto& events = GameObject::Create("EventManager").AddComponent<EventManager>();
     events.panel =
         &AddOverlayPanel(root, "EventCanvas", "map_event_title", "btn_map_continue", style::kBurn);
-    auto& rewards = GameObject::Create("RewardsManager").AddComponent<RewardsManager>();
-    rewards.panel = &AddOverlayPanel(root, "RewardsCanvas", "map_rewards_title", "btn_map_continue",
-                                     style::kAccent);
+    auto& rewards = AddRewardsScreen(root, inventoryButton.gameObject());
     auto& inventory = GameObject::Create("InventoryManager").AddComponent<InventoryManager>();
-    inventory.panel = &AddOverlayPanel(root, "InventoryCanvas", "map_inventory_title",
-                                       "btn_map_close", style::kAccent);
-    canvas.overlays = {shop.panel, events.panel, rewards.panel, inventory.panel};
+    AddInventorySlots(inventory, AddOverlayPanel(root, "InventoryCanvas", "map_inventory_title",
+                                                 "btn_map_close", style::kAccent));
+    canvas.overlays = {shop.panel, events.panel, rewards.rewardsCanvas, inventory.inventoryObj};
     canvas.restCanvasObj = &AddRestPanel(root);
     // Last: over everything.
     canvas.placeHolderImage = &AddCover(root);

@@ -174,7 +174,6 @@ TEST_F(MapCanvasTest, EachOpenerShowsItsScreenWhichItsButtonCloses) {
     const Case cases[] = {
         {"ShopCanvas", &MapCanvas::ShowShop, "CloseButton"},
         {"EventCanvas", &MapCanvas::ShowUnknown, "CloseButton"},
-        {"RewardsCanvas", &MapCanvas::ShowRewards, "CloseButton"},
         {"InventoryCanvas", &MapCanvas::ShowInventory, "CloseButton"},
         {"RestCanvas", &MapCanvas::ShowRest, "RestButton"},
     };

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/level_manager.h"
 #include "engine/camera.h"
@@ -17,8 +18,10 @@
 
 namespace map_kit {
 
-// What the selection screen's Start leaves in the store.
+// What New Game and the selection screen's Start leave: no battle entered,
+// and the run's keys in the store.
 inline void SaveFreshRun(engine::SaveStore& store) {
+    BattleData::battleStarted = false;
     store.Save(ConstKeys::RUN_STARTED, true);
     store.Save(ConstKeys::CURRENT_SQUAD, 0);
     store.Save(ConstKeys::CURRENT_SQUAD_LEVEL, 0);

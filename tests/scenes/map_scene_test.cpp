@@ -19,9 +19,11 @@
 #include "run/map_layout.h"
 #include "run/map_save_data.h"
 #include "run/map_save_load_manager.h"
+#include "run/rewards_manager.h"
 #include "scenes/map_kit.h"
 #include "scenes/ui_builder.h"
 #include "support/app_fixture.h"
+#include "support/object_lookup.h"
 #include "ui/camera_pan_controller.h"
 
 namespace {
@@ -319,6 +321,16 @@ TEST_F(MapScene, ClicksWalkOnlyAlongLinksIntoTheBattleAndAVictoryReturnsToThatNo
     RunUntilScene("Map");
     RunFor(1.0f);
     ASSERT_EQ(ActiveScene(), "Map");
+    // The victory's rewards come first: skipped and closed, the map takes clicks again.
+    ASSERT_NE(RewardsManager::Instance, nullptr);
+    engine::GameObject* skip =
+        testing_support::Child(*RewardsManager::Instance->rewardsCanvas, "SkipButton");
+    ASSERT_NE(skip, nullptr);
+    Click(testing_support::Centre(*skip));
+    RunFor(1.2f);
+    Click(testing_support::Centre(*skip));
+    RunFrames(2);
+    ASSERT_FALSE(RewardsManager::Instance->rewardsCanvas->activeSelf());
     EXPECT_EQ(Generator()->Layout().layers.size(), 10u);
     first = Node(1, 0);
     EXPECT_EQ(Squad()->currentNode.Get(), first);

@@ -128,18 +128,17 @@ const ScreenRow kScreens[] = {
          MapCanvas::Instance->ShowUnknown();
          f.Run(0.1f);
      }},
-    {"MapRewards", "MapCanvas/RewardsCanvas/Window/Title",
-     [](ScreenFixture& f) {
-         f.Open("Map");
-         MapCanvas::Instance->ShowRewards();
-         f.Run(0.1f);
-     }},
     {"MapInventory", "MapCanvas/InventoryCanvas/Window/Title",
      [](ScreenFixture& f) {
          f.Open("Map");
          MapCanvas::Instance->ShowInventory();
          f.Run(0.1f);
      }},
+    // The rewards after a boss battle: the three cards, then every extra.
+    {"RewardsCards", "MapCanvas/RewardsCanvas/ChooseRewardText",
+     [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS); }},
+    {"RewardsExtras", "MapCanvas/RewardsCanvas/OtherRewards/Row/OtherSmith/Caption",
+     [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS, true); }},
     {"Loading", "LevelManager/LoadingScreen/Caption",
      [](ScreenFixture& f) {
          f.Open("Title");

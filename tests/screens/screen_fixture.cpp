@@ -8,11 +8,12 @@
 #include "engine/input.h"
 #include "engine/localization.h"
 #include "engine/paths.h"
-#include "engine/save_location.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
+#include "engine/save_location.h"
 #include "engine/sdl/sdl_font_metrics.h"
 #include "engine/sdl/sdl_image_loader.h"
+#include "run/rewards_manager.h"
 #include "screens/screen_inspector.h"
 
 void ScreenFixture::SetUp() {
@@ -63,6 +64,18 @@ void ScreenFixture::SeedRunTotals() {
     store().Save(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 140);
     store().Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 2300);
     store().Save(TimeManager::TIME_KEY, 12 * 3600.0 + 17 * 60 + 42);
+}
+
+void ScreenFixture::OpenRewards(const std::string& kind, bool extras) {
+    store().Save(ConstKeys::RUN_STARTED, true);
+    store().Save(ConstKeys::COINS, 40);
+    BattleData::currentBattle = kind;
+    BattleData::battleStarted = true;
+    Open("Map");
+    RunFor(1.5f);  // the cards' reveal
+    if (!extras || !RewardsManager::Instance) return;
+    RewardsManager::Instance->SkipButton();
+    RunFor(1.5f);
 }
 
 void ScreenFixture::OpenBattle(bool tutorial) {

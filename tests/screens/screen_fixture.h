@@ -22,6 +22,9 @@ public:
     void Prepare(int width, int height, const std::string& language);
     // A run with figures on every counter, as a player has after a while.
     void SeedRunTotals();
+    // The map back from a won battle of `kind`, its rewards screen offering
+    // its cards (or, with `extras`, skipped on to the extras).
+    void OpenRewards(const std::string& kind, bool extras = false);
     // The battle at rest after its first roll, without the first-battle tutorial.
     void OpenBattle(bool tutorial = false);
     // The game on a store whose folder is a file, as a player whose saves

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "core/battle_data.h"
 #include "core/headless_session.h"
 #include "engine/clock.h"
 #include "engine/random.h"
@@ -33,6 +34,8 @@ void AppFixture::SetUp() {
     store_ = std::make_unique<engine::SaveStore>(dir_->path() / "save.db");
     BeginHeadlessSession(*store_, audio, haptics);
     engine::Random::Seed(12345);
+    // No battle entered yet, whatever a test before this one played.
+    BattleData::Reset();
     app = std::make_unique<engine::Application>(platform);
     clockOffset_ = 0;
     // Simulated monotonic clock: the frames' unscaled time plus AdvanceClock.

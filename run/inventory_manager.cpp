@@ -1,0 +1,180 @@
+#include "run/inventory_manager.h"
+
+#include "core/card_id_rule.h"
+#include "core/const_keys.h"
+#include "core/game_instance.h"
+#include "core/localization_helper.h"
+#include "engine/log.h"
+#include "engine/scene_manager.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+#include "run/ui_card.h"
+
+namespace {
+
+constexpr const char* kLockTag = "Lock";
+
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].Get()
+                                                       : nullptr;
+}
+
+// Old card views go; the lock icon stays.
+void ClearCards(engine::GameObject& holder) {
+    for (engine::Transform* child : holder.transform().children())
+        if (!child->gameObject().CompareTag(kLockTag)) engine::Destroy(&child->gameObject());
+}
+
+}  // namespace
+
+void InventoryManager::Start() {
+    if (inventoryObj) inventoryObj->SetActive(false);
+}
+
+void InventoryManager::Init(bool showCanvas) {
+    const int s = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_SQUAD, 0);
+    SaveInitialCards();
+    if (GameInstance::Instance) {
+        const auto& members = GameInstance::Instance->SquadDataList;
+        auto member = [&](int i) -> SquadProfilePtr {
+            const int index = 3 * s + i;
+            return index >= 0 && index < static_cast<int>(members.size())
+                       ? members[static_cast<size_t>(index)]
+                       : nullptr;
+        };
+        SetupSquad1(member(0));
+        SetupSquad2(member(1));
+        SetupSquad3(member(2));
+    }
+    SetupInventory();
+    const bool onMap = engine::SceneManager::Instance().ActiveSceneName() == "Map";
+    if (inventoryInteractable) {
+        inventoryInteractable->interactable = onMap;
+        inventoryInteractable->blocksRaycasts = onMap;
+    }
+    InitializeSquadSlots();
+    if (inventoryObj) inventoryObj->SetActive(showCanvas);
+}
+
+void InventoryManager::SaveInitialCards() {
+    if (!GameInstance::Instance) return;
+    auto& store = engine::SaveStore::Default();
+    engine::SaveStore::Transaction tx(store);
+    for (const auto& record : GameInstance::Instance->SquadDataList) {
+        if (!record) continue;
+        if (store.LoadStringList(record->squadId, {}).empty())
+            store.Save(record->squadId, record->cardIds);
+    }
+}
+
+void InventoryManager::SetupSquad1(const SquadProfilePtr& player) {
+    SetupSquad(player, 0, squad1_cardObj);
+}
+void InventoryManager::SetupSquad2(const SquadProfilePtr& player) {
+    SetupSquad(player, 1, squad2_cardObj);
+}
+void InventoryManager::SetupSquad3(const SquadProfilePtr& player) {
+    SetupSquad(player, 2, squad3_cardObj);
+}
+
+void InventoryManager::SetupSquad(const SquadProfilePtr& player, int member,
+                                  const std::vector<engine::Ref<engine::GameObject>>& slots) {
+    if (!player) return;
+    if (auto* image = At(squadImages, member)) image->SetSprite(player->squadSprite);
+    if (auto* name = At(characterNames, member))
+        name->SetText(LocalizationHelper::GetLocalizedText(player->squadId + "_name"));
+    for (const auto& slotObj : slots) {
+        if (!slotObj) continue;
+        if (auto* slot = slotObj->GetComponent<InventorySlot>()) slot->slotName = player->squadId;
+        ClearCards(*slotObj);
+    }
+    const auto cards = GetCards(GetCardIds(player->squadId));
+    // Decks longer than the member's slots are not supported: the rest shows nowhere.
+    for (size_t i = 0; i < cards.size() && i < slots.size(); ++i) {
+        if (!slots[i] || !uiCardObj) continue;
+        auto* card = engine::Instantiate<UICard>(uiCardObj, &slots[i]->transform());
+        if (!card) continue;
+        card->upgraded = cards[i].second;
+        card->Init(cards[i].first);
+        card->slot = player->squadId;
+        card->isDraggable = true;
+        card->ResetToZero();
+    }
+    auto& store = engine::SaveStore::Default();
+    const int health = store.LoadInt(player->squadId + ConstKeys::SQUAD_HEALTH, player->health);
+    if (auto* text = At(healthTexts, member))
+        text->SetText(std::to_string(health) + "/" + std::to_string(player->health));
+    if (auto* bar = At(healthBars, member))
+        bar->fillAmount = player->health > 0 ? static_cast<float>(health) / player->health : 0;
+}
+
+void InventoryManager::SetupInventory() {
+    if (inventoryParent) {
+        ClearCards(*inventoryParent);
+        for (const auto& [record, upgraded] : GetCards(GetCardIds(InventorySlot::kSpareSlot))) {
+            if (!uiCardObj) break;
+            auto* card = engine::Instantiate<UICard>(uiCardObj, &inventoryParent->transform());
+            if (!card) continue;
+            card->slot = InventorySlot::kSpareSlot;
+            card->isDraggable = true;
+            card->upgraded = upgraded;
+            card->Init(record);
+        }
+    }
+    UpdateObjectState();
+}
+
+void InventoryManager::InitializeSquadSlots() {
+    const int open = engine::SaveStore::Default().LoadInt(ConstKeys::DEFAULT_UNLOCKED_SLOT, 2);
+    for (const auto* slots : {&squad1_cardObj, &squad2_cardObj, &squad3_cardObj})
+        for (size_t i = 0; i < slots->size(); ++i)
+            if (auto* slot = (*slots)[i] ? (*slots)[i]->GetComponent<InventorySlot>() : nullptr)
+                slot->SetSlotStatus(static_cast<int>(i) < open);
+}
+
+void InventoryManager::UpdateObjectState() {
+    SetObjectState(smithObj, ConstKeys::SMITH_KEY, smithCount);
+    SetObjectState(keyObj, ConstKeys::UNLOCK_KEY, keyCount);
+}
+
+void InventoryManager::SetObjectState(const engine::Ref<engine::GameObject>& obj, const char* key,
+                                      const engine::Ref<engine::Text>& countTxt) {
+    auto& store = engine::SaveStore::Default();
+    if (std::string(key) == ConstKeys::SMITH_KEY &&
+        store.LoadBool(ConstKeys::CANNOT_UNLOCK_SMITH, false)) {
+        if (countTxt) countTxt->gameObject().SetActive(false);
+        if (obj) obj->SetActive(false);
+        return;
+    }
+    const int n = store.LoadInt(key, 0);
+    if (obj) obj->SetActive(n > 0);
+    if (countTxt) {
+        countTxt->gameObject().SetActive(n > 1);
+        countTxt->SetText(std::to_string(n));
+    }
+}
+
+std::vector<std::pair<CardDataPtr, bool>> InventoryManager::GetCards(
+    const engine::StringList& cardIds) const {
+    std::vector<std::pair<CardDataPtr, bool>> out;
+    if (!GameInstance::Instance) return out;
+    const bool allUpgraded =
+        engine::SaveStore::Default().LoadBool(ConstKeys::ALLCARDSUPGRADED, false);
+    for (const ResolvedCard& r :
+         ResolveCardEntries(cardIds, GameInstance::Instance->CardDataList, allUpgraded))
+        out.emplace_back(r.card, r.upgraded);
+    return out;
+}
+
+engine::StringList InventoryManager::GetCardIds(const std::string& playerId) {
+    return InventorySlot::GetCardIds(playerId);
+}
+
+void InventoryManager::RemoveCards(const std::string& cardId) {
+    InventorySlot::RemoveCard(InventorySlot::kSpareSlot, cardId);
+}
+
+void InventoryManager::AddCards(const std::string& cardId) {
+    InventorySlot::AddCard(InventorySlot::kSpareSlot, cardId);
+}

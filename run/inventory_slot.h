@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/object.h"
+#include "engine/save_store.h"
+
+// One card slot of a squad member in the inventory, or the spare area
+// ("Inventory"). The decks and the spare list live in the save store under
+// `slotName`; the slot holds the card view of its entry.
+class InventorySlot : public engine::Component {
+public:
+    static constexpr const char* kSpareSlot = "Inventory";
+
+    // The member's `squadId` (set by the inventory) or "Inventory" (set in the scene).
+    std::string slotName;
+    int slotNumber = 0;  // 0 to 2 within its member; set in the scene
+    bool isLocked = false;
+    engine::Ref<engine::GameObject> lockedIcon;  // tagged "Lock"
+    bool hasCard = false;                        // the last HasCard()
+
+    // Sets the lock from the saved flag, else from the default (true: open).
+    void SetSlotStatus(bool defaultLockStatus);
+    // Whether a child of the slot carries a card view (one about to be
+    // destroyed does not count).
+    bool HasCard();
+    bool IsSpare() const { return slotName == kSpareSlot; }
+
+    // One text added to (unless already there) or removed from (the first
+    // equal one) the list saved under `playerId`.
+    static void AddCard(const std::string& playerId, const std::string& cardId);
+    static void RemoveCard(const std::string& playerId, const std::string& cardId);
+    static engine::StringList GetCardIds(const std::string& playerId);
+};

@@ -1,0 +1,302 @@
+#include "run/rewards_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/achievement_helper.h"
+#include "core/battle_data.h"
+#include "core/const_keys.h"
+#include "core/game_instance.h"
+#include "core/localization_helper.h"
+#include "core/sound_manager.h"
+#include "core/store_achievements.h"
+#include "engine/save_store.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/transform_tweens.h"
+#include "engine/tween.h"
+#include "run/card_draws.h"
+#include "run/coins_needed.h"
+#include "run/map_canvas.h"
+#include "run/ui_card.h"
+
+namespace {
+
+constexpr float kRevealSeconds = 0.3f;
+constexpr float kRevealGap = 0.2f;
+constexpr float kShrinkSeconds = 0.3f;
+constexpr float kExtrasAfter = 1.0f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr int kCoinRushTotal = 776;
+constexpr float kReducedCoins = 0.75f;
+
+void Shrink(engine::GameObject* g) {
+    if (!g) return;
+    engine::TransformTweens::Scale(g->transform(), engine::Vec3{0, 0, 0}, kShrinkSeconds)
+        .SetEase(engine::Ease::InOutBack);
+}
+
+void Show(const engine::Ref<engine::GameObject>& g, bool shown) {
+    if (g) g->SetActive(shown);
+}
+
+}  // namespace
+
+void RewardsManager::OnRegistered() {
+    otherRewardsList.clear();
+}
+
+void RewardsManager::Start() {
+    if (rewardsCanvas) {
+        rewardsCanvasGroup = rewardsCanvas->GetComponent<engine::CanvasGroup>();
+        if (!rewardsCanvasGroup)
+            rewardsCanvasGroup = &rewardsCanvas->AddComponent<engine::CanvasGroup>();
+        rewardsCanvas->SetActive(false);
+    }
+    if (rerollRewardsBtn) {
+        engine::Ref<RewardsManager> self(*this);
+        rerollRewardsBtn->onClick.AddListener([self] {
+            if (self) self->ReRollRewards();
+        });
+    }
+    engine::GameObject* reveal =
+        MapCanvas::Instance ? MapCanvas::Instance->titleReveal.Get() : nullptr;
+    if (BattleData::battleStarted) {
+        if (reveal) reveal->SetActive(false);
+        ShowRewards();
+    } else if (reveal) {
+        reveal->SetActive(true);
+    }
+}
+
+void RewardsManager::ShowRewards() {
+    otherRewardsList.clear();
+    const std::vector<CardDataPtr> cards = GetRandomCards(3);
+    const engine::Ref<UICard> views[] = {uiCard1, uiCard2, uiCard3};
+    std::vector<engine::Ref<UICard>> shown;
+    for (size_t i = 0; i < 3; ++i) {
+        if (!views[i]) continue;
+        // A place without a card stays empty.
+        views[i]->gameObject().SetActive(i < cards.size());
+        if (i >= cards.size()) continue;
+        views[i]->Init(cards[i]);
+        // A card that flew off at the last take comes back to its place.
+        views[i]->ResetToZero();
+        views[i]->transform().SetLocalScale({0, 0, 0});
+        shown.push_back(views[i]);
+    }
+    Show(rewardsCanvas, true);
+    Show(cardsRewards, true);
+    Show(otherRewardsObj, false);
+    // A screen shown again is whole and visible, whatever the last one left.
+    if (rewardsCanvasGroup) rewardsCanvasGroup->alpha = 1;
+    for (const auto& g : {rerollButton, chooseRewardText})
+        if (g) g->transform().SetLocalScale({1, 1, 1});
+    Show(chooseRewardText, true);
+    if (noticeText) noticeText->gameObject().SetActive(false);
+    cardsPurchased = false;
+    closing_ = false;
+    if (reveal_.IsRunning()) StopRoutine(reveal_);
+    reveal_ = StartRoutine(Reveal(std::move(shown)));
+}
+
+engine::Routine RewardsManager::Reveal(std::vector<engine::Ref<UICard>> cards) {
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (i > 0) co_await engine::Wait(kRevealGap);
+        if (!cards[i]) continue;
+        engine::TransformTweens::Scale(cards[i]->transform(), engine::Vec3{1, 1, 1}, kRevealSeconds)
+            .SetEase(engine::Ease::OutBack);
+        if (SoundManager::Instance) SoundManager::Instance->Play("Whoosh");
+    }
+}
+
+void RewardsManager::ReRollRewards() {
+    // Only the cards phase rerolls: once a card is taken or skipped the draw is final.
+    if (cardsPurchased || selecting_ || !rerollRewardsBtn) return;
+    CoinsNeeded* tag = CoinsNeeded::Of(rerollRewardsBtn->gameObject());
+    if (!tag) return;
+    auto& store = engine::SaveStore::Default();
+    const int coins = store.LoadInt(ConstKeys::COINS, 0);
+    if (coins < tag->coinsNeeded) return;
+    ShowRewards();
+    store.Save(ConstKeys::COINS, coins - tag->coinsNeeded);
+    if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(coins - tag->coinsNeeded);
+    CoinsNeeded::UpdateAll();
+}
+
+std::vector<CardDataPtr> RewardsManager::GetRandomCards(int num) {
+    if (!GameInstance::Instance) return {};
+    return CardDraws::Random(GameInstance::Instance->CardDataList,
+                             engine::SaveStore::Default().LoadStringList(ConstKeys::INVENTORY, {}),
+                             num, DrawSource::Rules());
+}
+
+std::vector<CardDataPtr> RewardsManager::GetRandomCardsByRarity(int count,
+                                                                CardData::CardRarity rarity) {
+    if (!GameInstance::Instance) return {};
+    return CardDraws::ByRarity(
+        GameInstance::Instance->CardDataList,
+        engine::SaveStore::Default().LoadStringList(ConstKeys::INVENTORY, {}), count, rarity,
+        DrawSource::Rules());
+}
+
+bool RewardsManager::TakesCard() const {
+    return rewardsCanvas && rewardsCanvas->activeInHierarchy() && !cardsPurchased;
+}
+
+void RewardsManager::CardRefused() {
+    if (!noticeText) return;
+    noticeText->SetText(LocalizationHelper::GetLocalizedText("rewards_card_no_room"));
+    noticeText->gameObject().SetActive(true);
+    Show(chooseRewardText, false);
+}
+
+void RewardsManager::SelectCard(UICard* selectedCard) {
+    // One selection per screen: a second card or a second skip changes nothing.
+    if (cardsPurchased) return;
+    StartRoutine(SelectCardSequence(engine::Ref<UICard>(selectedCard)));
+}
+
+engine::Routine RewardsManager::SelectCardSequence(engine::Ref<UICard> selectedCard) {
+    cardsPurchased = true;
+    selecting_ = true;
+    auto& store = engine::SaveStore::Default();
+    const bool cannotUnlockSmith = store.LoadBool(ConstKeys::CANNOT_UNLOCK_SMITH, false);
+    Shrink(rerollButton.Get());
+    Shrink(chooseRewardText.Get());
+    if (noticeText) Shrink(&noticeText->gameObject());
+    const std::string taken =
+        selectedCard && selectedCard->cardData ? selectedCard->cardData->cardId : std::string();
+    for (const auto& view : {uiCard1, uiCard2, uiCard3}) {
+        if (!view) continue;
+        const bool isTaken = !taken.empty() && view->cardData && view->cardData->cardId == taken;
+        // The taken card is left to its flight.
+        if (!isTaken) Shrink(&view->gameObject());
+    }
+
+    co_await engine::Wait(kExtrasAfter);
+
+    Show(cardsRewards, false);
+    Show(otherCoin, true);
+    Show(otherHealth, false);
+    Show(otherKey, false);
+    Show(otherSmith, false);
+    const std::string& kind = BattleData::currentBattle;
+    const bool boss = kind == BattleData::BATTLE_BOSS;
+    const bool elite = kind == BattleData::BATTLE_ELITE;
+    int shown = 0;
+    if (boss) {
+        Show(otherHealth, true);
+        otherRewardsList.push_back(OtherRewards::Health);
+        healthToBeAdded = kBossHealing;
+        ++shown;
+    }
+    if (boss || elite) {
+        Show(otherKey, true);
+        otherRewardsList.push_back(OtherRewards::Key);
+        ++shown;
+        if (!cannotUnlockSmith) {
+            Show(otherSmith, true);
+            otherRewardsList.push_back(OtherRewards::Smith);
+            ++shown;
+        }
+    }
+    coinsAfterBattle = RollCoins(kind, store.LoadBool(ConstKeys::REDUCECOINPERCENTAGE, false),
+                                 DrawSource::Rules());
+    if (otherCoinText) otherCoinText->SetText(std::to_string(coinsAfterBattle));
+    Show(otherRewardsObj, true);
+    totalRewardsGiven = 1 + shown;
+    rewardsCollectedCount = 0;
+    selecting_ = false;
+}
+
+int RewardsManager::RollCoins(const std::string& battleKind, bool reduced,
+                              const DrawSource& rng) const {
+    int lowest = normalBattleCoins;
+    if (battleKind == BattleData::BATTLE_ELITE) lowest = eliteBattleCoins;
+    if (battleKind == BattleData::BATTLE_BOSS) lowest = bossBattleCoins;
+    const int coins = rng.range(lowest, lowest + kCoinSpread);
+    return reduced ? static_cast<int>(std::floor(static_cast<float>(coins) * kReducedCoins))
+                   : coins;
+}
+
+void RewardsManager::CollectCoins() {
+    auto& store = engine::SaveStore::Default();
+    int coins = 0;
+    {
+        engine::SaveStore::Transaction tx(store);
+        coins = store.LoadInt(ConstKeys::COINS, 0) + coinsAfterBattle;
+        const int total = store.LoadInt(ConstKeys::TOTAL_COINS, 0) + coinsAfterBattle;
+        store.Save(ConstKeys::COINS, coins);
+        store.Save(ConstKeys::TOTAL_COINS, total);
+        if (total > kCoinRushTotal) AchievementHelper::Trigger(StoreAchievements::ACH_COIN_RUSH);
+        store.Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED,
+                   store.LoadInt(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0) + coinsAfterBattle);
+    }
+    if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(coins);
+    CoinsNeeded::UpdateAll();
+}
+
+void RewardsManager::AddHealth() {
+    if (!MapCanvas::Instance) return;
+    auto& store = engine::SaveStore::Default();
+    engine::SaveStore::Transaction tx(store);
+    for (const auto& profile : MapCanvas::Instance->squadProfileList) {
+        if (!profile) continue;
+        const std::string key = profile->squadId + ConstKeys::SQUAD_HEALTH;
+        const int stored = store.LoadInt(key, profile->health);
+        store.Save(key, std::min(stored + healthToBeAdded, profile->health));
+    }
+}
+
+void RewardsManager::SelectSmith() {
+    auto& store = engine::SaveStore::Default();
+    store.Save(ConstKeys::SMITH_KEY, store.LoadInt(ConstKeys::SMITH_KEY, 0) + 1);
+}
+
+void RewardsManager::SelectUnlockKey() {
+    auto& store = engine::SaveStore::Default();
+    store.Save(ConstKeys::UNLOCK_KEY, store.LoadInt(ConstKeys::UNLOCK_KEY, 0) + 1);
+}
+
+void RewardsManager::OnRewardCollected() {
+    ++rewardsCollectedCount;
+    if (rewardsCollectedCount < totalRewardsGiven || closing_) return;
+    closing_ = true;
+    fade_ = StartRoutine(Fade());
+}
+
+engine::Routine RewardsManager::Fade() {
+    const float start = rewardsCanvasGroup ? rewardsCanvasGroup->alpha : 1.0f;
+    float elapsed = 0;
+    while (elapsed < kFadeSeconds) {
+        elapsed += engine::Time::deltaTime();
+        if (rewardsCanvasGroup)
+            rewardsCanvasGroup->alpha = start * (1 - std::min(1.0f, elapsed / kFadeSeconds));
+        co_await engine::NextFrame();
+    }
+    if (rewardsCanvasGroup) rewardsCanvasGroup->alpha = 0;
+    Show(rewardsCanvas, false);
+    ShowTitleRevealAfterBoss();
+}
+
+void RewardsManager::SkipButton() {
+    if (!cardsPurchased) {
+        SelectCard(nullptr);
+        return;
+    }
+    // While the selection sequence waits, the screen is already on its way to the extras.
+    if (selecting_) return;
+    Close();
+}
+
+void RewardsManager::Close() {
+    if (fade_.IsRunning()) StopRoutine(fade_);
+    Show(rewardsCanvas, false);
+    ShowTitleRevealAfterBoss();
+}
+
+void RewardsManager::ShowTitleRevealAfterBoss() {
+    if (BattleData::currentBattle != BattleData::BATTLE_BOSS || !MapCanvas::Instance) return;
+    if (MapCanvas::Instance->titleReveal) MapCanvas::Instance->titleReveal->SetActive(true);
+}

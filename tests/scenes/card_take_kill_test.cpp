@@ -1,0 +1,177 @@
+// A player's app killed at any moment while a bought card is being taken:
+// the next start finds the store as it was before the purchase or as it is
+// after it, never coins paid for a card that is nowhere.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/const_keys.h"
+#include "core/game_instance.h"
+#include "engine/save_store.h"
+#include "engine/world.h"
+#include "run/coins_needed.h"
+#include "run/inventory_manager.h"
+#include "run/map_canvas.h"
+#include "run/shop_manager.h"
+#include "run/ui_card.h"
+#include "scenes/card_view_template.h"
+#include "scenes/map_kit.h"
+#include "scenes/scene_registry.h"
+#include "scenes/ui_builder.h"
+#include "support/app_fixture.h"
+#include "support/object_lookup.h"
+#include "ui/rotate_move_scale.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Snapshot = std::vector<std::pair<std::string, std::string>>;
+
+constexpr int kPrice = 7;
+constexpr const char* kCard = "strike";
+
+void Write(const fs::path& file, const Snapshot& s) {
+    std::ofstream(file) << nlohmann::json(s).dump();
+}
+Snapshot Read(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in).get<Snapshot>();
+}
+
+class CardTakeKill : public testing_support::AppFixture {
+protected:
+    // The child: buys the same card over and over on a real store, each
+    // purchase given back by the test between two, until it is killed.
+    [[noreturn]] void Buy(const fs::path& path, const fs::path& notes, int readyFd) {
+        engine::SaveStore store(path);
+        engine::SaveStore::SetDefault(&store);
+        map_kit::SaveFreshRun(store);
+        store.Save(ConstKeys::DEFAULT_UNLOCKED_SLOT, 0);  // the card goes to the spare cards
+        store.Save(ConstKeys::COINS, 1'000'000);
+        store.Save(ConstKeys::COLLECTION_CARDS, engine::StringList{kCard});
+        store.Save(ConstKeys::INVENTORY, engine::StringList{});
+        if (!scenes::OpenFirstScene(*app, "Map")) _exit(2);
+        RunFor(0.5f);
+        UICard& card = Offer();
+        InventoryManager::Instance->SaveInitialCards();
+        if (store.BatchOpen()) _exit(3);  // from here on no frame runs: no batch
+
+        const Snapshot before = store.Snapshot();
+        Take(card);
+        const Snapshot after = store.Snapshot();
+        if (after == before) _exit(4);
+        GiveBack(store);
+        if (store.Snapshot() != before) {
+            Write(notes / "given_back.json", store.Snapshot());
+            _exit(5);
+        }
+        Write(notes / "before.json", before);
+        Write(notes / "after.json", after);
+        const char ready = 1;
+        if (write(readyFd, &ready, 1) != 1) _exit(6);
+        for (int i = 0; i < 1'000'000; ++i) {
+            Take(card);
+            GiveBack(store);
+        }
+        _exit(7);
+    }
+
+    // A card on sale in the open shop, as the shop lays its offers out.
+    UICard& Offer() {
+        using namespace ui_builder;
+        MapCanvas::Instance->ShowShop();
+        auto* shop = engine::FindObjectOfType<ShopManager>();
+        engine::BuildScope build;
+        auto* card = engine::Instantiate<UICard>(card_view_template::CardViewTemplate(),
+                                                 &shop->panel->transform());
+        auto& tag = MakeRect(card->transform(), "Price", At({0.5f, 0}, {0, 0}, {100, 40}));
+        auto& coins = tag.AddComponent<CoinsNeeded>();
+        coins.coinText = &MakeText(tag.transform(), "Text", Fill(), "", 24, {1, 1, 1, 1});
+        coins.coinsNeeded = kPrice;
+        card->gameObject().AddComponent<RotateMoveScale>().target =
+            testing_support::Child(MapCanvas::Instance->gameObject(), "InventoryButton");
+        return *card;
+    }
+
+    // The click that buys it, on a fresh offer of the same card.
+    void Take(UICard& card) {
+        const auto& cards = GameInstance::Instance->CardDataList;
+        card.Init(*std::find_if(cards.begin(), cards.end(),
+                                [](const CardDataPtr& c) { return c->cardId == kCard; }));
+        card.gameObject().GetComponentInChildren<CoinsNeeded>(true)->gameObject().SetActive(true);
+        engine::PointerEventData click;
+        card.OnPointerClick(click);
+    }
+
+    // The test's own undo, one transaction too, so every state is one of two.
+    static void GiveBack(engine::SaveStore& store) {
+        engine::SaveStore::Transaction tx(store);
+        store.Save(ConstKeys::COINS, store.LoadInt(ConstKeys::COINS, 0) + kPrice);
+        store.Save(ConstKeys::INVENTORY, engine::StringList{});
+    }
+};
+
+TEST_F(CardTakeKill, KilledWhileTakingACardTheStoreIsBeforeOrAfterThePurchase) {
+    RegisterGameScenes();
+    std::vector<int> delaysMs = {1, 2, 4, 7, 11, 16, 22, 30, 40, 55};
+    std::mt19937 rng(std::random_device{}());
+    std::shuffle(delaysMs.begin(), delaysMs.end(), rng);
+    int sawBefore = 0, sawAfter = 0;
+    for (std::size_t round = 0; round < delaysMs.size(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round) + ", kill after " +
+                     std::to_string(delaysMs[round]) + " ms");
+        const fs::path dir = saveDir() / ("kill" + std::to_string(round));
+        fs::create_directories(dir);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(ready[0]);
+            Buy(dir / "save.db", dir, ready[1]);
+        }
+        close(ready[1]);
+        pollfd wait{ready[0], POLLIN, 0};
+        const bool started = poll(&wait, 1, 20000) == 1;
+        close(ready[0]);
+        if (started)
+            std::this_thread::sleep_for(std::chrono::milliseconds(delaysMs[round]) +
+                                        std::chrono::microseconds(rng() % 1000));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(started) << "the child never bought its first card, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+        const Snapshot before = Read(dir / "before.json");
+        const Snapshot after = Read(dir / "after.json");
+        engine::SaveStore store(dir / "save.db");
+        ASSERT_FALSE(store.SetAsidePath());
+        const Snapshot now = store.Snapshot();
+        const bool isBefore = now == before, isAfter = now == after;
+        std::string differs;
+        for (const auto& row : now)
+            if (std::find(before.begin(), before.end(), row) == before.end() &&
+                std::find(after.begin(), after.end(), row) == after.end())
+                differs += row.first + " = " + row.second + "\n";
+        EXPECT_TRUE(isBefore || isAfter) << "neither before nor after the purchase:\n" << differs;
+        sawBefore += isBefore;
+        sawAfter += isAfter;
+    }
+    RecordProperty("before", sawBefore);
+    RecordProperty("after", sawAfter);
+}
+
+}  // namespace
