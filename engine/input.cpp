@@ -19,6 +19,7 @@ bool Input::GetKey(Key k) { return keyHeld_[static_cast<size_t>(k)]; }
 bool Input::GetKeyUp(Key k) { return keyUp_[static_cast<size_t>(k)]; }
 
 void Input::BeginFrame() {
+    scroll_ = 0;
     down_.fill(false);
     up_.fill(false);
     keyDown_.fill(false);

@@ -25,6 +25,8 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vec2 mousePosition() { return mouse_; }
+    // Wheel notches this frame, positive away from the player (scrolls up).
+    static float mouseScrollDelta() { return scroll_; }
     static int touchCount() { return static_cast<int>(touches_.size()); }
     static Touch GetTouch(int index);
     static bool GetKeyDown(Key k);
@@ -34,6 +36,7 @@ public:
     // Backend side.
     static void BeginFrame();  // clears the per-frame edges
     static void SetMousePosition(Vec2 p) { mouse_ = p; }
+    static void AddMouseScroll(float notches) { scroll_ += notches; }
     static void SetMouseButton(int button, bool down);
     static void SetKey(Key k, bool down);
     static void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
@@ -42,6 +45,7 @@ public:
 private:
     static constexpr int kButtons = 3;
     static inline Vec2 mouse_{};
+    static inline float scroll_ = 0;
     static inline std::array<bool, kButtons> held_{}, down_{}, up_{};
     static inline std::array<bool, static_cast<size_t>(Key::Count)> keyHeld_{}, keyDown_{},
         keyUp_{};

@@ -7,8 +7,10 @@
 #include "engine/game_object.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "run/collection_manager.h"
 #include "run/settings_menu.h"
 #include "run/title_manager.h"
+#include "scenes/collection_panel.h"
 #include "scenes/settings_panel.h"
 #include "scenes/shared_objects.h"
 #include "scenes/ui_builder.h"
@@ -90,6 +92,11 @@ void BuildTitleScene() {
     row.childAlignment = engine::TextAnchor::MiddleCenter;
     row.childControlWidth = row.childControlHeight = false;
     row.childForceExpandWidth = row.childForceExpandHeight = false;
+    CollectionManager& collection = AddCollectionPanel(root);
+    CollectionManager* shelf = &collection;
+    MakeButton(more.transform(), "CollectionButton",
+               At({0.5f, 0.5f}, {0, 0}, {300, style::kButtonHeight}), Term("btn_collection"),
+               [shelf] { shelf->Open(); });
     SettingsMenu& settings = AddSettingsPanel(root);
     SettingsMenu* menu = &settings;
     MakeButton(more.transform(), "SettingsButton",

@@ -23,6 +23,10 @@ bool HeadlessPlatform::PollEvents() {
             case InputEvent::Type::Key:
                 Input::SetKey(e.key, e.down);
                 break;
+            case InputEvent::Type::Wheel:
+                Input::SetMousePosition(e.position);
+                Input::AddMouseScroll(e.notches);
+                break;
         }
     }
     frames_.pop_front();

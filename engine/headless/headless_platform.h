@@ -11,12 +11,13 @@ namespace engine {
 
 // One input change to apply at the start of a frame.
 struct InputEvent {
-    enum class Type { Move, Button, Key };
+    enum class Type { Move, Button, Key, Wheel };
     Type type = Type::Move;
     Vec2 position;
     int button = 0;
     bool down = false;
     Key key = Key::Escape;
+    float notches = 0;  // Wheel
 };
 
 // No window, no audio device: a fixed time step and input fed by a script of

@@ -115,6 +115,11 @@ bool SdlPlatform::PollEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: keepGoing = false; break;
+            case SDL_MOUSEWHEEL:
+                Input::AddMouseScroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                                             ? -e.wheel.y
+                                                             : e.wheel.y));
+                break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
                     Input::SetMousePosition(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));

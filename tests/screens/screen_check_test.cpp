@@ -18,6 +18,7 @@
 #include "engine/localization.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
+#include "run/collection_manager.h"
 #include "run/map_canvas.h"
 #include "run/settings_menu.h"
 #include "run/title_manager.h"
@@ -55,6 +56,34 @@ const ScreenRow kScreens[] = {
      [](ScreenFixture& f) {
          f.Open("Title");
          engine::FindObjectOfType<SettingsMenu>()->Open();
+         f.Run(0.1f);
+     }},
+    // The collection's three pages: the card grid, the squads, the enhancers.
+    // Every card collected: a locked card is veiled on purpose.
+    {"CollectionCards", "TitleCanvas/CollectionMenu/Panel/Window/CardsList/Viewport/Content/Card0",
+     [](ScreenFixture& f) {
+         f.Open("Title");
+         engine::StringList all;
+         for (const auto& card : GameInstance::Instance->CardDataList) all.push_back(card->cardId);
+         f.Store().Save(ConstKeys::COLLECTION_CARDS, all);
+         engine::FindObjectOfType<CollectionManager>()->Open();
+         f.Run(0.1f);
+     }},
+    {"CollectionSquads", "TitleCanvas/CollectionMenu/Panel/Window/SquadsList/Name0",
+     [](ScreenFixture& f) {
+         f.Open("Title");
+         auto* shelf = engine::FindObjectOfType<CollectionManager>();
+         shelf->Open();
+         shelf->rightButton->onClick.Invoke();
+         f.Run(0.1f);
+     }},
+    {"CollectionEnhancers",
+     "TitleCanvas/CollectionMenu/Panel/Window/EnhancerList/Viewport/Content/Enhancer0/Title",
+     [](ScreenFixture& f) {
+         f.Open("Title");
+         auto* shelf = engine::FindObjectOfType<CollectionManager>();
+         shelf->Open();
+         shelf->leftButton->onClick.Invoke();
          f.Run(0.1f);
      }},
     {"NewGameDialog", "DialogBox/Panel/Window/Message",

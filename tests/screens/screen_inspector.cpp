@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -161,36 +162,56 @@ void InspectCanvas(engine::Canvas& canvas, std::vector<Element>& out) {
     canvas.RebuildLayout();
     int sequence = 0;
     engine::SortKey key = canvas.GetSortKey();
-    std::function<void(engine::RectTransform&)> walk = [&](engine::RectTransform& rt) {
-        GameObject& g = rt.gameObject();
-        if (!g.activeSelf() || g.IsPendingDestroy()) return;
-        auto graphics = rt.parts().graphics;
-        for (engine::Graphic* gr : graphics) {
-            if (!gr->enabled()) continue;
-            auto* text = dynamic_cast<engine::Text*>(gr);
-            if (!text && !dynamic_cast<engine::UiImage*>(gr)) continue;
-            DrawList list;
-            engine::UiDrawContext ctx = canvas.Context(&list);
-            ctx.alpha = engine::CanvasGroup::AlphaAt(g);
-            gr->Populate(ctx);
-            Element e = Make(text ? Element::Kind::Text : Element::Kind::Image, g,
-                             {key.band, key.layer, key.order, &canvas, sequence++});
-            if (!Take(list, e)) continue;
-            if (text) {
-                e.text = text->text;
-                e.box = ctx.ScreenBounds(rt, rt.rect());
-                e.hasBox = true;
-                const engine::TextLayout& l = text->layout();
-                float scale = ctx.PixelScale(rt);
-                e.needed = {l.width * scale, l.height * scale};
-                e.splitWord = l.splitWord;
+    // What a RectMask2D above shows: an element is seen only inside it.
+    std::function<void(engine::RectTransform&, std::optional<Rect>)> walk =
+        [&](engine::RectTransform& rt, std::optional<Rect> clip) {
+            GameObject& g = rt.gameObject();
+            if (!g.activeSelf() || g.IsPendingDestroy()) return;
+            if (g.GetComponent<engine::RectMask2D>()) {
+                DrawList none;
+                Rect own = canvas.Context(&none).ScreenBounds(rt, rt.rect());
+                clip = clip ? Intersection(*clip, own) : own;
             }
-            out.push_back(std::move(e));
-        }
-        auto children = rt.childRects();
-        for (engine::RectTransform* child : children) walk(*child);
-    };
-    walk(canvas.rectTransform());
+            auto graphics = rt.parts().graphics;
+            for (engine::Graphic* gr : graphics) {
+                if (!gr->enabled()) continue;
+                auto* text = dynamic_cast<engine::Text*>(gr);
+                if (!text && !dynamic_cast<engine::UiImage*>(gr)) continue;
+                DrawList list;
+                engine::UiDrawContext ctx = canvas.Context(&list);
+                ctx.alpha = engine::CanvasGroup::AlphaAt(g);
+                gr->Populate(ctx);
+                Element e = Make(text ? Element::Kind::Text : Element::Kind::Image, g,
+                                 {key.band, key.layer, key.order, &canvas, sequence++});
+                if (!Take(list, e)) continue;
+                if (text) {
+                    e.text = text->text;
+                    e.box = ctx.ScreenBounds(rt, rt.rect());
+                    e.hasBox = true;
+                    const engine::TextLayout& l = text->layout();
+                    float scale = ctx.PixelScale(rt);
+                    e.needed = {l.width * scale, l.height * scale};
+                    e.splitWord = l.splitWord;
+                }
+                if (clip) {
+                    // Masked away wholly: not seen; partly: only its shown part counts.
+                    if (text) {
+                        std::vector<Rect> shown;
+                        for (const Rect& r : e.ink)
+                            if (Shares(r, *clip)) shown.push_back(Intersection(r, *clip));
+                        if (shown.empty()) continue;
+                        e.ink = std::move(shown);
+                    } else {
+                        if (!Shares(e.box, *clip)) continue;
+                        e.box = Intersection(e.box, *clip);
+                    }
+                }
+                out.push_back(std::move(e));
+            }
+            auto children = rt.childRects();
+            for (engine::RectTransform* child : children) walk(*child, clip);
+        };
+    walk(canvas.rectTransform(), std::nullopt);
 }
 
 std::string Figure(float v) {

@@ -109,6 +109,15 @@ void AppFixture::Hold(engine::Vec2 p, float seconds) {
     RunFrames(frames + 2);
 }
 
+void AppFixture::Scroll(engine::Vec2 p, float notches) {
+    engine::InputEvent e;
+    e.type = engine::InputEvent::Type::Wheel;
+    e.position = p;
+    e.notches = notches;
+    platform.Queue(e);
+    RunFrames(1);
+}
+
 void AppFixture::PressKey(engine::Key key) {
     engine::InputEvent down;
     down.type = engine::InputEvent::Type::Key;

@@ -56,6 +56,8 @@ protected:
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 10);
     void Hold(engine::Vec2 p, float seconds);
     void PressKey(engine::Key key);
+    // Turns the mouse wheel at `p` by `notches` (positive scrolls up).
+    void Scroll(engine::Vec2 p, float notches);
 
     engine::SaveStore& store() { return *store_; }
     // Reopens the store file, as a restart of the app would.
