@@ -8,6 +8,7 @@
 #include "battle/card_manager.h"
 #include "battle/dice_manager.h"
 #include "battle/enemy_manager.h"
+#include "battle/enhancer_actions.h"
 #include "battle/enhancer_manager.h"
 #include "battle/flow_manager.h"
 #include "battle/game_manager.h"
@@ -25,6 +26,7 @@
 #include "run/run_finished_canvas.h"
 #include "scenes/board_templates.h"
 #include "scenes/combatant_templates.h"
+#include "scenes/enhancer_template.h"
 #include "scenes/shared_objects.h"
 #include "scenes/ui_builder.h"
 #include "ui/resolution_based_camera_setup.h"
@@ -159,6 +161,25 @@ void AddTurnControls(engine::Transform& uiRoot) {
                        if (FlowManager::Instance) FlowManager::Instance->EndTurn();
                    });
     fm.endTurnButton = &endTurn;
+}
+
+// The enhancer bar, a row of tiles across the top under the swap counter and
+// the turn label, centred so a full bar fits a 4:3 screen.
+void AddEnhancerBar(engine::Transform& uiRoot) {
+    using namespace ui_builder;
+    auto& g = GameObject::Create("EnhancerManager");
+    auto& manager = g.AddComponent<EnhancerManager>();
+    g.AddComponent<EnhancerActions>();
+    auto& row = MakeRect(uiRoot, "EnhancerBar", At({0.5f, 1}, {0, -124}, {1620, 90}, {0.5f, 1}));
+    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 4;
+    layout.childAlignment = engine::TextAnchor::UpperCenter;
+    layout.childControlWidth = false;
+    layout.childControlHeight = false;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = false;
+    manager.enhancerParent = &engine::RectTransform::Of(row);
+    manager.enhancerObj = enhancer_template::EnhancerTemplate();
 }
 
 // ---- The battle's outcome screens, all on the battle canvas above the board ----
@@ -339,7 +360,7 @@ void BuildMainScene() {
     auto& canvas = ui_builder::MakeCanvas("MainCanvas");
     auto& gameManager = GameObject::Create("GameManager").AddComponent<GameManager>();
     AddTurnControls(canvas.transform());
-    GameObject::Create("EnhancerManager").AddComponent<EnhancerManager>();
+    AddEnhancerBar(canvas.transform());
     // The card effect table's own skill list (the content is in by now).
     auto& cardAction = GameObject::Create("CardAction").AddComponent<CardAction>();
     if (GameInstance::Instance) cardAction.skillData = GameInstance::Instance->SkillDataList;
