@@ -40,6 +40,7 @@ protected:
             engine::BuildScope scope;
             bar = &dice_kit::Enhancers();
             bar->enhancerObj = enhancer_template::EnhancerTemplate();
+            bar->enhancerParent = &engine::RectTransform::Of(GameObject::Create("EnhancerBar"));
             actions = &GameObject::Create("EnhancerActions").AddComponent<EnhancerActions>();
         }
         enemy = &AddEnemy("Dummy", 40, flow_kit::Profile(0, 0));
@@ -71,7 +72,8 @@ protected:
     // A widget of the kind in the bar, made from the scene's template.
     Enhancer& Hold(Item k, int count = 0) {
         engine::BuildScope scope;
-        Enhancer* e = engine::Instantiate<Enhancer>(bar->enhancerObj, &bar->transform());
+        Enhancer* e =
+            engine::Instantiate<Enhancer>(bar->enhancerObj, &bar->enhancerParent->transform());
         e->Init(Record(k, count), false);
         bar->enhancers.emplace_back(e);
         return *e;
@@ -350,6 +352,203 @@ TEST_F(EnhancerTimeline, EveryKindActsAtItsMomentsAndNoOther) {
         for (const auto& [moment, what] : shown)
             EXPECT_TRUE(c.acts.count(moment)) << "acts at " << moment << ": " << what;
     }
+}
+
+// ---- The edge cases ----
+
+// What the leader shows, frame by frame, as one change after another.
+class EnhancerEvents : public Enhancers {
+protected:
+    // Runs `r` to its end and returns the leader's changes in the order they came.
+    std::vector<std::string> Watch(engine::Routine r) {
+        std::vector<std::string> seen;
+        std::string fx = leader->fxApplySkill->spriteName;
+        int poison = Status(*leader, Kind::Poison), health = Health(*leader);
+        engine::RoutineHandle h = actions->StartRoutine(std::move(r));
+        for (int i = 0; i < 900 && h.IsRunning(); ++i) {
+            RunFrames(1);
+            if (leader->fxApplySkill->spriteName != fx)
+                seen.push_back("fx " + (fx = leader->fxApplySkill->spriteName));
+            if (Status(*leader, Kind::Poison) != poison)
+                seen.push_back("poison " + std::to_string(poison = Status(*leader, Kind::Poison)));
+            if (Health(*leader) != health)
+                seen.push_back("health " + std::to_string(health = Health(*leader)));
+        }
+        EXPECT_FALSE(h.IsRunning());
+        return seen;
+    }
+};
+
+TEST_F(EnhancerEvents, WithoutEnhancersTheRoutinesOnlyCount) {
+    bar->Init();
+    EXPECT_TRUE(bar->enhancers.empty());
+    EXPECT_TRUE(bar->enhancerParent->transform().children().empty());
+    flow->TurnCount = 1;
+    engine::RoutineHandle h = actions->StartRoutine(actions->PerformEnhancersOnDiceandCard());
+    EXPECT_FALSE(h.IsRunning()) << "the turn start ends at once";
+    Finish(actions->UpdateCardCount(true));
+    Finish(actions->UpdateTotalSwapCount(true));
+    EXPECT_EQ(flow->CardPlayedCount, 1);
+    EXPECT_EQ(flow->TotalSwapCount, 1);
+    EXPECT_EQ(leader->fxApplySkill->spriteName, "");
+    EXPECT_EQ(Status(*enemy, Kind::Poison), -1);
+}
+
+TEST_F(EnhancerEvents, EverySixthTurnTheLanternAndTheShardActInBarOrderEachAfterItsEffect) {
+    // Bar order is the catalogue's: "flickering_lantern" before "shard_of_growth".
+    Hold(Item::FlickeringLantern);
+    Hold(Item::ShardofGrowth);
+    leader->healthBar->Init(5, 30);
+    leader->AddStatusEffect(Of(Kind::Poison), 7);
+    RunFrames(1);
+    struct Turn {
+        int turn;
+        std::vector<std::string> seen;
+    };
+    const Turn turns[] = {
+        {6, {"fx FlickeringLanternIcon", "poison 5", "fx ShardofGrowthIcon", "health 11"}},
+        {7, {}},  // odd: no lantern, not a sixth turn
+        {12, {"fx FlickeringLanternIcon", "poison 3", "fx ShardofGrowthIcon", "health 17"}},
+        {18, {"fx FlickeringLanternIcon", "poison 1", "fx ShardofGrowthIcon", "health 23"}},
+        {20, {"fx FlickeringLanternIcon", "poison 0"}},  // never below 0
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE("turn " + std::to_string(t.turn));
+        leader->fxApplySkill->spriteName.clear();
+        flow->TurnCount = t.turn;
+        EXPECT_EQ(Watch(actions->PerformEnhancersOnDiceandCard()), t.seen);
+    }
+}
+
+TEST_F(EnhancerEvents, TheLanternWithoutPoisonPlaysNoEffect) {
+    Hold(Item::FlickeringLantern);
+    flow->TurnCount = 2;
+    EXPECT_TRUE(Watch(actions->PerformEnhancersOnDiceandCard()).empty());
+}
+
+TEST_F(EnhancerEvents, TurnCountedKindsGiveTheTurnsNumberAndAddToWhatIsThere) {
+    Hold(Item::OrbofInfinity);
+    Hold(Item::TwilightGrimoire);
+    leader->AddStatusEffect(Of(Kind::Power), 3);
+    flow->TurnCount = 4;
+    Finish(actions->PerformEnhancersOnDiceandCard());
+    EXPECT_EQ(Block(*leader), 4);
+    EXPECT_EQ(Status(*leader, Kind::Power), 7);
+}
+
+TEST_F(EnhancerEvents, TheFocusCounterShowsTheStepOfItsCycleAndBlocksAtTheTenth) {
+    Hold(Item::MarkofFocus, 10);
+    EXPECT_EQ(Counter(Item::MarkofFocus), "0/10");
+    struct Step {
+        int card;
+        std::string counter;
+        int block;  // once the play's routine has ended
+    };
+    const Step steps[] = {
+        {1, "1/10", 0}, {9, "9/10", 0}, {10, "10/10", 10}, {11, "1/10", 10}, {20, "10/10", 20}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE("card " + std::to_string(s.card));
+        flow->CardPlayedCount = s.card - 1;
+        engine::RoutineHandle h = actions->StartRoutine(actions->UpdateCardCount(false));
+        EXPECT_EQ(Counter(Item::MarkofFocus), s.counter) << "shown as the card plays";
+        if (s.block > Block(*leader))
+            EXPECT_TRUE(h.IsRunning()) << "the block waits for the effect";
+        for (int i = 0; i < 120 && h.IsRunning(); ++i) RunFrames(1);
+        EXPECT_EQ(Block(*leader), s.block);
+    }
+    // The turn start shows the turn's step until the next card.
+    flow->TurnCount = 3;
+    Finish(actions->PerformEnhancersOnDiceandCard());
+    EXPECT_EQ(Counter(Item::MarkofFocus), "3/10");
+}
+
+TEST_F(EnhancerEvents, ACardPlayedDuringAnEffectRaisesTheCountALaterStepReads) {
+    Hold(Item::MarkofFocus, 10);
+    Hold(Item::StoneHand, 20);
+    flow->CardPlayedCount = 19;
+    engine::RoutineHandle twentieth = actions->StartRoutine(actions->UpdateCardCount(false));
+    RunFrames(1);
+    ASSERT_TRUE(twentieth.IsRunning()) << "the focus effect plays";
+    Finish(actions->UpdateCardCount(false));  // the 21st, meanwhile
+    for (int i = 0; i < 300 && twentieth.IsRunning(); ++i) RunFrames(1);
+    EXPECT_EQ(Block(*leader), 10);
+    EXPECT_EQ(Intent(*leader, Kind::Attack), -1) << "the hand saw 21, not 20";
+    EXPECT_EQ(Counter(Item::StoneHand), "1/20");
+}
+
+TEST_F(EnhancerEvents, TheIronheartTokenPoisonsOnACardsLastPlayOfTheTurnOnly) {
+    Hold(Item::IronheartToken);
+    {
+        engine::BuildScope scope;
+        GameObject::Create("CardAction").AddComponent<CardAction>();
+    }
+    auto record = card_kit::Record();
+    record->energyCount = 2;
+    Card& card = card_kit::Make(record);
+    RunFrames(1);
+    card.PerformAction();
+    RunFor(1.5f);
+    EXPECT_EQ(Status(*enemy, Kind::Poison), -1) << "the first of two plays";
+    card.PerformAction();
+    RunFor(0.5f);
+    EXPECT_EQ(Status(*enemy, Kind::Poison), -1) << "after the effect on the enemy leader";
+    RunFor(1.0f);
+    EXPECT_EQ(Status(*enemy, Kind::Poison), 1);
+    EXPECT_EQ(enemy->fxApplySkill->spriteName, "IronheartTokenIcon");
+    EXPECT_EQ(flow->CardPlayedCount, 2);
+}
+
+TEST_F(EnhancerEvents, AFallenEnemyLeaderIsNotPoisoned) {
+    Hold(Item::IronheartToken);
+    enemy->healthBar->TakeDamage(100, true);
+    ASSERT_TRUE(enemy->isDead);
+    Finish(actions->UpdateCardCount(true));
+    EXPECT_EQ(Status(*enemy, Kind::Poison), -1);
+    EXPECT_EQ(enemy->fxApplySkill->spriteName, "");
+}
+
+TEST_F(EnhancerEvents, DragonsScaleAddsAFourthDieAndAnAttackAndHurtsTheLeaderAfterEndTurn) {
+    Hold(Item::DragonsScale);
+    flow->RollDiceSetSwap();
+    for (int i = 0; i < 600 && !ButtonShown(); ++i) RunFrames(1);
+    ASSERT_TRUE(ButtonShown());
+    EXPECT_EQ(dice->GetDice().size(), 4u);
+    EXPECT_EQ(Status(*leader, Kind::Attack), 5);
+    EXPECT_EQ(Health(*leader), 20);
+
+    leader->healthBar->AddBlock(1);  // the hurt goes through block
+    flow->EndTurn();
+    for (int i = 0; i < 900 && ButtonShown(); ++i) RunFrames(1);
+    for (int i = 0; i < 900 && !ButtonShown(); ++i) RunFrames(1);
+    EXPECT_EQ(Health(*leader), 19);
+    EXPECT_EQ(flow->TurnCount, 2);
+    EXPECT_EQ(dice->GetDice().size(), 4u) << "and again in the next turn";
+}
+
+TEST_F(EnhancerEvents, TheBarShowsEachHeldKindOnceInCatalogueOrderAndItActsOnce) {
+    auto& catalogue = GameInstance::Instance->EnhancerDataList;
+    catalogue = {Record(Item::ArcSpark), Record(Item::StarChart, 0),
+                 Record(Item::TwilightGrimoire)};
+    store().SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED,
+                         {static_cast<int>(Item::TwilightGrimoire),
+                          static_cast<int>(Item::StarChart), static_cast<int>(Item::StarChart),
+                          static_cast<int>(Item::WarPaint)});  // no record: no widget
+    bar->Init();
+    RunFrames(1);
+    std::vector<std::string> shown;
+    for (const auto& e : bar->enhancers) shown.push_back(e->iconSprite->spriteName);
+    EXPECT_EQ(shown, (std::vector<std::string>{"StarChartIcon", "TwilightGrimoireIcon"}));
+    EXPECT_EQ(bar->enhancerParent->transform().children().size(), 2u);
+    EXPECT_EQ(bar->HasEnhancerItem(Item::WarPaint), nullptr);
+    flow->TurnCount = 1;
+    Finish(actions->PerformEnhancersOnDiceandCard());
+    EXPECT_EQ(Block(*leader), 2);
+
+    // The test set-up shows the catalogue's first record alone.
+    bar->isTest = true;
+    bar->Init();
+    ASSERT_EQ(bar->enhancers.size(), 1u);
+    EXPECT_EQ(bar->enhancers[0]->enhancerData->enhancerItem, Item::ArcSpark);
 }
 
 }  // namespace
