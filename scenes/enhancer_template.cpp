@@ -13,7 +13,7 @@ using namespace ui_builder;
 
 engine::Template EnhancerTemplate(Look look) {
     return [look](engine::Transform* parent) -> GameObject& {
-        const float height = look.iconSize + look.counterHeight + 6;
+        const float height = look.height();
         // The tile backs the counter, so the number reads on any backdrop.
         auto& tile = MakeImage(*parent, "Enhancer", At({0.5f, 0.5f}, {0, 0}, {look.width, height}),
                                "", style::Hex(0x161A28, 0.82f));

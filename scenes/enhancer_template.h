@@ -11,6 +11,7 @@ struct Look {
     float iconSize = 52;
     float counterHeight = 26;
     int counterFontSize = 20;
+    float height() const { return iconSize + counterHeight + 6; }
 };
 
 engine::Template EnhancerTemplate(Look look = {});

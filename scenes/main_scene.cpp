@@ -22,6 +22,7 @@
 #include "engine/game_object.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "run/run_finished_canvas.h"
 #include "scenes/board_templates.h"
@@ -152,7 +153,8 @@ void AddDiceRow() {
 void AddTurnControls(engine::Transform& uiRoot) {
     using namespace ui_builder;
     auto& fm = GameObject::Create("FlowManager").AddComponent<FlowManager>();
-    auto& panel = MakeImage(uiRoot, "TurnPanel", At({0.5f, 1}, {0, -60}, {300, 80}), "panel");
+    // Beside the swap counter; the top right is the enhancer bar's.
+    auto& panel = MakeImage(uiRoot, "TurnPanel", At({0, 1}, {430, -60}, {300, 80}), "panel");
     fm.turnText = &MakeText(panel.transform(), "TurnText", Fill(), "", style::kTextHeading,
                             style::kText, engine::TextAnchor::MiddleCenter, true);
     auto& endTurn =
@@ -163,23 +165,28 @@ void AddTurnControls(engine::Transform& uiRoot) {
     fm.endTurnButton = &endTurn;
 }
 
-// The enhancer bar, a row of tiles across the top under the swap counter and
-// the turn label, centred so a full bar fits a 4:3 screen.
+// The enhancer bar in the top right corner: rows of tiles from the right,
+// fourteen to a row, so two rows hold every kind and stay clear of the
+// leader's intents and the enemies' on every screen shape from 4:3 on.
 void AddEnhancerBar(engine::Transform& uiRoot) {
     using namespace ui_builder;
     auto& g = GameObject::Create("EnhancerManager");
     auto& manager = g.AddComponent<EnhancerManager>();
     g.AddComponent<EnhancerActions>();
-    auto& row = MakeRect(uiRoot, "EnhancerBar", At({0.5f, 1}, {0, -124}, {1620, 90}, {0.5f, 1}));
-    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
-    layout.spacing = 4;
-    layout.childAlignment = engine::TextAnchor::UpperCenter;
-    layout.childControlWidth = false;
-    layout.childControlHeight = false;
-    layout.childForceExpandWidth = false;
-    layout.childForceExpandHeight = false;
-    manager.enhancerParent = &engine::RectTransform::Of(row);
-    manager.enhancerObj = enhancer_template::EnhancerTemplate();
+    const enhancer_template::Look look;
+    const engine::Vec2 cell{look.width, look.height()};
+    constexpr int kColumns = 14;
+    constexpr float kGap = 4;
+    auto& bar = MakeRect(
+        uiRoot, "EnhancerBar",
+        At({1, 1}, {-24, -16}, {kColumns * (cell.x + kGap) - kGap, 2 * cell.y + kGap}, {1, 1}));
+    auto& grid = bar.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = cell;
+    grid.spacing = {kGap, kGap};
+    grid.constraintCount = kColumns;
+    grid.childAlignment = engine::TextAnchor::UpperRight;
+    manager.enhancerParent = &engine::RectTransform::Of(bar);
+    manager.enhancerObj = enhancer_template::EnhancerTemplate(look);
 }
 
 // ---- The battle's outcome screens, all on the battle canvas above the board ----
