@@ -16,7 +16,7 @@ rows = [("BattleDataEnhancersCollected", "enum_list", "[" + ",".join(map(str, ra
 db.executemany("INSERT OR REPLACE INTO kv(key, type, value) VALUES(?, ?, ?)", rows)
 db.commit()
 PY
-"$build/app" --headless --scene Main --save-dir "$dir" --seed 3 --frames 240 \
+"$build/app" --headless --scene Main --save-dir "$dir" --seed 3 --frames 1000 \
     --screenshot "$out/battle_enhancers.png"
-"$build/app" --headless --scene Main --save-dir "$dir" --seed 3 --frames 240 --size 1024x768 \
+"$build/app" --headless --scene Main --save-dir "$dir" --seed 3 --frames 1000 --size 1024x768 \
     --screenshot "$out/battle_enhancers_4x3.png"
