@@ -8,6 +8,7 @@
 #include "battle/enemy_manager.h"
 #include "battle/enhancer_manager.h"
 #include "battle/flow_manager.h"
+#include "battle/game_manager.h"
 #include "battle/health_bar.h"
 #include "battle/player.h"
 #include "battle/player_manager.h"
@@ -62,6 +63,13 @@ HealthBar* Bar(const engine::Ref<Character>& c) {
     return c && c->healthBar ? c->healthBar.Get() : nullptr;
 }
 
+// A won or lost battle takes no more dice, block or statuses: the board is
+// being cleared, and a routine still waiting on an effect would put them back.
+bool BattleOver() {
+    return GameManager::Instance &&
+           (GameManager::Instance->gameover() || GameManager::Instance->gameWon());
+}
+
 int CardsPlayed() {
     return FlowManager::Instance ? FlowManager::Instance->CardPlayedCount : 0;
 }
@@ -85,6 +93,7 @@ engine::Routine EnhancerActions::PerformEnhancersOnDiceandCard() {
     // The bar does not change in battle; the copy only guards the walk.
     const std::vector<engine::Ref<Enhancer>> bar = EnhancerManager::Instance->enhancers;
     for (const engine::Ref<Enhancer>& widget : bar) {
+        if (BattleOver()) co_return;
         if (!widget || !widget->enhancerData) continue;
         widget->UpdateCountData(turn);
         Enhancer* self = widget.Get();
@@ -100,6 +109,7 @@ engine::Routine EnhancerActions::PerformEnhancersOnDiceandCard() {
             case Item::FireflyCharm:
                 if (turn != 3 || !leader) break;
                 co_await leader->ApplyEnhancerFx(fx);
+                if (BattleOver()) co_return;
                 if (Row()) Row()->RollDice(1, 0, nullptr);
                 break;
             case Item::ArcSpark:
@@ -115,6 +125,7 @@ engine::Routine EnhancerActions::PerformEnhancersOnDiceandCard() {
                 engine::Ref<Skill> poison = Status(leader, Kind::Poison);
                 if (turn % 2 != 0 || !poison) break;
                 co_await leader->ApplyEnhancerFx(fx);
+                if (BattleOver()) co_return;
                 // The Poison may have been cured during the effect.
                 if (poison && !poison->gameObject().IsPendingDestroy()) poison->UpdateNewValue(-2);
                 break;
@@ -122,11 +133,13 @@ engine::Routine EnhancerActions::PerformEnhancersOnDiceandCard() {
             case Item::StarChart:
                 if (!leader) break;
                 co_await leader->ApplyEnhancerFx(fx);
+                if (BattleOver()) co_return;
                 if (HealthBar* hb = Bar(leader)) hb->AddBlock(2);
                 break;
             case Item::ShardofGrowth:
                 if (turn % 6 != 0 || !leader) break;
                 co_await leader->ApplyEnhancerFx(fx);
+                if (BattleOver()) co_return;
                 if (HealthBar* hb = Bar(leader)) hb->Heal(6);
                 break;
             case Item::MaskoftheReaper:
@@ -135,11 +148,13 @@ engine::Routine EnhancerActions::PerformEnhancersOnDiceandCard() {
             case Item::ArcReactor:
                 if (turn != 1 || !leader) break;
                 co_await leader->ApplyEnhancerFx(fx);
+                if (BattleOver()) co_return;
                 GiveIntent(leader, Kind::Attack, 10);
                 break;
             case Item::DragonsScale:
                 if (!leader) break;
                 co_await leader->ApplyEnhancerFx(fx);
+                if (BattleOver()) co_return;
                 if (Row()) Row()->RollDice(1, 0, nullptr);
                 GiveStatus(leader, Kind::Attack, 5);
                 break;
@@ -149,11 +164,13 @@ engine::Routine EnhancerActions::PerformEnhancersOnDiceandCard() {
             case Item::OrbofInfinity:
                 if (!leader) break;
                 co_await leader->ApplyEnhancerFx(fx);
+                if (BattleOver()) co_return;
                 if (HealthBar* hb = Bar(leader)) hb->AddBlock(turn);
                 break;
             case Item::TwilightGrimoire:
                 if (!leader) break;
                 co_await leader->ApplyEnhancerFx(fx);
+                if (BattleOver()) co_return;
                 GiveStatus(leader, Kind::Power, turn);
                 break;
             default:  // the kinds that act on dice, attacks, cards or swaps
@@ -172,6 +189,7 @@ engine::Routine EnhancerActions::UpdateCardCount(bool cardExhausted) {
         if (played % 10 == 0) {
             if (engine::Ref<Character> leader = Leader()) {
                 co_await leader->ApplyEnhancerFx(*mark);
+                if (BattleOver()) co_return;
                 if (leader) leader->AddBlock(10);
             }
         }
@@ -182,6 +200,7 @@ engine::Routine EnhancerActions::UpdateCardCount(bool cardExhausted) {
         if (played % 20 == 0) {
             if (engine::Ref<Character> leader = Leader()) {
                 co_await leader->ApplyEnhancerFx(*hand);
+                if (BattleOver()) co_return;
                 GiveIntent(leader, Kind::Attack, 10);
             }
         }
@@ -191,6 +210,7 @@ engine::Routine EnhancerActions::UpdateCardCount(bool cardExhausted) {
         if (cardExhausted) {
             if (engine::Ref<Character> enemy = LivingEnemyLeader()) {
                 co_await enemy->ApplyEnhancerFx(*token);
+                if (BattleOver()) co_return;
                 if (enemy && !enemy->isDead) GiveStatus(enemy, Kind::Poison, 1);
             }
         }
@@ -207,6 +227,7 @@ engine::Routine EnhancerActions::UpdateTotalSwapCount(bool swapExhausted) {
         if (swaps % 20 == 0) {
             if (engine::Ref<Character> leader = Leader()) {
                 co_await leader->ApplyEnhancerFx(*paint);
+                if (BattleOver()) co_return;
                 GiveIntent(leader, Kind::Attack, 10);
             }
         }
@@ -216,6 +237,7 @@ engine::Routine EnhancerActions::UpdateTotalSwapCount(bool swapExhausted) {
         if (swapExhausted) {
             if (engine::Ref<Character> leader = Leader()) {
                 co_await leader->ApplyEnhancerFx(*feather);
+                if (BattleOver()) co_return;
                 if (HealthBar* hb = Bar(leader)) hb->Heal(1);
             }
         }

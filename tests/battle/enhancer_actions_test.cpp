@@ -551,4 +551,34 @@ TEST_F(EnhancerEvents, TheBarShowsEachHeldKindOnceInCatalogueOrderAndItActsOnce)
     EXPECT_EQ(bar->enhancers[0]->enhancerData->enhancerItem, Item::ArcSpark);
 }
 
+TEST_F(EnhancerEvents, ABattleLostDuringAnEffectTakesNoMoreFromTheRoutines) {
+    Hold(Item::DragonsScale);
+    Hold(Item::StarChart);
+    Hold(Item::MarkofFocus, 10);
+    flow->TurnCount = 1;
+    flow->CardPlayedCount = 9;
+    engine::RoutineHandle start = actions->StartRoutine(actions->PerformEnhancersOnDiceandCard());
+    engine::RoutineHandle card = actions->StartRoutine(actions->UpdateCardCount(false));
+    RunFrames(2);
+    ASSERT_TRUE(start.IsRunning() && card.IsRunning()) << "the effects play";
+    // A burned die placed meanwhile fells a member: the board is cleared.
+    squad[1]->healthBar->TakeDamage(100, true);
+    ASSERT_TRUE(outcome->gameover());
+    for (int i = 0; i < 600 && (start.IsRunning() || card.IsRunning()); ++i) RunFrames(1);
+    EXPECT_TRUE(dice->GetDice().empty()) << "no die comes after the defeat";
+    EXPECT_EQ(Status(*leader, Kind::Attack), -1);
+    EXPECT_EQ(Block(*leader), 0);
+}
+
+TEST_F(EnhancerEvents, AKindWhoseSkillRecordIsMissingActsWithoutIt) {
+    auto& skills = GameInstance::Instance->SkillDataList;
+    std::erase_if(skills, [](const SkillDataPtr& s) { return s->skillItem == Kind::Power; });
+    Hold(Item::TwilightGrimoire);
+    Hold(Item::OrbofInfinity);
+    flow->TurnCount = 3;
+    Finish(actions->PerformEnhancersOnDiceandCard());
+    EXPECT_TRUE(leader->statusEffects.empty());
+    EXPECT_EQ(Block(*leader), 3) << "the next enhancer still acts";
+}
+
 }  // namespace
