@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/enemy_manager.h"
+#include "battle/enhancer_manager.h"
 #include "battle/game_manager.h"
 #include "battle/player_manager.h"
 #include "core/battle_data.h"
@@ -39,7 +40,7 @@ void BattleManager::Start() {
     LoadUsedEnemies();
 
     if (PlayerManager::Instance) PlayerManager::Instance->Init();
-    // TODO(enhancers): EnhancerManager::Instance->Init() builds the bar here.
+    if (EnhancerManager::Instance) EnhancerManager::Instance->Init();
 
     const int run = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_RUN, 0);
     const std::string kind = BattleData::currentBattle;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/enhancer.h"
 #include "engine/time.h"
+#include "run/enhancer.h"
 
 namespace {
 

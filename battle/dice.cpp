@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "battle/dice_roller.h"
-#include "battle/enhancer.h"
 #include "battle/enhancer_manager.h"
 #include "battle/flow_manager.h"
 #include "engine/log.h"
+#include "run/enhancer.h"
 
 void Dice::Awake() {
     if (!diceRoller) diceRoller = gameObject().GetComponentInChildren<DiceRoller>(true);

@@ -1,7 +1,6 @@
 #include "battle/dice_roller.h"
 
 #include "battle/dice.h"
-#include "battle/enhancer.h"
 #include "battle/enhancer_manager.h"
 #include "battle/health_bar.h"
 #include "battle/player.h"
@@ -11,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/save_store.h"
 #include "engine/time.h"
+#include "run/enhancer.h"
 
 namespace {
 

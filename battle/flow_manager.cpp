@@ -11,7 +11,7 @@
 #include "battle/dice_manager.h"
 #include "battle/enemy.h"
 #include "battle/enemy_manager.h"
-#include "battle/enhancer.h"
+#include "battle/enhancer_actions.h"
 #include "battle/enhancer_manager.h"
 #include "battle/game_manager.h"
 #include "battle/player.h"
@@ -23,6 +23,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "run/enhancer.h"
 
 namespace {
 
@@ -209,7 +210,8 @@ void FlowManager::RollDiceSetSwap() {
 }
 
 engine::Routine FlowManager::PlayAllEnhancers() {
-    // The turn-start enhancers join here once the enhancer bar plays them.
+    if (EnhancerActions::Instance)
+        co_await EnhancerActions::Instance->PerformEnhancersOnDiceandCard();
     co_await ApplyPlayerAfterTurnStatusEffects();
     // A defeat during the statuses leaves the turn unplayable.
     if (BattleOver()) co_return;

@@ -7,6 +7,7 @@
 
 #include "battle/card_manager.h"
 #include "battle/character.h"
+#include "battle/enhancer_actions.h"
 #include "battle/flow_manager.h"
 #include "battle/game_manager.h"
 #include "battle/player.h"
@@ -313,7 +314,7 @@ engine::Routine PlayerManager::SwapSquad(engine::Ref<engine::GameObject> first,
     if (secondObject == second.Get()) secondObject = nullptr;
     // Immobile or a card may have cut the budget while the swap ran.
     swapCount = std::max(0, swapCount - 1);
-    // TODO(enhancers): start EnhancerActions::UpdateTotalSwapCount(swapCount == 0)
-    // here, without waiting; it raises FlowManager::TotalSwapCount.
+    if (EnhancerActions::Instance)
+        StartRoutine(EnhancerActions::Instance->UpdateTotalSwapCount(swapCount == 0));
     SetSwapCount(swapCount);
 }

@@ -11,7 +11,7 @@
 #include "engine/save_store.h"
 #include "engine/time.h"
 #include "engine/world.h"
-#include "run/enhancer_widget.h"
+#include "run/enhancer.h"
 #include "run/event_manager.h"
 #include "run/inventory_manager.h"
 #include "run/map_generator.h"
@@ -56,7 +56,7 @@ void MapCanvas::Start() {
             const int item = static_cast<int>(record->enhancerItem);
             if (std::find(collected.begin(), collected.end(), item) == collected.end()) continue;
             auto& widget = engine::Instantiate(enhancerObj, &enhancerParent->transform());
-            if (auto* e = widget.GetComponent<EnhancerWidget>()) e->Init(record, false);
+            if (auto* e = widget.GetComponent<Enhancer>()) e->Init(record, false);
             widget.transform().SetLocalScale(engine::Vec3::One());
         }
     }

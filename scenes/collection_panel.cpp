@@ -37,7 +37,7 @@ constexpr float kPageWidth = 1340, kPageHeight = 760;
 constexpr float kCardWidth = 250, kCardGap = 18, kColumns = 5;
 // The energy badge stands above a card's edge: room for it under the top.
 constexpr float kTopGap = 34;
-constexpr float kCellWidth = 264, kCellHeight = 210, kCellColumns = 5;
+constexpr float kCellWidth = 264, kCellHeight = 150, kCellColumns = 5;
 
 // A clipped viewport with its content hanging from the top and a scrollbar on
 // the right; returns the content.
@@ -100,7 +100,7 @@ void BuildWidgets(CollectionManager& c, engine::Transform& cards, engine::Transf
         auto& cell = MakeRect(enhancers, "Enhancer" + std::to_string(i),
                               At({0, 1}, {10 + col * kCellWidth, -10 - row * kCellHeight},
                                  {kCellWidth - 20, kCellHeight - 20}, {0, 1}));
-        MakeImage(cell.transform(), "Icon", At({0.5f, 1}, {0, 0}, {120, 120}, {0.5f, 1}),
+        MakeImage(cell.transform(), "Icon", At({0.5f, 1}, {0, 0}, {88, 88}, {0.5f, 1}),
                   c.enhancerPlaceholderIcon)
             .raycastTarget = false;
         auto& title = MakeText(cell.transform(), "Title",

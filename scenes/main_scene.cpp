@@ -8,6 +8,7 @@
 #include "battle/card_manager.h"
 #include "battle/dice_manager.h"
 #include "battle/enemy_manager.h"
+#include "battle/enhancer_actions.h"
 #include "battle/enhancer_manager.h"
 #include "battle/flow_manager.h"
 #include "battle/game_manager.h"
@@ -21,10 +22,12 @@
 #include "engine/game_object.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "run/run_finished_canvas.h"
 #include "scenes/board_templates.h"
 #include "scenes/combatant_templates.h"
+#include "scenes/enhancer_template.h"
 #include "scenes/shared_objects.h"
 #include "scenes/ui_builder.h"
 #include "ui/resolution_based_camera_setup.h"
@@ -150,7 +153,8 @@ void AddDiceRow() {
 void AddTurnControls(engine::Transform& uiRoot) {
     using namespace ui_builder;
     auto& fm = GameObject::Create("FlowManager").AddComponent<FlowManager>();
-    auto& panel = MakeImage(uiRoot, "TurnPanel", At({0.5f, 1}, {0, -60}, {300, 80}), "panel");
+    // Beside the swap counter; the top right is the enhancer bar's.
+    auto& panel = MakeImage(uiRoot, "TurnPanel", At({0, 1}, {430, -60}, {300, 80}), "panel");
     fm.turnText = &MakeText(panel.transform(), "TurnText", Fill(), "", style::kTextHeading,
                             style::kText, engine::TextAnchor::MiddleCenter, true);
     auto& endTurn =
@@ -159,6 +163,30 @@ void AddTurnControls(engine::Transform& uiRoot) {
                        if (FlowManager::Instance) FlowManager::Instance->EndTurn();
                    });
     fm.endTurnButton = &endTurn;
+}
+
+// The enhancer bar in the top right corner: rows of tiles from the right,
+// fourteen to a row, so two rows hold every kind and stay clear of the
+// leader's intents and the enemies' on every screen shape from 4:3 on.
+void AddEnhancerBar(engine::Transform& uiRoot) {
+    using namespace ui_builder;
+    auto& g = GameObject::Create("EnhancerManager");
+    auto& manager = g.AddComponent<EnhancerManager>();
+    g.AddComponent<EnhancerActions>();
+    const enhancer_template::Look look;
+    const engine::Vec2 cell{look.width, look.height()};
+    constexpr int kColumns = 14;
+    constexpr float kGap = 4;
+    auto& bar = MakeRect(
+        uiRoot, "EnhancerBar",
+        At({1, 1}, {-24, -16}, {kColumns * (cell.x + kGap) - kGap, 2 * cell.y + kGap}, {1, 1}));
+    auto& grid = bar.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = cell;
+    grid.spacing = {kGap, kGap};
+    grid.constraintCount = kColumns;
+    grid.childAlignment = engine::TextAnchor::UpperRight;
+    manager.enhancerParent = &engine::RectTransform::Of(bar);
+    manager.enhancerObj = enhancer_template::EnhancerTemplate(look);
 }
 
 // ---- The battle's outcome screens, all on the battle canvas above the board ----
@@ -339,7 +367,7 @@ void BuildMainScene() {
     auto& canvas = ui_builder::MakeCanvas("MainCanvas");
     auto& gameManager = GameObject::Create("GameManager").AddComponent<GameManager>();
     AddTurnControls(canvas.transform());
-    GameObject::Create("EnhancerManager").AddComponent<EnhancerManager>();
+    AddEnhancerBar(canvas.transform());
     // The card effect table's own skill list (the content is in by now).
     auto& cardAction = GameObject::Create("CardAction").AddComponent<CardAction>();
     if (GameInstance::Instance) cardAction.skillData = GameInstance::Instance->SkillDataList;

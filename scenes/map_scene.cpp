@@ -10,7 +10,6 @@
 #include "engine/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/horizontal_layout_group.h"
-#include "run/enhancer_widget.h"
 #include "run/event_manager.h"
 #include "run/inventory_manager.h"
 #include "run/map_canvas.h"
@@ -22,6 +21,7 @@
 #include "run/rewards_manager.h"
 #include "run/shop_manager.h"
 #include "run/squad_controller.h"
+#include "scenes/enhancer_template.h"
 #include "scenes/inventory_screen.h"
 #include "scenes/rewards_screen.h"
 #include "scenes/shared_objects.h"
@@ -29,6 +29,7 @@
 #include "scenes/world_builder.h"
 #include "ui/camera_pan_controller.h"
 #include "ui/resolution_based_camera_setup.h"
+#include "ui/scale_move_to_target.h"
 
 namespace scenes {
 
@@ -205,13 +206,8 @@ void AddTopBar(engine::Transform& uiRoot, MapCanvas& canvas) {
     layout.childForceExpandWidth = false;
     layout.childForceExpandHeight = false;
     canvas.enhancerParent = &engine::RectTransform::Of(row);
-    canvas.enhancerObj = [](engine::Transform* parent) -> GameObject& {
-        auto& g = MakeRect(*parent, "Enhancer", At({0.5f, 0.5f}, {0, 0}, {72, 72}));
-        auto& icon = g.AddComponent<engine::UiImage>();
-        icon.preserveAspect = true;
-        g.AddComponent<EnhancerWidget>().icon = &icon;
-        return g;
-    };
+    row.SetTag(ScaleMoveToTarget::kRowTag);  // where gained enhancers fly to
+    canvas.enhancerObj = enhancer_template::EnhancerTemplate({64, 52, 26, 20});
 }
 
 // The run's number and title, large, for the rewards screen to show as a map opens.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/enhancer.h"
 #include "combatant_kit.h"
+#include "run/enhancer.h"
 #include "support/app_fixture.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "battle/dice.h"
 #include "battle/dice_manager.h"
 #include "battle/dice_roller.h"
-#include "battle/enhancer.h"
 #include "battle/enhancer_manager.h"
 #include "battle/flow_manager.h"
 #include "battle/horizontal_layout_manager.h"
@@ -19,6 +18,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/world.h"
+#include "run/enhancer.h"
 
 namespace dice_kit {
 

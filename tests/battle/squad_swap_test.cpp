@@ -8,10 +8,13 @@
 
 #include "battle/card_manager.h"
 #include "battle/enemy_manager.h"
+#include "battle/enhancer_actions.h"
+#include "battle/flow_manager.h"
 #include "battle/player_manager.h"
 #include "combatant_kit.h"
 #include "core/save_keys.h"
 #include "core/squad_profile.h"
+#include "dice_kit.h"
 #include "engine/camera.h"
 #include "engine/collider2d.h"
 #include "engine/render/line_renderer.h"
@@ -442,3 +445,60 @@ TEST_F(EnemySwap, EnemiesChangePlacesAlongTheArcsAndCostTheSquadNothing) {
 }
 
 }  // namespace
+
+// ---- The swap enhancers ----
+
+// The line-up with the turn flow's counters and the enhancer routines; the
+// Phoenix Feather held, the leader hurt.
+class SwapEnhancers : public SquadSwap {
+protected:
+    void SetUp() override {
+        SquadSwap::SetUp();
+        {
+            engine::BuildScope scope;
+            flow = &GameObject::Create("Flow").AddComponent<FlowManager>();
+            actions = &GameObject::Create("EnhancerActions").AddComponent<EnhancerActions>();
+            bar = &dice_kit::Enhancers();
+        }
+        dice_kit::Own(*bar, EnhancerData::EnhancerItem::PhoenixFeather);
+        for (Player* p : squad) p->healthBar->Init(10, 20);
+        Spawn();
+    }
+    // Followers swap places, so the leader stays the Knight.
+    void SwapFollowers() {
+        Drag(On(*squad[1]), On(*squad[2]));
+        RunFor(2.2f);  // the swap, then the feather's effect
+    }
+    FlowManager* flow = nullptr;
+    EnhancerActions* actions = nullptr;
+    EnhancerManager* bar = nullptr;
+};
+
+TEST_F(SwapEnhancers, OnlyTheSwapThatLeavesNoneHealsAndOneMoreSwapMovesIt) {
+    struct Case {
+        const char* name;
+        bool reaper;
+        int healedAtSwap;
+    };
+    for (const Case c :
+         {Case{"a budget of 4", false, 4}, Case{"with the reaper's one more", true, 5}}) {
+        SCOPED_TRACE(c.name);
+        squad[0]->healthBar->Init(10, 20);
+        if (c.reaper) {
+            dice_kit::Own(*bar, EnhancerData::EnhancerItem::MaskoftheReaper);
+            flow->TurnCount = 2;
+            actions->StartRoutine(actions->PerformEnhancersOnDiceandCard());
+            RunFrames(1);
+        }
+        const int swaps = manager->swapCount;
+        ASSERT_EQ(swaps, c.healedAtSwap);
+        for (int i = 1; i <= swaps; ++i) {
+            SwapFollowers();
+            EXPECT_EQ(squad[0]->healthBar->currentHealth, i == c.healedAtSwap ? 11 : 10)
+                << "after swap " << i;
+        }
+        EXPECT_EQ(manager->swapCount, 0);
+        manager->SetSwapCount(4);
+    }
+    EXPECT_EQ(flow->TotalSwapCount, 9);
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -97,3 +98,41 @@ TEST_F(UiLayout, FitterGrowsARowToItsChildrenAndALabel) {
 }
 
 }  // namespace
+
+TEST_F(UiLayout, GridPlacesCellsRowByRowAndLinesAShortRowUpOnTheAlignedSide) {
+    auto& canvas = MakeCanvas();
+    // 400x300 with its lower-left corner at the screen's centre (960, 540).
+    auto& area = Element("grid", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, {400, 300});
+    auto& grid = area.gameObject().AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {50, 40};
+    grid.spacing = {10, 6};
+    grid.constraintCount = 3;
+    std::vector<RectTransform*> cells;
+    // (A name built with += : g++ 12 warns falsely on "c" + std::to_string here.)
+    for (int i = 0; i < 5; ++i) {
+        std::string name = "c";
+        name += std::to_string(i);
+        cells.push_back(&Child(area, name, 999, 999));
+    }
+    const float top = 540 + 300;
+
+    struct Case {
+        TextAnchor alignment;
+        float firstRowLeft, secondRowLeft;  // 3 cells are 170 wide, 2 cells 110
+    };
+    for (Case c : {Case{TextAnchor::UpperLeft, 960, 960},
+                   Case{TextAnchor::UpperRight, 960 + 230, 960 + 290}}) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        grid.childAlignment = c.alignment;
+        RunFrames(1);
+        // The cells take the cell size, whatever their elements prefer.
+        for (int i = 0; i < 3; ++i)
+            ExpectRect(cells[static_cast<size_t>(i)]->GetScreenRect(),
+                       {c.firstRowLeft + 60.0f * i, top - 40, 50, 40});
+        for (int i = 3; i < 5; ++i)
+            ExpectRect(cells[static_cast<size_t>(i)]->GetScreenRect(),
+                       {c.secondRowLeft + 60.0f * (i - 3), top - 40 - 6 - 40, 50, 40});
+    }
+    EXPECT_NEAR(grid.preferredSize(0), 170, 1e-3f);
+    EXPECT_NEAR(grid.preferredSize(1), 86, 1e-3f);
+}

@@ -14,7 +14,7 @@
 #include "core/style.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "run/enhancer_widget.h"
+#include "run/enhancer.h"
 #include "run/map_generator.h"
 #include "run/rest_panel.h"
 #include "scenes/map_kit.h"
@@ -113,8 +113,8 @@ TEST_F(MapCanvasTest, TheEnhancerRowShowsEachCollectedKindOnceInCatalogueOrder) 
     ASSERT_EQ(expected.size(), 2u);
     std::vector<std::string> shown;
     for (auto* child : MapCanvas::Instance->enhancerParent->transform().children())
-        if (auto* w = child->gameObject().GetComponent<EnhancerWidget>()) {
-            shown.push_back(w->icon->spriteName);
+        if (auto* w = child->gameObject().GetComponent<Enhancer>()) {
+            shown.push_back(w->iconSprite->spriteName);
             EXPECT_EQ(child->localScale(), engine::Vec3::One());
         }
     EXPECT_EQ(shown, expected);

@@ -532,7 +532,7 @@ TEST_F(Selection, RandomEnhancersAreOnePerKindLeftOutTheSavedOnes) {
 
     std::set<std::string> seen;
     for (int i = 0; i < 30; ++i) {
-        const auto pick = manager.GetRandomEnhancers(10);
+        const auto pick = manager.GetRandomEnhancers(static_cast<int>(enhancers.size()));
         ASSERT_EQ(pick.size(), enhancers.size() - 2);
         std::set<int> kinds;
         for (const auto& e : pick) {

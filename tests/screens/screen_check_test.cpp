@@ -179,6 +179,16 @@ const ScreenRow kScreens[] = {
      }},
     {"Battle", "CardManager/CardRows/CardRow0/Card[0]/Title",
      [](ScreenFixture& f) { f.OpenBattle(); }},
+    // Every enhancer kind in the bar, their counters counting, at rest after the turn start.
+    {"BattleEnhancers", "MainCanvas/EnhancerBar/",
+     [](ScreenFixture& f) {
+         engine::EnumList all;
+         for (size_t k = 0; k < EnumNames<EnhancerData::EnhancerItem>::Get().size(); ++k)
+             all.push_back(static_cast<int>(k));
+         f.Store().SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, all);
+         f.OpenBattle();
+         f.Run(12);
+     }},
     {"BattleTutorial", "MainCanvas/TutorialCanvas/Text",
      [](ScreenFixture& f) { f.OpenBattle(true); }},
     {"GameOver", "MainCanvas/GameoverScreen/Window/Title",

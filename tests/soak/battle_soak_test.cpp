@@ -19,6 +19,7 @@
 #include "battle/skill.h"
 #include "battle/slot.h"
 #include "core/const_keys.h"
+#include "core/enhancer_data.h"
 #include "engine/save_store.h"
 #include "support/app_fixture.h"
 #include "tools/autoplay/autoplayer.h"
@@ -74,6 +75,32 @@ TEST_P(BattleSoak, TenBattlesKeepTheBoardsRulesAndSaveTheirResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BattleSoak, ::testing::Values(7ull, 17ull, 27ull, 37ull, 47ull));
+
+// With every enhancer kind held at once: extra dice, rerolls, flipped and
+// replaced faces, block, heals and attacks from every side, all on one board.
+TEST(BattleSoakEnhancers, BattlesWithEveryEnhancerKeepTheBoardsRulesAndLogNoError) {
+    constexpr int kBattles = 6;
+    testing_support::TempDir dir;
+    autoplay::AutoplayConfig config;
+    config.saveDir = dir.path();
+    config.seed = 101;
+    config.checkInvariants = true;
+    for (size_t k = 0; k < EnumNames<EnhancerData::EnhancerItem>::Get().size(); ++k)
+        config.enhancers.push_back(static_cast<int>(k));
+    autoplay::Autoplayer player(config);
+    int placed = 0;
+    for (int i = 0; i < kBattles; ++i) placed += player.PlayBattle().dicePlaced;
+    EXPECT_TRUE(player.faults().empty()) << Joined(player.faults());
+    const autoplay::Totals& totals = player.totals();
+    EXPECT_EQ(totals.stuck, 0);
+    EXPECT_EQ(totals.victories + totals.defeats, kBattles);
+    // Four dice a turn (the dragon's scale) and the turn-start rerolls still play.
+    EXPECT_GE(placed, 4 * static_cast<int>(totals.turns) / 2);
+
+    engine::SaveStore store(dir.path() / "save.db");
+    EXPECT_EQ(store.LoadEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED).size(),
+              config.enhancers.size());
+}
 
 // ---- The rules, each broken on a board in its first player turn ----
 

@@ -17,9 +17,9 @@
 #include "battle/slot.h"
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
-#include "core/headless_session.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
+#include "core/headless_session.h"
 #include "core/level_manager.h"
 #include "core/save_keys.h"
 #include "engine/application.h"
@@ -175,9 +175,7 @@ struct Autoplayer::Impl {
         return done();
     }
 
-    void Drag(engine::Vec2 from, engine::Vec2 to) {
-        Run(platform.QueueDrag(from, to, kDragSteps));
-    }
+    void Drag(engine::Vec2 from, engine::Vec2 to) { Run(platform.QueueDrag(from, to, kDragSteps)); }
     void Click(engine::Vec2 p) { Run(platform.QueueClick(p)); }
 
     bool OpenContent() {
@@ -213,6 +211,10 @@ struct Autoplayer::Impl {
         engine::SaveStore::LazySync lazy(s);
         s.BeginBatch();
         s.Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);
+        if (config.enhancers.empty())
+            s.DeleteKey(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED);
+        else
+            s.SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, config.enhancers);
         for (const char* key : {ConstKeys::CURRENT_BATTLE_ENEMIES, ConstKeys::USED_ENEMIES,
                                 ConstKeys::CURRENT_RUN, ConstKeys::MAP_SAVE_DATA})
             s.DeleteKey(key);

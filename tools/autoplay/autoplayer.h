@@ -42,6 +42,8 @@ struct AutoplayConfig {
     double timeScale = 0;
     // The folder holding data/; empty: the one the build found.
     std::filesystem::path dataDir;
+    // The run's enhancers (EnhancerData::EnhancerItem values) every battle holds.
+    std::vector<int> enhancers;
 };
 
 // Plays the real battle scene headless, through the scripted pointer only: each

@@ -16,6 +16,7 @@
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/content_check.h"
+#include "core/enhancer_data.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/save_store.h"
@@ -34,8 +35,12 @@ struct Options {
 void Usage() {
     std::cerr
         << "usage: autoplay [--battles N] [--seed S] [--kind NormalBattle|EliteBattle|BossBattle]\n"
-           "                [--save-dir DIR] [--data-dir DIR] [--time-scale X] [--turn-cap N] [--check]\n"
-           "  --data-dir DIR  the folder holding the game's data/ instead of the one beside the tool\n";
+           "                [--save-dir DIR] [--data-dir DIR] [--time-scale X] [--turn-cap N] "
+           "[--check]\n"
+           "                [--all-enhancers]\n"
+           "  --data-dir DIR  the folder holding the game's data/ instead of the one beside the "
+           "tool\n"
+           "  --all-enhancers every battle holds all the enhancer kinds\n";
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -67,6 +72,10 @@ bool Parse(int argc, char** argv, Options& o) {
             } else if (a == "--turn-cap") {
                 o.config.turnCap = std::stoi(value());
                 if (o.config.turnCap < 1) return false;
+            } else if (a == "--all-enhancers") {
+                o.config.enhancers.clear();
+                for (size_t k = 0; k < EnumNames<EnhancerData::EnhancerItem>::Get().size(); ++k)
+                    o.config.enhancers.push_back(static_cast<int>(k));
             } else if (a == "--check") {
                 o.checkStore = true;
             } else if (a == "--help" || a == "-h") {

@@ -1,0 +1,52 @@
+#include "run/enhancer.h"
+
+#include <string>
+
+#include "core/const_keys.h"
+#include "core/game_instance.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/save_store.h"
+#include "ui/scale_move_to_target.h"
+
+void Enhancer::Init(EnhancerDataPtr record, bool shop) {
+    enhancerData = std::move(record);
+    if (!enhancerData) return;
+    if (iconSprite) iconSprite->SetSprite(enhancerData->enhancerIcon);
+    if (!countTxt) return;
+    const bool counted = !shop && enhancerData->count > 0;
+    countTxt->gameObject().SetActive(counted);
+    if (counted) countTxt->SetText("0/" + std::to_string(enhancerData->count));
+}
+
+int Enhancer::CycleStep(int value, int count) {
+    if (count <= 0) return 0;
+    // Below 1 never comes from the counters; it would read as the cycle's end.
+    const int k = (value - 1) % count;
+    return (k < 0 ? k + count : k) + 1;
+}
+
+void Enhancer::UpdateCountData(int value) {
+    if (!enhancerData || enhancerData->count <= 0 || !countTxt) return;
+    countTxt->SetText(std::to_string(CycleStep(value, enhancerData->count)) + "/" +
+                      std::to_string(enhancerData->count));
+}
+
+void Enhancer::AddToInventory() {
+    auto* mover = gameObject().GetComponent<ScaleMoveToTarget>();
+    if (!mover) {
+        engine::Log::Warning("ScaleMoveToTarget component not found on Enhancer.");
+        return;
+    }
+    mover->TriggerAnimation();
+    if (!enhancerData) return;
+
+    auto& store = engine::SaveStore::Default();
+    engine::SaveStore::Transaction tx(store);
+    auto owned = store.LoadEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, {});
+    owned.push_back(static_cast<int>(enhancerData->enhancerItem));
+    store.SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, owned);
+    if (GameInstance::Instance)
+        GameInstance::Instance->AddToCollection(ConstKeys::COLLECTION_ENHANCERS,
+                                                enhancerData->desc);
+}
