@@ -15,6 +15,7 @@
 #include "combatant_kit.h"
 #include "core/battle_data.h"
 #include "support/app_fixture.h"
+#include "support/card_face_cases.h"
 
 namespace {
 
@@ -100,21 +101,7 @@ TEST_F(CardSetup, SlotTextTable) {
 }
 
 TEST_F(CardSetup, FaceByTypeAndRarity) {
-    struct Case {
-        CardType type;
-        Rarity rarity;
-        int index;
-        const char* icon;
-    };
-    const Case cases[] = {
-        {CardType::Attack, Rarity::Starter, 0, "card_type_attack"},
-        {CardType::Defence, Rarity::Common, 1, "card_type_defence"},
-        {CardType::Skill, Rarity::Starter, 2, "card_type_skill"},
-        {CardType::Attack, Rarity::Rare, 3, "card_type_attack"},
-        {CardType::Skill, Rarity::Rare, 3, "card_type_skill"},
-        {CardType::Defence, Rarity::Epic, 4, "card_type_defence"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : testing_support::kCardFaceCases) {
         auto d = Record();
         d->cardType = c.type;
         d->cardRarity = c.rarity;

@@ -23,6 +23,7 @@
 #include "scenes/map_kit.h"
 #include "scenes/ui_builder.h"
 #include "support/app_fixture.h"
+#include "support/card_face_cases.h"
 #include "support/object_lookup.h"
 #include "ui/rotate_move_scale.h"
 
@@ -107,20 +108,7 @@ protected:
 };
 
 TEST_F(UICardTest, FaceByTypeAndRarityLikeTheBattleCard) {
-    struct Case {
-        CardType type;
-        Rarity rarity;
-        int index;
-        const char* icon;
-    };
-    const Case cases[] = {
-        {CardType::Attack, Rarity::Common, 0, "card_type_attack"},
-        {CardType::Defence, Rarity::Starter, 1, "card_type_defence"},
-        {CardType::Skill, Rarity::Common, 2, "card_type_skill"},
-        {CardType::Defence, Rarity::Rare, 3, "card_type_defence"},
-        {CardType::Skill, Rarity::Epic, 4, "card_type_skill"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : testing_support::kCardFaceCases) {
         SCOPED_TRACE(c.index);
         UICard& card = MakeCard(Record(c.type, c.rarity));
         const std::string n = std::to_string(c.index);
