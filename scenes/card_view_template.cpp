@@ -1,5 +1,7 @@
 #include "scenes/card_view_template.h"
 
+#include <algorithm>
+
 #include "core/style.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -15,6 +17,8 @@ using namespace ui_builder;
 
 // On the screen the description keeps a little more clear of the frame's edge.
 constexpr float kTextMargin = 16;
+// Canvas units that still read at 12 px on the smallest view (4:3).
+constexpr int kMinTextSize = 20;
 
 engine::Template CardViewTemplate(float width) {
     return [width](engine::Transform* parent) -> GameObject& {
@@ -53,6 +57,10 @@ engine::Template CardViewTemplate(float width) {
                             {artX(kDescriptionRight) - artX(kDescriptionLeft) - kTextMargin,
                              (bodyBottom - bodyTop) * h / kArtHeight}),
                       "", textSize, style::kText, engine::TextAnchor::MiddleCenter);
+        // A long description shrinks to fit, never below what reads on the smallest view.
+        card.descTxt->autoSize = true;
+        card.descTxt->fontSizeMin = std::min(kMinTextSize, textSize);
+        card.descTxt->fontSizeMax = textSize;
 
         const float gem = w * kGemSize;
         card.cardEnergyImage = &MakeImage(
@@ -85,9 +93,15 @@ engine::Template CardViewTemplate(float width) {
             auto& img = MakeImage(row.transform(), n == 1 ? "Slot1" : "Slot2",
                                   place(0, 0, {slotSize, slotSize}), kSlots[0]);
             img.raycastTarget = false;
-            auto& text = MakeText(img.transform(), "Rule", Fill(), "", textSize, style::kText,
-                                  engine::TextAnchor::MiddleCenter, true);
+            // A long rule ("Odd") may run past the socket, never into the next slot's.
+            auto& text =
+                MakeText(img.transform(), "Rule",
+                         At({0.5f, 0.5f}, {0, 0}, {w * (kSlotSpacing - 0.02f), slotSize}), "",
+                         textSize, style::kText, engine::TextAnchor::MiddleCenter, true);
             text.wrap = false;
+            text.autoSize = true;
+            text.fontSizeMin = std::min(kMinTextSize, textSize);
+            text.fontSizeMax = textSize;
             (n == 1 ? card.slot1 : card.slot2) = &img.gameObject();
             (n == 1 ? card.slot1Img : card.slot2Img) = &img;
             (n == 1 ? card.slot1Txt : card.slot2Txt) = &text;

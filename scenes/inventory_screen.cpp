@@ -22,8 +22,9 @@ using namespace ui_builder;
 
 namespace {
 
-// Wide enough that a card's smallest text reads at 12 px on a 4:3 window.
-constexpr float kCardWidth = 230;
+// Wide enough that a card's smallest text reads at 12 px on a 4:3 window and a
+// long rule ("Ungerade") fits its slot.
+constexpr float kCardWidth = 240;
 constexpr float kCardHeight = kCardWidth * card_art::kArtHeight / card_art::kArtWidth;
 constexpr float kGap = 12;
 constexpr float kInfoWidth = 250;
@@ -32,6 +33,8 @@ constexpr float kRowGap = 10;
 constexpr float kMembersWidth = kInfoWidth + 3 * (kCardWidth + kGap);
 constexpr float kMembersHeight = 3 * kRowHeight + 2 * kRowGap;
 constexpr float kMargin = 30;
+// The energy gem stands out above a card's top edge by this much.
+constexpr float kGemRoom = 38;
 constexpr float kSideLeft = kMargin + kMembersWidth + 30;
 constexpr float kItemSize = 110;
 
@@ -138,7 +141,7 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
 
     auto& members =
         MakeRect(content.transform(), "Members",
-                 At({0, 0.5f}, {kMargin, 0}, {kMembersWidth, kMembersHeight}, {0, 0.5f}));
+                 At({0, 1}, {kMargin, -kGemRoom}, {kMembersWidth, kMembersHeight}, {0, 1}));
     AddMember(inv, members.transform(), 0, inv.squad1_cardObj);
     AddMember(inv, members.transform(), 1, inv.squad2_cardObj);
     AddMember(inv, members.transform(), 2, inv.squad3_cardObj);
@@ -150,36 +153,36 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
     sideRect.SetOffsetMax({-kMargin, 0});
     auto& st = side.transform();
     auto& title =
-        MakeText(screen.transform(), "Title", Across(24, 80), Term("map_inventory_title"),
-                 style::kTextTitle, style::kAccent, engine::TextAnchor::MiddleCenter, true);
+        MakeText(screen.transform(), "Title", Across(10, 90), Term("map_inventory_title"),
+                 style::kTextHeading, style::kAccent, engine::TextAnchor::MiddleLeft, true);
     SetLeft(title.rectTransform(), kSideLeft);
 
-    auto& items = MakeRect(st, "Items", Across(120, kItemSize + 20));
+    auto& items = MakeRect(st, "Items", Across(100, kItemSize + 10));
     auto& key = AddItem(items.transform(), "Key", "icon_key", 70, inv.keyObj, inv.keyCount);
     key.currentItem = ItemDraggable::DraggableItem::Key;
     auto& smith =
         AddItem(items.transform(), "Smith", "icon_smith", 290, inv.smithObj, inv.smithCount);
     smith.currentItem = ItemDraggable::DraggableItem::Smith;
 
-    MakeText(st, "SpareCaption", Across(262, 44, 10), Term("inventory_spare_cards"),
+    MakeText(st, "SpareCaption", Across(214, 44, 10), Term("inventory_spare_cards"),
              style::kTextBody, style::kTextDim, engine::TextAnchor::MiddleLeft, true);
     auto& spare = MakeImage(st, "Spare", Fill(), "", style::Hex(0x2A3150, 0.35f));
     auto& spareRect = spare.rectTransform();
-    spareRect.SetOffsetMin({0, 130});
-    spareRect.SetOffsetMax({0, -312});
+    spareRect.SetOffsetMin({0, 20});
+    spareRect.SetOffsetMax({0, -262});
     spare.gameObject().AddComponent<InventorySlot>().slotName = InventorySlot::kSpareSlot;
     auto& grid = spare.gameObject().AddComponent<CardGrid>();
     grid.cellSize = {kCardWidth, kCardHeight};
-    grid.spacing = {kGap, 24};
-    grid.paddingTop = 24;
+    grid.spacing = {kGap, kGap};
+    grid.paddingTop = kGemRoom;
     spare.gameObject().AddComponent<engine::RectMask2D>();
     inv.inventoryParent = &spare.gameObject();
 
     // Outside the part that takes input: it closes the screen in battle too.
     engine::Ref<GameObject> target(screen);
     MakeButton(screen.transform(), "CloseButton",
-               At({1, 0}, {-kMargin - 190, 70}, {380, style::kButtonHeight}), Term("btn_map_close"),
-               [target] {
+               At({1, 1}, {-kMargin - 120, -55}, {240, style::kButtonHeight}),
+               Term("btn_map_close"), [target] {
                    if (target) target->SetActive(false);
                });
     screen.SetActive(false);

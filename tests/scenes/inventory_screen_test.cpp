@@ -172,16 +172,15 @@ TEST_F(InventoryScreen, ASmithTokenPreviewsTheUpgradeOverACardAndUpgradesItWhenD
     EXPECT_TRUE(dart.isUpgradedView);
     EXPECT_EQ(dart.titleText->text.back(), '+') << "the preview shows the upgraded title";
     // On to the next card: the first preview closes before the second opens.
-    RunFrames(QueueLift(platform, Centre(dart.gameObject()), Centre(defend.gameObject()), 6) - 2);
+    RunFrames(QueueMove(platform, Centre(dart.gameObject()), Centre(defend.gameObject()), 6));
     RunFor(0.3f);
     EXPECT_FALSE(dart.isUpgradedView);
     EXPECT_TRUE(defend.isUpgradedView);
     // An upgraded card shows no preview; leaving every card closes it.
-    RunFrames(QueueLift(platform, Centre(defend.gameObject()), Centre(upgraded.gameObject()), 8) -
-              2);
+    RunFrames(QueueMove(platform, Centre(defend.gameObject()), Centre(upgraded.gameObject()), 8));
     EXPECT_FALSE(defend.isUpgradedView);
     EXPECT_FALSE(upgraded.isUpgradedView);
-    RunFrames(QueueLift(platform, Centre(upgraded.gameObject()), Centre(dart.gameObject()), 8) - 2);
+    RunFrames(QueueMove(platform, Centre(upgraded.gameObject()), Centre(dart.gameObject()), 8));
     RunFor(0.3f);
     EXPECT_TRUE(dart.isUpgradedView);
     EXPECT_EQ(store().LoadInt(ConstKeys::SMITH_KEY, -1), 3) << "nothing spent while over it";

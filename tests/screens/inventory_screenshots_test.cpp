@@ -40,9 +40,15 @@ TEST_P(InventoryScreenshots, ComeUpAsPictured) {
         ASSERT_NE(card, nullptr);
         engine::Vec2 from = testing_support::Centre(*Inv().smithObj);
         engine::Vec2 to = testing_support::Centre(card->gameObject());
-        // Pressed, moved over the card and held there while the card turns.
+        // Pressed and moved over the card; the cards passed on the way settle.
         RunFrames(QueueLift(platform, from, to, 10));
-        RunFor(0.45f);
+        RunFor(0.8f);
+        // Off the card to the member's picture and back: the preview turns it again.
+        const engine::Vec2 off{to.x - 200, to.y};
+        RunFrames(QueueMove(platform, to, off, 4));
+        RunFor(0.5f);
+        RunFrames(QueueMove(platform, off, to, 4));
+        RunFor(0.4f);
         EXPECT_TRUE(card->isUpgradedView);
     }
     RunFrames(1);

@@ -20,6 +20,7 @@
 #include "screens/screen_fixture.h"
 #include "scenes/content_error_scene.h"
 #include "screens/screen_inspector.h"
+#include "support/inventory_kit.h"
 
 namespace {
 
@@ -65,6 +66,14 @@ const ScreenRow kScreens[] = {
      [](ScreenFixture& f) {
          f.Open("Map");
          MapCanvas::Instance->ShowRest();
+         f.Run(0.1f);
+     }},
+    // The inventory with cards in the decks and the spare area, and items held.
+    {"MapInventory", "MapCanvas/InventoryCanvas/Title",
+     [](ScreenFixture& f) {
+         inventory_kit::SaveMidRun(f.Store());
+         f.Open("Map");
+         MapCanvas::Instance->ShowInventory();
          f.Run(0.1f);
      }},
     {"Loading", "LevelManager/LoadingScreen/Caption",

@@ -64,6 +64,14 @@ inline int QueueLift(engine::HeadlessPlatform& p, engine::Vec2 from, engine::Vec
                 static_cast<size_t>(1 + i));
     return steps + 2;
 }
+// The pointer moved on from `from` to `to` in `steps`, the button as it is.
+inline int QueueMove(engine::HeadlessPlatform& p, engine::Vec2 from, engine::Vec2 to, int steps) {
+    for (int i = 1; i <= steps; ++i)
+        p.Queue({engine::InputEvent::Type::Move,
+                 from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))},
+                static_cast<size_t>(i - 1));
+    return steps;
+}
 // Its end: released where the pointer is.
 inline int QueueRelease(engine::HeadlessPlatform& p, engine::Vec2 at) {
     p.Queue({engine::InputEvent::Type::Button, at, 0, false}, 0);
