@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "battle/game_manager.h"
+#include "battle/ingame_canvas.h"
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/enhancer_data.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "engine/localization.h"
+#include "engine/world.h"
 #include "run/map_canvas.h"
 #include "screens/screen_fixture.h"
 #include "scenes/content_error_scene.h"
@@ -89,6 +91,14 @@ const ScreenRow kScreens[] = {
      [](ScreenFixture& f) { f.OpenBattle(); }},
     {"BattleTutorial", "MainCanvas/TutorialCanvas/Text",
      [](ScreenFixture& f) { f.OpenBattle(true); }},
+    // The same inventory over the battle, read-only.
+    {"BattleInventory", "MainCanvas/InventoryCanvas/Title",
+     [](ScreenFixture& f) {
+         inventory_kit::SaveMidRun(f.Store());
+         f.OpenBattle();
+         engine::FindObjectOfType<IngameCanvas>()->InventoryButton();
+         f.Run(0.1f);
+     }},
     {"GameOver", "MainCanvas/GameoverScreen/Window/Title",
      [](ScreenFixture& f) {
          f.SeedRunTotals();
