@@ -72,6 +72,13 @@ GameObject* EventSystem::RaycastTop(Vec2 screen, bool* isUi) {
     return nullptr;
 }
 
+void EventSystem::RaycastAll(Vec2 screen, std::vector<GameObject*>& hits) {
+    hits.clear();
+    auto sorted = raycasters_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->SortOrder() > b->SortOrder(); });
+    for (UiRaycaster* r : sorted) r->Raycast(screen, hits);
+}
+
 void EventSystem::UpdateHover(GameObject* hit) {
     std::vector<GameObject*> chain;
     for (GameObject* g = hit; g; g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr)

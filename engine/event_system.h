@@ -58,6 +58,8 @@ public:
 
     // The topmost object under a screen point: UI first, then world colliders.
     GameObject* RaycastTop(Vec2 screen, bool* isUi = nullptr);
+    // Every UI element under a screen point, topmost first.
+    void RaycastAll(Vec2 screen, std::vector<GameObject*>& hits);
     bool IsPointerOverUI() const { return overUi_; }
     const PointerEventData& pointer() const { return data_; }
 

@@ -1,12 +1,17 @@
 #include "run/inventory_manager.h"
 
+#include <algorithm>
+
+#include "core/achievement_helper.h"
 #include "core/card_id_rule.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/localization_helper.h"
+#include "core/store_achievements.h"
 #include "engine/log.h"
 #include "engine/scene_manager.h"
 #include "engine/transform.h"
+#include "engine/transform_tweens.h"
 #include "engine/world.h"
 #include "run/ui_card.h"
 
@@ -177,4 +182,34 @@ void InventoryManager::RemoveCards(const std::string& cardId) {
 
 void InventoryManager::AddCards(const std::string& cardId) {
     InventorySlot::AddCard(InventorySlot::kSpareSlot, cardId);
+}
+
+bool InventoryManager::UpgradeCard(UICard* uiCard) {
+    if (!uiCard || !uiCard->cardData) return false;
+    const std::string id = uiCard->cardData->cardId;
+    engine::StringList list = GetCardIds(uiCard->slot);
+    const auto it = std::find(list.begin(), list.end(), id);
+    if (it == list.end()) {
+        engine::Log::Warning("UICard '" + id + "' not found in save '" + uiCard->slot +
+                             "'. Upgrade skipped.");
+        return false;
+    }
+    *it = id + std::string(kUpgradedSuffix);
+    {
+        auto& store = engine::SaveStore::Default();
+        engine::SaveStore::Transaction tx(store);
+        store.Save(uiCard->slot, list);
+        store.Save(StoreAchievements::ACH_TACTICAL_TAKEDOWN, false);
+    }
+    uiCard->upgraded = true;
+    // The smith's preview ends here: the card now is what it showed.
+    uiCard->isUpgradedView = false;
+    uiCard->changedGraphics.clear();
+    uiCard->Init(uiCard->cardData);
+    auto& t = uiCard->transform();
+    t.SetLocalScale({1, 1, 1});
+    engine::TransformTweens::PunchScale(t, {0.2f, 0.2f, 0.2f}, 0.5f, 10, 1);
+    engine::Log::Info("UICard '" + id + "' upgraded and UI updated.");
+    AchievementHelper::Trigger(StoreAchievements::ACH_SMITHS_BLESSING);
+    return true;
 }

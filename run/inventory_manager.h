@@ -14,6 +14,8 @@
 #include "engine/ui/ui_image.h"
 #include "run/inventory_slot.h"
 
+class UICard;
+
 // The squad's inventory: each member's card slots holding the deck, and the
 // spare cards. Init rebuilds the card views from the save store; the screen
 // around them (its drags, items and moves) is built on this.
@@ -45,6 +47,9 @@ public:
     void SetupInventory();
     void InitializeSquadSlots();
     void UpdateObjectState();
+    // Turns the card's entry in its list into the upgraded one and redraws the
+    // card; false (nothing changed) when its bare id is not in that list.
+    bool UpgradeCard(UICard* uiCard);
 
     // The records of a saved list's entries, each with whether it shows upgraded.
     std::vector<std::pair<CardDataPtr, bool>> GetCards(const engine::StringList& cardIds) const;

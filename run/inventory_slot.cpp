@@ -2,24 +2,60 @@
 
 #include <algorithm>
 
+#include "core/card_id_rule.h"
+#include "core/const_keys.h"
 #include "engine/log.h"
 #include "engine/transform.h"
 #include "engine/world.h"
 #include "run/ui_card.h"
 
+namespace {
+
+bool Holds(const engine::StringList& list, const std::string& entry) {
+    return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+// A move that would put an entry into a list holding it already would lose
+// the card (the add changes nothing): it is refused instead.
+void LogAlreadyHeld(const std::string& list, const std::string& entry) {
+    engine::Log::Info("Card already in " + list + ": " + entry + " stays where it was");
+}
+
+UICard* CardIn(engine::GameObject& holder) {
+    for (engine::Transform* child : holder.transform().children()) {
+        auto& g = child->gameObject();
+        if (g.IsPendingDestroy()) continue;
+        if (auto* card = g.GetComponent<UICard>()) return card;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void InventorySlot::SetSlotStatus(bool defaultLockStatus) {
     auto& store = engine::SaveStore::Default();
     const std::string key = slotName + std::to_string(slotNumber);
     isLocked = store.HasKey(key) ? store.LoadBool(key, false) : !defaultLockStatus;
-    if (!isLocked && lockedIcon) engine::Destroy(lockedIcon.Get());
+    // Hidden rather than destroyed: a slot locked again (another run, another squad) shows it.
+    if (lockedIcon) lockedIcon->SetActive(isLocked);
+}
+
+bool InventorySlot::ChangeLockStatus(bool status) {
+    auto& store = engine::SaveStore::Default();
+    if (!status && slotNumber == 2 && store.LoadBool(ConstKeys::LAST_SLOT_LOCKED, false)) {
+        engine::Log::Info("This slot cannot be unlocked");
+        return false;
+    }
+    // Nothing changed, nothing to pay for.
+    if (isLocked == status) return false;
+    isLocked = status;
+    store.Save(slotName + std::to_string(slotNumber), status);
+    if (lockedIcon) lockedIcon->SetActive(isLocked);
+    return true;
 }
 
 bool InventorySlot::HasCard() {
-    hasCard = false;
-    for (engine::Transform* child : transform().children()) {
-        auto& g = child->gameObject();
-        if (!g.IsPendingDestroy() && g.GetComponent<UICard>()) hasCard = true;
-    }
+    hasCard = CardIn(gameObject()) != nullptr;
     return hasCard;
 }
 
@@ -43,4 +79,137 @@ void InventorySlot::RemoveCard(const std::string& playerId, const std::string& c
 
 engine::StringList InventorySlot::GetCardIds(const std::string& playerId) {
     return engine::SaveStore::Default().LoadStringList(playerId, {});
+}
+
+std::string InventorySlot::EntryOf(const UICard& card) {
+    if (!card.cardData) return {};
+    const std::string& id = card.cardData->cardId;
+    if (card.upgraded) {
+        std::string upgraded = id + std::string(kUpgradedSuffix);
+        if (Holds(GetCardIds(card.slot), upgraded)) return upgraded;
+    }
+    return id;
+}
+
+void InventorySlot::OnDrop(engine::PointerEventData& e) {
+    if (isLocked) {
+        engine::Log::Info("Slot is locked");
+        return;
+    }
+    UICard* card = e.pointerDrag ? e.pointerDrag->GetComponent<UICard>() : nullptr;
+    if (!card) {
+        engine::Log::Info("Dropped object is not a card");
+        return;
+    }
+    // A card that was not lifted (a preview holds it) stays where it is.
+    if (!card->IsDragging()) return;
+    const std::string from = card->slot;
+    const std::string entry = EntryOf(*card);
+    // A view whose entry is not in its list would make a second card out of nothing.
+    if (!Holds(GetCardIds(from), entry)) {
+        engine::Log::Warning("Card " + entry + " is not in " + from + ": not moved");
+        return;
+    }
+    auto& store = engine::SaveStore::Default();
+    if (IsSpare()) {
+        if (GetCardIds(from).size() < 2) {
+            engine::Log::Info("No cards to remove from the slot");
+            return;
+        }
+        if (from != slotName && Holds(GetCardIds(slotName), entry)) {
+            LogAlreadyHeld(slotName, entry);
+            return;
+        }
+        {
+            // Never in both lists or in neither, whenever the app stops.
+            engine::SaveStore::Transaction tx(store);
+            RemoveCard(from, entry);
+            AddCard(slotName, entry);
+        }
+        card->slot = slotName;
+        card->originalParent = &gameObject();
+        return;
+    }
+    // Back on the slot it came from: nothing moves.
+    if (card->originalParent.Get() == &gameObject()) return;
+    if (HasCard()) {
+        engine::Log::Info("Slot is not empty");
+        SwapCards(*card);
+        return;
+    }
+    if (from == kSpareSlot) {
+        engine::Log::Info("Removing card from inventory");
+    } else {
+        engine::Log::Info("Removing card from slot");
+        if (GetCardIds(from).size() < 2) {
+            engine::Log::Info("No cards to remove from the slot");
+            return;
+        }
+    }
+    if (from != slotName && Holds(GetCardIds(slotName), entry)) {
+        LogAlreadyHeld(slotName, entry);
+        return;
+    }
+    engine::Log::Info("Adding card to slot");
+    {
+        engine::SaveStore::Transaction tx(store);
+        RemoveCard(from, entry);
+        AddCard(slotName, entry);
+    }
+    card->originalParent = &gameObject();
+    card->slot = slotName;
+}
+
+void InventorySlot::SwapCards(UICard& droppedCard) {
+    UICard* occupant = CardIn(gameObject());
+    InventorySlot* source = droppedCard.originalParent
+                                ? droppedCard.originalParent->GetComponent<InventorySlot>()
+                                : nullptr;
+    if (!occupant || !source) return;
+    const std::string to = occupant->slot;
+    const std::string from = droppedCard.slot;
+    const std::string occupantEntry = EntryOf(*occupant);
+    const std::string droppedEntry = EntryOf(droppedCard);
+    engine::StringList toList = GetCardIds(to);
+    if (!Holds(toList, occupantEntry)) {
+        engine::Log::Warning("Card " + occupantEntry + " is not in " + to + ": not swapped");
+        return;
+    }
+    auto& store = engine::SaveStore::Default();
+    if (from == to) {
+        // Within one deck the two change places and the deck keeps its order otherwise.
+        auto a = std::find(toList.begin(), toList.end(), droppedEntry);
+        auto b = std::find(toList.begin(), toList.end(), occupantEntry);
+        std::iter_swap(a, b);
+        store.Save(to, toList);
+    } else {
+        engine::StringList fromList = GetCardIds(from);
+        if (Holds(toList, droppedEntry)) {
+            LogAlreadyHeld(to, droppedEntry);
+            return;
+        }
+        if (Holds(fromList, occupantEntry)) {
+            LogAlreadyHeld(from, occupantEntry);
+            return;
+        }
+        // Each takes the other's place, so a deck's entries stay in slot order.
+        *std::find(toList.begin(), toList.end(), occupantEntry) = droppedEntry;
+        if (from == kSpareSlot) {
+            // The occupant's view goes to the end of the spare area, and so does its entry.
+            fromList.erase(std::find(fromList.begin(), fromList.end(), droppedEntry));
+            fromList.push_back(occupantEntry);
+        } else {
+            *std::find(fromList.begin(), fromList.end(), droppedEntry) = occupantEntry;
+        }
+        engine::SaveStore::Transaction tx(store);
+        store.Save(to, toList);
+        store.Save(from, fromList);
+    }
+    engine::Log::Info(from + " " + occupantEntry);
+    engine::Log::Info(to + " " + droppedEntry);
+    occupant->transform().SetParent(&source->transform());
+    occupant->slot = source->slotName;
+    occupant->ResetToZero();
+    droppedCard.originalParent = &gameObject();
+    droppedCard.slot = slotName;
 }

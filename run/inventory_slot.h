@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/save_store.h"
@@ -9,7 +10,9 @@
 // One card slot of a squad member in the inventory, or the spare area
 // ("Inventory"). The decks and the spare list live in the save store under
 // `slotName`; the slot holds the card view of its entry.
-class InventorySlot : public engine::Component {
+class UICard;
+
+class InventorySlot : public engine::Component, public engine::IDropHandler {
 public:
     static constexpr const char* kSpareSlot = "Inventory";
 
@@ -32,4 +35,16 @@ public:
     static void AddCard(const std::string& playerId, const std::string& cardId);
     static void RemoveCard(const std::string& playerId, const std::string& cardId);
     static engine::StringList GetCardIds(const std::string& playerId);
+    // A card view's entry in its own list: with "_upgraded" when it shows
+    // upgraded and its list holds that text.
+    static std::string EntryOf(const UICard& card);
+
+    // Locks (true) or unlocks the slot and saves it; false when refused.
+    bool ChangeLockStatus(bool status);
+
+    // A card view dropped here: it moves, swaps or is refused.
+    void OnDrop(engine::PointerEventData& e) override;
+
+private:
+    void SwapCards(UICard& droppedCard);
 };

@@ -99,6 +99,7 @@ void UICard::ShowUpgradedPreview() {
 void UICard::HideUpgradedPreview() {
     if (!isUpgradedView) return;
     isUpgradedView = false;
+    heldPreview_ = false;
     FlipBack();
 }
 
@@ -109,14 +110,17 @@ void UICard::Update() {
         holdTimer += engine::Time::deltaTime();
         if (holdTimer >= HoldThreshold && !isUpgradedView) {
             isUpgradedView = true;
+            heldPreview_ = true;
             FlipToUpgraded();
         }
         return;
     }
-    if (isUpgradedView) {
+    // Only the button's own preview closes here; a smith token's lasts while it is over the card.
+    if (isUpgradedView && heldPreview_) {
         isUpgradedView = false;
         FlipBack();
     }
+    heldPreview_ = false;
     holdTimer = 0;
 }
 

@@ -79,6 +79,8 @@ public:
     // with a free, open slot whose deck lacks it, else the spare cards unless
     // they hold it already; none when it has no place.
     static std::optional<std::string> Destination(const std::string& cardId);
+    // Lifted by an inventory drag that has not ended yet.
+    bool IsDragging() const { return dragging_; }
 
     void OnPointerEnter(engine::PointerEventData& e) override;
     void OnPointerExit(engine::PointerEventData& e) override;
@@ -105,4 +107,5 @@ private:
     engine::Ref<engine::CanvasGroup> group_;
     engine::Tween hoverTween_;
     bool dragging_ = false;
+    bool heldPreview_ = false;  // the preview was opened by the right button
 };

@@ -2,48 +2,191 @@
 
 #include <string>
 
+#include "core/localization_helper.h"
 #include "core/style.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "run/inventory_slot.h"
+#include "run/item_draggable.h"
+#include "run/locked_slot.h"
+#include "scenes/card_art.h"
 #include "scenes/card_view_template.h"
 #include "scenes/ui_builder.h"
+#include "ui/card_grid.h"
 
 namespace scenes {
 
 using engine::GameObject;
+using engine::Vec2;
 using namespace ui_builder;
 
 namespace {
 
-constexpr float kSlotWidth = 120;
-constexpr float kSlotHeight = kSlotWidth * 360 / 256;
+// Wide enough that a card's smallest text reads at 12 px on a 4:3 window and a
+// long rule ("Ungerade") fits its slot.
+constexpr float kCardWidth = 240;
+constexpr float kCardHeight = kCardWidth * card_art::kArtHeight / card_art::kArtWidth;
+constexpr float kGap = 12;
+constexpr float kInfoWidth = 250;
+constexpr float kRowHeight = kCardHeight;
+constexpr float kRowGap = 10;
+constexpr float kMembersWidth = kInfoWidth + 3 * (kCardWidth + kGap);
+constexpr float kMembersHeight = 3 * kRowHeight + 2 * kRowGap;
+constexpr float kMargin = 30;
+// The energy gem stands out above a card's top edge by this much.
+constexpr float kGemRoom = 38;
+constexpr float kSideLeft = kMargin + kMembersWidth + 30;
+constexpr float kItemSize = 110;
+
+std::string Term(const char* key) {
+    return LocalizationHelper::GetLocalizedText(key);
+}
+
+// A box stretched across the parent's width at its top, `inset` in from each side.
+Placement Across(float top, float height, float inset = 0) {
+    Placement p;
+    p.anchorMin = {0, 1};
+    p.anchorMax = {1, 1};
+    p.pivot = {0.5f, 1};
+    p.position = {0, -top};
+    p.size = {-2 * inset, height};
+    return p;
+}
+
+// One member: picture, name and health on the left, then three card slots.
+void AddMember(InventoryManager& inv, engine::Transform& members, int m,
+               std::vector<engine::Ref<GameObject>>& slots) {
+    auto& row =
+        MakeRect(members, "Member" + std::to_string(m + 1),
+                 At({0, 1}, {0, -m * (kRowHeight + kRowGap)}, {kMembersWidth, kRowHeight}, {0, 1}));
+    auto& info = MakeImage(row.transform(), "Info",
+                           At({0, 0.5f}, {0, 0}, {kInfoWidth - kGap, kRowHeight}, {0, 0.5f}), "",
+                           style::Hex(0x232941, 0.92f));
+    info.raycastTarget = false;
+    auto& it = info.transform();
+    auto& picture = MakeImage(it, "Picture", At({0.5f, 1}, {0, -90}, {150, 150}), "");
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    inv.squadImages.emplace_back(picture);
+    auto& name = MakeText(it, "Name", At({0.5f, 0}, {0, 112}, {kInfoWidth - 30, 44}), "",
+                          style::kTextBody, style::kText, engine::TextAnchor::MiddleCenter, true);
+    name.autoSize = true;
+    name.fontSizeMin = style::kTextSmall;
+    name.fontSizeMax = style::kTextBody;
+    inv.characterNames.emplace_back(name);
+    auto& track =
+        MakeImage(it, "HealthBar", At({0.5f, 0}, {0, 50}, {kInfoWidth - 40, 48}), "bar_back");
+    track.raycastTarget = false;
+    auto& fill = MakeImage(track.transform(), "Fill", Fill(), "bar_fill_health");
+    fill.type = engine::UiImage::Type::Filled;
+    fill.raycastTarget = false;
+    inv.healthBars.emplace_back(fill);
+    inv.healthTexts.emplace_back(MakeText(track.transform(), "HealthText", Fill(), "",
+                                          style::kTextSmall, style::kText,
+                                          engine::TextAnchor::MiddleCenter, true));
+
+    for (int i = 0; i < 3; ++i) {
+        auto& slot = MakeImage(row.transform(), "Slot" + std::to_string(i),
+                               At({0, 0.5f}, {kInfoWidth + i * (kCardWidth + kGap), 0},
+                                  {kCardWidth, kCardHeight}, {0, 0.5f}),
+                               "", style::Hex(0x2A3150, 0.55f));
+        auto& s = slot.gameObject().AddComponent<InventorySlot>();
+        s.slotNumber = i;
+        auto& lock = MakeImage(slot.transform(), "Lock", Fill(), "", style::Hex(0x05060C, 0.82f));
+        lock.gameObject().SetTag("Lock");
+        lock.gameObject().AddComponent<LockedSlot>();
+        auto& key = MakeImage(lock.transform(), "KeyHole", At({0.5f, 0.5f}, {0, 30}, {90, 90}),
+                              "icon_key", style::Hex(0xFFFFFF, 0.45f));
+        key.preserveAspect = true;
+        key.raycastTarget = false;
+        MakeText(lock.transform(), "Text", At({0.5f, 0.5f}, {0, -50}, {kCardWidth - 20, 44}),
+                 Term("inventory_locked"), style::kTextBody, style::kTextDim);
+        s.lockedIcon = &lock.gameObject();
+        slots.emplace_back(slot.gameObject());
+    }
+}
+
+// An item the player drags, and its count beside it.
+ItemDraggable& AddItem(engine::Transform& parent, const char* name, const char* sprite, float x,
+                       engine::Ref<GameObject>& obj, engine::Ref<engine::Text>& count) {
+    auto& image = MakeImage(parent, name, At({0, 0.5f}, {x, 0}, {kItemSize, kItemSize}), sprite);
+    image.preserveAspect = true;
+    auto& item = image.gameObject().AddComponent<ItemDraggable>();
+    item.isDraggable = true;
+    obj = &image.gameObject();
+    count = &MakeText(parent, std::string(name) + "Count",
+                      At({0, 0.5f}, {x + kItemSize / 2 + 40, -28}, {70, 56}), "",
+                      style::kTextNumber, style::kText, engine::TextAnchor::MiddleCenter, true);
+    return item;
+}
+
+// Moves only the left edge of a box.
+void SetLeft(engine::RectTransform& rt, float left) {
+    rt.SetOffsetMin({left, rt.offsetMin().y});
+}
 
 }  // namespace
 
-void AddInventorySlots(InventoryManager& inventory, GameObject& screen) {
-    inventory.inventoryObj = &screen;
-    inventory.uiCardObj = card_view_template::CardViewTemplate(kSlotWidth);
-    // Not shown yet: the screen that lays them out arrives with the inventory.
-    auto& slots = MakeRect(screen.transform(), "Slots", Fill());
-    slots.SetActive(false);
-    std::vector<engine::Ref<GameObject>>* members[] = {
-        &inventory.squad1_cardObj, &inventory.squad2_cardObj, &inventory.squad3_cardObj};
-    for (int m = 0; m < 3; ++m) {
-        for (int i = 0; i < 3; ++i) {
-            auto& slot = MakeRect(
-                slots.transform(), "Member" + std::to_string(m + 1) + "Slot" + std::to_string(i),
-                At({0.5f, 0.5f}, {(i - 1) * (kSlotWidth + 10.0f), 0}, {kSlotWidth, kSlotHeight}));
-            auto& s = slot.AddComponent<InventorySlot>();
-            s.slotNumber = i;
-            auto& lock =
-                MakeImage(slot.transform(), "Lock", Fill(), "", style::Hex(0x05060C, 0.6f));
-            lock.gameObject().SetTag("Lock");
-            s.lockedIcon = &lock.gameObject();
-            members[m]->emplace_back(slot);
-        }
-    }
-    auto& spare = MakeRect(slots.transform(), "Spare", Fill());
-    spare.AddComponent<InventorySlot>().slotName = InventorySlot::kSpareSlot;
-    inventory.inventoryParent = &spare;
+InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
+    auto& inv = GameObject::Create("InventoryManager").AddComponent<InventoryManager>();
+    auto& screen = MakeRect(uiRoot, "InventoryCanvas", Fill());
+    inv.inventoryObj = &screen;
+    inv.uiCardObj = card_view_template::CardViewTemplate(kCardWidth);
+
+    auto& content = MakeRect(screen.transform(), "Content", Fill());
+    inv.inventoryInteractable = &content.AddComponent<engine::CanvasGroup>();
+    // The map is not needed while the decks are edited: the screen covers it whole.
+    auto& back = MakeImage(content.transform(), "Background", Fill(), "", style::kBackground);
+    back.raycastTarget = true;
+
+    auto& members =
+        MakeRect(content.transform(), "Members",
+                 At({0, 1}, {kMargin, -kGemRoom}, {kMembersWidth, kMembersHeight}, {0, 1}));
+    AddMember(inv, members.transform(), 0, inv.squad1_cardObj);
+    AddMember(inv, members.transform(), 1, inv.squad2_cardObj);
+    AddMember(inv, members.transform(), 2, inv.squad3_cardObj);
+
+    // The right-hand column: title, the items, the spare cards.
+    auto& side = MakeRect(content.transform(), "Side", Fill());
+    auto& sideRect = engine::RectTransform::Of(side);
+    sideRect.SetOffsetMin({kSideLeft, 0});
+    sideRect.SetOffsetMax({-kMargin, 0});
+    auto& st = side.transform();
+    auto& title =
+        MakeText(screen.transform(), "Title", Across(10, 90), Term("map_inventory_title"),
+                 style::kTextHeading, style::kAccent, engine::TextAnchor::MiddleLeft, true);
+    SetLeft(title.rectTransform(), kSideLeft);
+
+    auto& items = MakeRect(st, "Items", Across(100, kItemSize + 10));
+    auto& key = AddItem(items.transform(), "Key", "icon_key", 70, inv.keyObj, inv.keyCount);
+    key.currentItem = ItemDraggable::DraggableItem::Key;
+    auto& smith =
+        AddItem(items.transform(), "Smith", "icon_smith", 290, inv.smithObj, inv.smithCount);
+    smith.currentItem = ItemDraggable::DraggableItem::Smith;
+
+    MakeText(st, "SpareCaption", Across(214, 44, 10), Term("inventory_spare_cards"),
+             style::kTextBody, style::kTextDim, engine::TextAnchor::MiddleLeft, true);
+    auto& spare = MakeImage(st, "Spare", Fill(), "", style::Hex(0x2A3150, 0.35f));
+    auto& spareRect = spare.rectTransform();
+    spareRect.SetOffsetMin({0, 20});
+    spareRect.SetOffsetMax({0, -262});
+    spare.gameObject().AddComponent<InventorySlot>().slotName = InventorySlot::kSpareSlot;
+    auto& grid = spare.gameObject().AddComponent<CardGrid>();
+    grid.cellSize = {kCardWidth, kCardHeight};
+    grid.spacing = {kGap, kGap};
+    grid.paddingTop = kGemRoom;
+    spare.gameObject().AddComponent<engine::RectMask2D>();
+    inv.inventoryParent = &spare.gameObject();
+
+    // Outside the part that takes input: it closes the screen in battle too.
+    engine::Ref<GameObject> target(screen);
+    MakeButton(screen.transform(), "CloseButton",
+               At({1, 1}, {-kMargin - 120, -55}, {240, style::kButtonHeight}),
+               Term("btn_map_close"), [target] {
+                   if (target) target->SetActive(false);
+               });
+    screen.SetActive(false);
+    return inv;
 }
 
 }  // namespace scenes

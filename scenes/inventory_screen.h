@@ -1,13 +1,14 @@
 #pragma once
-#include "engine/game_object.h"
+#include "engine/transform.h"
 #include "run/inventory_manager.h"
 
 namespace scenes {
 
-// The inventory's card slots (three for each member) and its spare area,
-// under `screen`, bound to `inventory`. The screen's own look and its drags
-// come with the inventory's work; the slots already hold the decks, so a
-// taken card finds its place.
-void AddInventorySlots(InventoryManager& inventory, engine::GameObject& screen);
+// The inventory screen under `uiRoot`, hidden, with its manager: the three
+// members (picture, name, health, three card slots each), the spare cards,
+// the Key and Smith items with their counts and a close button. The part
+// that takes input is the manager's `inventoryInteractable`; the close
+// button stays outside it, so it works where the screen is read-only.
+InventoryManager& AddInventoryScreen(engine::Transform& uiRoot);
 
 }  // namespace scenes

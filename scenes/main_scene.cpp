@@ -14,6 +14,7 @@
 #include "battle/game_manager.h"
 #include "battle/gameover_screen.h"
 #include "battle/horizontal_layout_manager.h"
+#include "battle/ingame_canvas.h"
 #include "battle/player_manager.h"
 #include "core/game_instance.h"
 #include "core/localization_helper.h"
@@ -28,6 +29,7 @@
 #include "scenes/board_templates.h"
 #include "scenes/combatant_templates.h"
 #include "scenes/enhancer_template.h"
+#include "scenes/inventory_screen.h"
 #include "scenes/shared_objects.h"
 #include "scenes/ui_builder.h"
 #include "ui/resolution_based_camera_setup.h"
@@ -358,6 +360,19 @@ void AddOutcomeScreens(engine::Transform& uiRoot, GameManager& gm,
     gm.backgrounds = std::move(backgrounds);
 }
 
+// The inventory button (top right) and the inventory it opens, read-only here.
+void AddBattleInventory(engine::Transform& uiRoot) {
+    using namespace ui_builder;
+    auto& panel = uiRoot.gameObject().AddComponent<IngameCanvas>();
+    engine::Ref<IngameCanvas> target(panel);
+    // Under End Turn, where the floating numbers and the enhancer bar stay clear of it.
+    MakeButton(uiRoot, "InventoryButton", At({1, 0}, {-210, 215}, {320, style::kButtonHeight}),
+               Term("btn_map_inventory"), [target] {
+                   if (target) target->InventoryButton();
+               });
+    AddInventoryScreen(uiRoot);
+}
+
 }  // namespace
 
 void BuildMainScene() {
@@ -377,6 +392,7 @@ void BuildMainScene() {
     AddDiceRow();
     GameObject::Create("BattleManager").AddComponent<BattleManager>();
 
+    AddBattleInventory(canvas.transform());
     // Last, so they draw over everything else on the canvas.
     AddOutcomeScreens(canvas.transform(), gameManager, std::move(backgrounds));
 }

@@ -258,9 +258,7 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     events.panel =
         &AddOverlayPanel(root, "EventCanvas", "map_event_title", "btn_map_continue", style::kBurn);
     auto& rewards = AddRewardsScreen(root, inventoryButton.gameObject());
-    auto& inventory = GameObject::Create("InventoryManager").AddComponent<InventoryManager>();
-    AddInventorySlots(inventory, AddOverlayPanel(root, "InventoryCanvas", "map_inventory_title",
-                                                 "btn_map_close", style::kAccent));
+    auto& inventory = AddInventoryScreen(root);
     canvas.overlays = {shop.panel, events.panel, rewards.rewardsCanvas, inventory.inventoryObj};
     canvas.restCanvasObj = &AddRestPanel(root);
     // Last: over everything.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/game_manager.h"
+#include "battle/ingame_canvas.h"
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/enhancer_data.h"
@@ -25,6 +26,7 @@
 #include "scenes/content_error_scene.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_inspector.h"
+#include "support/inventory_kit.h"
 
 namespace {
 
@@ -157,8 +159,10 @@ const ScreenRow kScreens[] = {
          MapCanvas::Instance->ShowUnknown();
          f.Run(0.1f);
      }},
-    {"MapInventory", "MapCanvas/InventoryCanvas/Window/Title",
+    // The inventory with cards in the decks and the spare area, and items held.
+    {"MapInventory", "MapCanvas/InventoryCanvas/Title",
      [](ScreenFixture& f) {
+         inventory_kit::SaveMidRun(f.Store());
          f.Open("Map");
          MapCanvas::Instance->ShowInventory();
          f.Run(0.1f);
@@ -191,6 +195,14 @@ const ScreenRow kScreens[] = {
      }},
     {"BattleTutorial", "MainCanvas/TutorialCanvas/Text",
      [](ScreenFixture& f) { f.OpenBattle(true); }},
+    // The same inventory over the battle, read-only.
+    {"BattleInventory", "MainCanvas/InventoryCanvas/Title",
+     [](ScreenFixture& f) {
+         inventory_kit::SaveMidRun(f.Store());
+         f.OpenBattle();
+         engine::FindObjectOfType<IngameCanvas>()->InventoryButton();
+         f.Run(0.1f);
+     }},
     {"GameOver", "MainCanvas/GameoverScreen/Window/Title",
      [](ScreenFixture& f) {
          f.SeedRunTotals();

@@ -1,0 +1,115 @@
+#include "run/item_draggable.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/const_keys.h"
+#include "engine/game_object.h"
+#include "engine/save_store.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "run/inventory_manager.h"
+#include "run/inventory_slot.h"
+#include "run/locked_slot.h"
+#include "run/ui_card.h"
+
+namespace {
+
+// The first component of type T on `g` or above it.
+template <class T>
+T* Up(engine::GameObject* g) {
+    for (; g; g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr)
+        if (auto* c = g->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+const char* ItemDraggable::StockKey() const {
+    return currentItem == DraggableItem::Key ? ConstKeys::UNLOCK_KEY : ConstKeys::SMITH_KEY;
+}
+
+void ItemDraggable::Spend(const char* key) {
+    auto& store = engine::SaveStore::Default();
+    store.Save(key, std::max(0, store.LoadInt(key, 0) - 1));
+}
+
+void ItemDraggable::OnBeginDrag(engine::PointerEventData&) {
+    if (!isDraggable) return;
+    originalPosition = transform().position();
+}
+
+void ItemDraggable::HidePreview() {
+    if (hoveredCard) hoveredCard->HideUpgradedPreview();
+    hoveredCard.Reset();
+}
+
+void ItemDraggable::OnDrag(engine::PointerEventData& e) {
+    if (!isDraggable) return;
+    transform().SetPosition({e.position.x, e.position.y, 0});
+    if (currentItem != DraggableItem::Smith) return;
+    std::vector<engine::GameObject*> hits;
+    engine::EventSystem::Instance().RaycastAll(e.position, hits);
+    UICard* card = nullptr;
+    for (engine::GameObject* hit : hits)
+        if ((card = Up<UICard>(hit))) break;
+    if (!card || card->upgraded) {
+        HidePreview();
+        return;
+    }
+    if (card == hoveredCard.Get()) return;
+    HidePreview();
+    hoveredCard = card;
+    card->ShowUpgradedPreview();
+}
+
+void ItemDraggable::OnEndDrag(engine::PointerEventData& e) {
+    if (!isDraggable) return;
+    std::vector<engine::GameObject*> hits;
+    engine::EventSystem::Instance().RaycastAll(e.position, hits);
+    LockedSlot* lock = nullptr;
+    UICard* card = nullptr;
+    for (engine::GameObject* hit : hits) {
+        if ((lock = Up<LockedSlot>(hit))) break;
+        if ((card = Up<UICard>(hit))) break;
+    }
+    bool used = false;
+    auto& store = engine::SaveStore::Default();
+    // Stock and effect are kept together: a key is gone only with its slot open,
+    // a token only with its card upgraded.
+    engine::SaveStore::Transaction tx(store);
+    if (currentItem == DraggableItem::Key && lock) {
+        auto* slot = Up<InventorySlot>(&lock->gameObject());
+        used = slot && store.LoadInt(ConstKeys::UNLOCK_KEY, 0) > 0 && slot->ChangeLockStatus(false);
+    } else if (currentItem == DraggableItem::Smith && card && !card->upgraded) {
+        used = store.LoadInt(ConstKeys::SMITH_KEY, 0) > 0 && InventoryManager::Instance &&
+               InventoryManager::Instance->UpgradeCard(card);
+        if (used) hoveredCard.Reset();
+    }
+    if (!used) {
+        HidePreview();
+        transform().SetPosition(originalPosition);
+        return;
+    }
+    spentKey_ = StockKey();
+    Spend(spentKey_.c_str());
+    StartRoutine(ReturnAnimation());
+}
+
+engine::Routine ItemDraggable::ReturnAnimation() {
+    const engine::Vec3 start = transform().localScale();
+    float elapsed = 0;
+    while (elapsed < kShrinkSeconds) {
+        transform().SetLocalScale(start * (1 - std::min(1.0f, elapsed / kShrinkSeconds)));
+        elapsed += engine::Time::deltaTime();
+        co_await engine::NextFrame();
+    }
+    transform().SetPosition(originalPosition);
+    transform().SetLocalScale({1, 1, 1});
+    if (engine::SaveStore::Default().LoadInt(spentKey_, 0) <= 0) {
+        gameObject().SetActive(false);
+    } else {
+        gameObject().SetActive(true);
+        if (InventoryManager::Instance) InventoryManager::Instance->UpdateObjectState();
+    }
+}
