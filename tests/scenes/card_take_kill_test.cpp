@@ -2,9 +2,6 @@
 // the next start finds the store as it was before the purchase or as it is
 // after it, never coins paid for a card that is nowhere.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +11,6 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/const_keys.h"
@@ -31,6 +27,7 @@
 #include "scenes/scene_registry.h"
 #include "scenes/ui_builder.h"
 #include "support/app_fixture.h"
+#include "support/kill_loop.h"
 #include "support/object_lookup.h"
 #include "ui/rotate_move_scale.h"
 
@@ -134,26 +131,10 @@ TEST_F(CardTakeKill, KilledWhileTakingACardTheStoreIsBeforeOrAfterThePurchase) {
                      std::to_string(delaysMs[round]) + " ms");
         const fs::path dir = saveDir() / ("kill" + std::to_string(round));
         fs::create_directories(dir);
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            close(ready[0]);
-            Buy(dir / "save.db", dir, ready[1]);
-        }
-        close(ready[1]);
-        pollfd wait{ready[0], POLLIN, 0};
-        const bool started = poll(&wait, 1, 20000) == 1;
-        close(ready[0]);
-        if (started)
-            std::this_thread::sleep_for(std::chrono::milliseconds(delaysMs[round]) +
-                                        std::chrono::microseconds(rng() % 1000));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(started) << "the child never bought its first card, status " << status;
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        testing_support::ForkAndKill(
+            std::chrono::milliseconds(delaysMs[round]) + std::chrono::microseconds(rng() % 1000),
+            [&](int readyFd) { Buy(dir / "save.db", dir, readyFd); });
+        if (HasFatalFailure()) return;
 
         const Snapshot before = Read(dir / "before.json");
         const Snapshot after = Read(dir / "after.json");

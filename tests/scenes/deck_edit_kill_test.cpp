@@ -2,9 +2,6 @@
 // next start finds every card exactly once, in some deck or among the spare
 // cards, never in two lists and never in none.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +9,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/const_keys.h"
@@ -21,6 +17,7 @@
 #include "scenes/scene_registry.h"
 #include "support/app_fixture.h"
 #include "support/inventory_kit.h"
+#include "support/kill_loop.h"
 
 namespace {
 
@@ -96,26 +93,10 @@ TEST_F(DeckEditKill, KilledWhileEditingDecksEveryCardIsInExactlyOneList) {
                      std::to_string(delaysMs[round]) + " ms");
         const fs::path dir = saveDir() / ("kill" + std::to_string(round));
         fs::create_directories(dir);
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            close(ready[0]);
-            Edit(dir / "save.db", ready[1]);
-        }
-        close(ready[1]);
-        pollfd wait{ready[0], POLLIN, 0};
-        const bool started = poll(&wait, 1, 20000) == 1;
-        close(ready[0]);
-        if (started)
-            std::this_thread::sleep_for(std::chrono::milliseconds(delaysMs[round]) +
-                                        std::chrono::microseconds(rng() % 1000));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(started) << "the child never reached its edits, status " << status;
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        testing_support::ForkAndKill(
+            std::chrono::milliseconds(delaysMs[round]) + std::chrono::microseconds(rng() % 1000),
+            [&](int readyFd) { Edit(dir / "save.db", readyFd); });
+        if (HasFatalFailure()) return;
 
         engine::SaveStore reopened(dir / "save.db");
         ASSERT_FALSE(reopened.SetAsidePath());
