@@ -110,24 +110,12 @@ void InventorySlot::OnDrop(engine::PointerEventData& e) {
         engine::Log::Warning("Card " + entry + " is not in " + from + ": not moved");
         return;
     }
-    auto& store = engine::SaveStore::Default();
     if (IsSpare()) {
         if (GetCardIds(from).size() < 2) {
             engine::Log::Info("No cards to remove from the slot");
             return;
         }
-        if (from != slotName && Holds(GetCardIds(slotName), entry)) {
-            LogAlreadyHeld(slotName, entry);
-            return;
-        }
-        {
-            // Never in both lists or in neither, whenever the app stops.
-            engine::SaveStore::Transaction tx(store);
-            RemoveCard(from, entry);
-            AddCard(slotName, entry);
-        }
-        card->slot = slotName;
-        card->originalParent = &gameObject();
+        MoveHere(*card, from, entry);
         return;
     }
     // Back on the slot it came from: nothing moves.
@@ -146,18 +134,29 @@ void InventorySlot::OnDrop(engine::PointerEventData& e) {
             return;
         }
     }
+    // Refused before the log says it is added.
     if (from != slotName && Holds(GetCardIds(slotName), entry)) {
         LogAlreadyHeld(slotName, entry);
         return;
     }
     engine::Log::Info("Adding card to slot");
+    MoveHere(*card, from, entry);
+}
+
+bool InventorySlot::MoveHere(UICard& card, const std::string& from, const std::string& entry) {
+    if (from != slotName && Holds(GetCardIds(slotName), entry)) {
+        LogAlreadyHeld(slotName, entry);
+        return false;
+    }
     {
-        engine::SaveStore::Transaction tx(store);
+        // Never in both lists or in neither, whenever the app stops.
+        engine::SaveStore::Transaction tx(engine::SaveStore::Default());
         RemoveCard(from, entry);
         AddCard(slotName, entry);
     }
-    card->originalParent = &gameObject();
-    card->slot = slotName;
+    card.slot = slotName;
+    card.originalParent = &gameObject();
+    return true;
 }
 
 void InventorySlot::SwapCards(UICard& droppedCard) {

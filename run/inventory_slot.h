@@ -46,5 +46,8 @@ public:
     void OnDrop(engine::PointerEventData& e) override;
 
 private:
+    // Moves the card's entry from `from` to this slot's list as one transaction, and the
+    // card with it; refused (logged) when this list holds the entry already.
+    bool MoveHere(UICard& card, const std::string& from, const std::string& entry);
     void SwapCards(UICard& droppedCard);
 };
