@@ -12,7 +12,9 @@
 // The game stops itself when DICESQUAD_EXIT_WHEN_INTERACTIVE is set: after
 // each frame it checks whether a pointer at the centre of one of the scene's
 // buttons hits that button first (no loading screen or fade on top), and then
-// prints "interactive after N frames" and quits (app/main.cpp).
+// prints "interactive after N frames" and quits (app/main.cpp); the bare
+// program prints "presented" after its present. The time to that line is the
+// start a player waits for; the time to exit adds the shutdown.
 //
 // Run under X (Xvfb will do) or, without DISPLAY, SDL's dummy video driver.
 // The children get SDL_RENDER_DRIVER=software and, unless set, the dummy
@@ -39,7 +41,10 @@ namespace fs = std::filesystem;
 
 struct ChildRun {
     bool ok = false;
-    double wallMs = 0, cpuMs = 0, maxRssMib = 0;
+    // readyMs: exec to the child's first line on stdout (the game's first
+    // interactive frame, the bare program's present); wallMs: to its exit,
+    // which adds the shutdown (the sound device drains its buffers).
+    double readyMs = 0, wallMs = 0, cpuMs = 0, maxRssMib = 0;
     std::string out;  // what the child wrote to stdout
 };
 
@@ -89,14 +94,22 @@ ChildRun Spawn(std::vector<std::string> args, std::vector<std::string> env) {
         return run;
     }
     char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) run.out.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        run.out.append(buffer, static_cast<size_t>(n));
+        if (run.readyMs == 0 && run.out.find('\n') != std::string::npos)
+            run.readyMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+    }
     close(out[0]);
     int status = 0;
     struct rusage usage {};
     if (wait4(pid, &status, 0, &usage) != pid) return run;
     auto end = std::chrono::steady_clock::now();
 
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     run.wallMs = std::chrono::duration<double, std::milli>(end - start).count();
     run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     run.maxRssMib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
@@ -108,21 +121,23 @@ ChildRun Spawn(std::vector<std::string> args, std::vector<std::string> env) {
 std::string TitleFont(const fs::path& assets) {
     fs::path own = assets / "fonts" / "DejaVuSans-Bold.ttf";
     std::error_code ec;
-    return fs::is_regular_file(own, ec) ? own.string() : "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    return fs::is_regular_file(own, ec) ? own.string()
+                                        : "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 }
 
 void BM_WindowedColdStartToInteractiveTitle(benchmark::State& state) {
     const fs::path app = DICESQUAD_BENCH_APP;
     const fs::path assets = app.parent_path() / "assets";
-    const fs::path saves = fs::temp_directory_path() / ("dicesquad-bench-start-" + std::to_string(::getpid()));
+    const fs::path saves =
+        fs::temp_directory_path() / ("dicesquad-bench-start-" + std::to_string(::getpid()));
     fs::create_directories(saves);
 
     // A window of the bare program's size, whatever the settings say.
     const std::vector<std::string> gameArgs = {app.string(), "--save-dir", saves.string(),
                                                "--windowed"};
-    const std::vector<std::string> bareArgs = {DICESQUAD_BENCH_BARE,
-                                               (assets / "sprites" / "background_title.png").string(),
-                                               TitleFont(assets), "72", "Dice Squad"};
+    const std::vector<std::string> bareArgs = {
+        DICESQUAD_BENCH_BARE, (assets / "sprites" / "background_title.png").string(),
+        TitleFont(assets), "72", "Dice Squad"};
     const auto gameEnv = ChildEnvironment(true), bareEnv = ChildEnvironment(false);
 
     // Untimed: warms the file cache and leaves the save store of a first launch.
@@ -144,15 +159,21 @@ void BM_WindowedColdStartToInteractiveTitle(benchmark::State& state) {
             state.SkipWithError("a child failed");
             break;
         }
-        state.SetIterationTime(g.wallMs / 1e3);
-        game.wallMs += g.wallMs, game.cpuMs += g.cpuMs, game.maxRssMib += g.maxRssMib;
-        bare.wallMs += b.wallMs, bare.cpuMs += b.cpuMs, bare.maxRssMib += b.maxRssMib;
+        state.SetIterationTime(g.readyMs / 1e3);
+        game.readyMs += g.readyMs, game.wallMs += g.wallMs, game.cpuMs += g.cpuMs,
+            game.maxRssMib += g.maxRssMib;
+        bare.readyMs += b.readyMs, bare.wallMs += b.wallMs, bare.cpuMs += b.cpuMs,
+            bare.maxRssMib += b.maxRssMib;
         if (auto at = g.out.find("interactive after "); at != std::string::npos)
-            frames = std::strtol(g.out.c_str() + at + std::strlen("interactive after "), nullptr, 10);
+            frames =
+                std::strtol(g.out.c_str() + at + std::strlen("interactive after "), nullptr, 10);
         ++n;
     }
     fs::remove_all(saves);
     if (n == 0) return;
+    state.counters["game_ready_ms"] = game.readyMs / n;
+    state.counters["bare_ready_ms"] = bare.readyMs / n;
+    state.counters["ready_ratio"] = game.readyMs / bare.readyMs;
     state.counters["game_wall_ms"] = game.wallMs / n;
     state.counters["bare_wall_ms"] = bare.wallMs / n;
     state.counters["game_cpu_ms"] = game.cpuMs / n;
@@ -163,6 +184,9 @@ void BM_WindowedColdStartToInteractiveTitle(benchmark::State& state) {
     state.counters["bare_peak_rss_mib"] = bare.maxRssMib / n;
     state.counters["frames_to_interactive"] = static_cast<double>(frames);
 }
-BENCHMARK(BM_WindowedColdStartToInteractiveTitle)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowedColdStartToInteractiveTitle)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
         SDL_RenderCopy(renderer, textTexture, nullptr, &at);
     }
     SDL_RenderPresent(renderer);
+    // The moment the game's "interactive after N frames" stands for.
+    std::printf("presented\n");
+    std::fflush(stdout);
 
     if (textTexture) SDL_DestroyTexture(textTexture);
     SDL_DestroyTexture(pictureTexture);
