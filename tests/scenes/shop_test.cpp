@@ -1,0 +1,280 @@
+// The shop over the map, bought from with the pointer: each kind of offer with
+// enough coins, exactly enough and one short; the big spender's count of one
+// visit; sold offers and empty places.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/achievement_helper.h"
+#include "core/const_keys.h"
+#include "core/game_instance.h"
+#include "core/store_achievements.h"
+#include "engine/save_store.h"
+#include "engine/ui/button.h"
+#include "engine/world.h"
+#include "run/coins_needed.h"
+#include "run/enhancer.h"
+#include "run/map_canvas.h"
+#include "run/shop_manager.h"
+#include "run/ui_card.h"
+#include "scenes/map_kit.h"
+#include "scenes/scene_registry.h"
+#include "support/app_fixture.h"
+#include "support/object_lookup.h"
+
+namespace {
+
+using testing_support::Centre;
+
+enum class Kind { Card, Enhancer, Healing, Smith, Key };
+
+class Shop : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        map_kit::SaveFreshRun(store());
+        OpenGameScene("Map");
+        RunFor(0.5f);
+        ASSERT_NE(ShopManager::Instance, nullptr);
+    }
+    ShopManager& shop() { return *ShopManager::Instance; }
+    void Open() {
+        MapCanvas::Instance->ShowShop();
+        RunFrames(2);
+    }
+    engine::GameObject& OfferOf(Kind kind) {
+        switch (kind) {
+            case Kind::Card:
+                return shop().commonCard1UI->gameObject();
+            case Kind::Enhancer:
+                return shop().enhancer1->gameObject();
+            case Kind::Healing:
+                return *shop().healthButton;
+            case Kind::Smith:
+                return *shop().smithButton;
+            case Kind::Key:
+                return *shop().keyButton;
+        }
+        return *shop().keyButton;
+    }
+    int PriceOf(engine::GameObject& offer) {
+        CoinsNeeded* tag = CoinsNeeded::Of(offer);
+        EXPECT_NE(tag, nullptr);
+        return tag ? tag->coinsNeeded : 0;
+    }
+    void SetCoins(int coins) {
+        store().Save(ConstKeys::COINS, coins);
+        CoinsNeeded::UpdateAll();
+        RunFrames(1);
+    }
+    int Coins() { return store().LoadInt(ConstKeys::COINS, 0); }
+    void Buy(engine::GameObject& offer) {
+        Click(Centre(offer));
+        RunFor(0.2f);
+    }
+    std::string HealthKey(int member) {
+        return shop().squadProfileList.at(static_cast<size_t>(member))->squadId +
+               ConstKeys::SQUAD_HEALTH;
+    }
+    int MaxHealth(int member) {
+        return shop().squadProfileList.at(static_cast<size_t>(member))->health;
+    }
+};
+
+struct PurchaseCase {
+    const char* name;
+    Kind kind;
+    int spare;  // coins beyond the price; -1 is one short
+    bool bought;
+};
+
+TEST_F(Shop, EachOfferIsBoughtWithEnoughOrExactlyEnoughCoinsAndNotOneShort) {
+    const PurchaseCase cases[] = {
+        {"card, enough", Kind::Card, 10, true},
+        {"card, exactly", Kind::Card, 0, true},
+        {"card, one short", Kind::Card, -1, false},
+        {"enhancer, enough", Kind::Enhancer, 10, true},
+        {"enhancer, exactly", Kind::Enhancer, 0, true},
+        {"enhancer, one short", Kind::Enhancer, -1, false},
+        {"healing, enough", Kind::Healing, 10, true},
+        {"healing, exactly", Kind::Healing, 0, true},
+        {"healing, one short", Kind::Healing, -1, false},
+        {"smith, enough", Kind::Smith, 10, true},
+        {"smith, exactly", Kind::Smith, 0, true},
+        {"smith, one short", Kind::Smith, -1, false},
+        {"key, enough", Kind::Key, 10, true},
+        {"key, exactly", Kind::Key, 0, true},
+        {"key, one short", Kind::Key, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            engine::SaveStore::Transaction tx(store());
+            store().Save(ConstKeys::SMITH_KEY, 0);
+            store().Save(ConstKeys::UNLOCK_KEY, 0);
+            store().SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, {});
+            store().Save(ConstKeys::INVENTORY, engine::StringList{});
+        }
+        Open();
+        for (int m = 0; m < 3; ++m) store().Save(HealthKey(m), MaxHealth(m) - 10);
+        engine::GameObject& offer = OfferOf(c.kind);
+        ASSERT_TRUE(offer.activeInHierarchy());
+        const int price = PriceOf(offer);
+        ASSERT_GT(price, 0);
+        SetCoins(price + c.spare);
+        std::string cardId, cardList;
+        int enhancerKind = -1;
+        if (c.kind == Kind::Card) {
+            cardId = shop().commonCard1UI->cardData->cardId;
+            cardList = UICard::Destination(cardId).value_or("");
+            ASSERT_FALSE(cardList.empty());
+        }
+        if (c.kind == Kind::Enhancer)
+            enhancerKind = static_cast<int>(shop().enhancer1->enhancerData->enhancerItem);
+
+        Buy(offer);
+
+        EXPECT_EQ(Coins(), c.bought ? c.spare : price + c.spare);
+        bool delivered = false;
+        switch (c.kind) {
+            case Kind::Card: {
+                const auto ids = store().LoadStringList(cardList, {});
+                delivered = std::find(ids.begin(), ids.end(), cardId) != ids.end();
+                break;
+            }
+            case Kind::Enhancer: {
+                const auto owned =
+                    store().LoadEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, {});
+                delivered = std::find(owned.begin(), owned.end(), enhancerKind) != owned.end();
+                break;
+            }
+            case Kind::Healing:
+                delivered = store().LoadInt(HealthKey(0), 0) ==
+                            MaxHealth(0) - 10 + ShopManager::kHealAmount;
+                break;
+            case Kind::Smith:
+                delivered = store().LoadInt(ConstKeys::SMITH_KEY, 0) == 1;
+                break;
+            case Kind::Key:
+                delivered = store().LoadInt(ConstKeys::UNLOCK_KEY, 0) == 1;
+                break;
+        }
+        EXPECT_EQ(delivered, c.bought);
+        if (c.bought) {
+            // Every tag still on sale is refreshed: with nothing left, all are grey.
+            for (CoinsNeeded* tag : engine::FindObjectsOfType<CoinsNeeded>()) {
+                auto* button = tag->gameObject().GetComponentInParent<engine::Button>();
+                if (button && c.spare == 0 && tag->coinsNeeded > 0) {
+                    SCOPED_TRACE(tag->gameObject().transform().parent()->gameObject().name());
+                    EXPECT_FALSE(button->interactable);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Shop, HealingStopsAtEachMembersMaximumForTheWholeSquad) {
+    Open();
+    ASSERT_EQ(shop().squadProfileList.size(), 3u);
+    store().Save(HealthKey(0), MaxHealth(0) - 2);
+    store().Save(HealthKey(1), 1);
+    SetCoins(1000);
+    Buy(*shop().healthButton);
+    store().Save(HealthKey(2), 6);
+    EXPECT_EQ(store().LoadInt(HealthKey(0), 0), MaxHealth(0));
+    EXPECT_EQ(store().LoadInt(HealthKey(1), 0), 1 + ShopManager::kHealAmount);
+    shop().ReduceHealth(-10);
+    EXPECT_EQ(store().LoadInt(HealthKey(2), -1), 0);
+    EXPECT_EQ(store().LoadInt(HealthKey(1), -1), 0);
+}
+
+TEST_F(Shop, TheBigSpenderCountsOneVisitsItemsAndCardsButNoEnhancers) {
+    AchievementHelper::ClearReported();
+    auto reports = [] {
+        const auto& r = AchievementHelper::Reported();
+        return std::count(r.begin(), r.end(), StoreAchievements::ACH_BIG_SPENDER);
+    };
+    Open();
+    SetCoins(10'000);
+    Buy(shop().enhancer1->gameObject());
+    EXPECT_EQ(shop().usedCoin, 0);
+    int spent = 0;
+    engine::GameObject* items[] = {shop().healthButton.Get(), shop().smithButton.Get(),
+                                   &shop().commonCard1UI->gameObject(), shop().keyButton.Get()};
+    for (engine::GameObject* item : items) {
+        const int price = PriceOf(*item);
+        Buy(*item);
+        spent += price;
+        EXPECT_EQ(shop().usedCoin, spent);
+        EXPECT_EQ(reports(), spent >= 100 ? 1 : 0) << "after " << spent << " coins";
+        if (spent >= 100) break;
+    }
+    ASSERT_GE(spent, 100);
+
+    Open();
+    EXPECT_EQ(shop().usedCoin, 0);
+    Buy(*shop().healthButton);
+    EXPECT_LT(shop().usedCoin, 100);
+    EXPECT_EQ(reports(), 1);
+}
+
+TEST_F(Shop, ASoldOfferStaysSoldUntilTheNextOpening) {
+    Open();
+    SetCoins(1000);
+    Buy(*shop().healthButton);
+    const int afterFirst = Coins();
+    ASSERT_LT(afterFirst, 1000);
+    // Another purchase refreshes every tag; the sold control must not come back.
+    Buy(*shop().smithButton);
+    const int afterSecond = Coins();
+    Buy(*shop().healthButton);
+    shop().UseHealthItem(shop().healthButton.Get());
+    EXPECT_EQ(Coins(), afterSecond);
+    auto* button = shop().healthButton->GetComponent<engine::Button>();
+    EXPECT_FALSE(button->interactable);
+
+    Open();
+    EXPECT_TRUE(shop().healthButton->GetComponent<engine::Button>()->interactable);
+    Buy(*shop().healthButton);
+    EXPECT_LT(Coins(), afterSecond);
+}
+
+TEST_F(Shop, AnOfferPlaceWithoutARecordIsHiddenWithItsTag) {
+    // Every kind owned but one, and every Epic card already among the spare cards.
+    const auto& catalogue = GameInstance::Instance->EnhancerDataList;
+    ASSERT_FALSE(catalogue.empty());
+    const auto last = catalogue.back()->enhancerItem;
+    std::vector<int> owned;
+    for (const auto& e : catalogue)
+        if (e->enhancerItem != last) owned.push_back(static_cast<int>(e->enhancerItem));
+    engine::StringList spare;
+    for (const auto& card : GameInstance::Instance->CardDataList)
+        if (card->cardRarity == CardData::CardRarity::Epic) spare.push_back(card->cardId);
+    store().SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, owned);
+    store().Save(ConstKeys::INVENTORY, spare);
+    Open();
+    EXPECT_TRUE(shop().enhancer1->gameObject().activeInHierarchy());
+    EXPECT_EQ(shop().enhancer1->enhancerData->enhancerItem, last);
+    EXPECT_FALSE(shop().enhancer2->gameObject().activeInHierarchy());
+    EXPECT_FALSE(shop().enhancer3->gameObject().activeInHierarchy());
+    EXPECT_FALSE(shop().epicCardUI->gameObject().activeInHierarchy());
+    EXPECT_TRUE(shop().rareCardUI->gameObject().activeInHierarchy());
+    // A hidden place sells nothing, and its tag is out of every refresh.
+    for (CoinsNeeded* tag : engine::FindObjectsOfType<CoinsNeeded>())
+        EXPECT_TRUE(tag->gameObject().activeInHierarchy());
+}
+
+TEST_F(Shop, WithEveryKindOwnedTheShopOffersFromAllKinds) {
+    std::vector<int> owned;
+    for (const auto& e : GameInstance::Instance->EnhancerDataList)
+        owned.push_back(static_cast<int>(e->enhancerItem));
+    store().SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, owned);
+    Open();
+    EXPECT_TRUE(shop().enhancer3->gameObject().activeInHierarchy());
+    const auto one = shop().GetRandomEnhancers(1);
+    EXPECT_EQ(one.size(), 1u);
+}
+
+}  // namespace
