@@ -11,12 +11,17 @@
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/store_achievements.h"
+#include "engine/random.h"
 #include "engine/save_store.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
 #include "run/coins_needed.h"
 #include "run/enhancer.h"
 #include "run/map_canvas.h"
+#include "run/map_generator.h"
+#include "run/map_layout.h"
+#include "run/map_node.h"
+#include "run/map_save_data.h"
 #include "run/shop_manager.h"
 #include "run/ui_card.h"
 #include "scenes/map_kit.h"
@@ -275,6 +280,44 @@ TEST_F(Shop, WithEveryKindOwnedTheShopOffersFromAllKinds) {
     EXPECT_TRUE(shop().enhancer3->gameObject().activeInHierarchy());
     const auto one = shop().GetRandomEnhancers(1);
     EXPECT_EQ(one.size(), 1u);
+}
+
+// A map whose next layer is all shops: the player walks there and buys.
+class ShopFromMap : public testing_support::AppFixture {};
+
+TEST_F(ShopFromMap, ANodeWalkedToOpensTheShopAndAClickBuysFromIt) {
+    map_kit::SaveFreshRun(store());
+    engine::Random::Seed(11);
+    MapLayout layout = map_rules::GenerateMap();
+    for (auto& node : layout.layers[1]) node.type = NodeType::Shop;
+    store().SaveJson(ConstKeys::MAP_SAVE_DATA, MapSaveData::Of(layout, 0, 0).ToJson());
+    store().Save(ConstKeys::COINS, 500);
+    store().Save(ConstKeys::UNLOCK_KEY, 0);
+    OpenGameScene("Map");
+    RunFor(0.5f);
+    ASSERT_NE(ShopManager::Instance, nullptr);
+    EXPECT_FALSE(ShopManager::Instance->IsOpen());
+    MapNode* start = map_kit::Squad()->currentNode.Get();
+    ASSERT_NE(start, nullptr);
+    MapNode* shopNode = nullptr;
+    for (size_t i = 0; i < layout.layers[1].size() && !shopNode; ++i) {
+        MapNode* n = map_kit::Node(1, static_cast<int>(i));
+        if (n && map_kit::Generator()->IsValidMove(start, n)) shopNode = n;
+    }
+    ASSERT_NE(shopNode, nullptr);
+
+    Click(map_kit::ScreenOf(*shopNode));
+    RunFor(3.0f);
+    EXPECT_EQ(map_kit::Squad()->currentNode.Get(), shopNode);
+    ShopManager& shop = *ShopManager::Instance;
+    ASSERT_TRUE(shop.IsOpen());
+    ASSERT_TRUE(shop.keyButton);
+    const int price = CoinsNeeded::Of(*shop.keyButton)->coinsNeeded;
+    Click(Centre(*shop.keyButton));
+    RunFor(0.2f);
+    EXPECT_EQ(store().LoadInt(ConstKeys::UNLOCK_KEY, 0), 1);
+    EXPECT_EQ(store().LoadInt(ConstKeys::COINS, 0), 500 - price);
+    EXPECT_EQ(shop.usedCoin, price);
 }
 
 }  // namespace
