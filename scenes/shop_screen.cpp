@@ -140,8 +140,10 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
         enhancer_template::Look look{kItemSize, 110, 30, 22};
         for (int i = 0; i < 3; ++i) {
             auto& widget = *widgets[i];
-            if (widget && CoinsNeeded::Of(widget->gameObject()))
-                engine::Destroy(&widget->gameObject());
+            // A bought widget has lost its tag and sits in the run's row now.
+            auto* tag =
+                widget ? widget->gameObject().GetComponentInChildren<CoinsNeeded>(true) : nullptr;
+            if (tag && tag->gameObject().activeSelf()) engine::Destroy(&widget->gameObject());
             auto* enhancer = engine::Instantiate<Enhancer>(
                 enhancer_template::EnhancerTemplate(look), &itemRow->transform());
             auto& rect = engine::RectTransform::Of(enhancer->gameObject());

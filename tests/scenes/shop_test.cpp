@@ -246,6 +246,28 @@ TEST_F(Shop, ASoldOfferStaysSoldUntilTheNextOpening) {
     EXPECT_LT(Coins(), afterSecond);
 }
 
+TEST_F(Shop, ANewOpeningMakesNewOffersAndKeepsWhatWasBought) {
+    Open();
+    SetCoins(1000);
+    engine::Ref<Enhancer> bought = shop().enhancer1;
+    engine::Ref<Enhancer> unsold = shop().enhancer2;
+    engine::Ref<UICard> unsoldCard = shop().commonCard2UI;
+    Buy(bought->gameObject());
+    RunFor(1.5f);  // the flight into the run's row
+    const int coins = Coins();
+    Buy(bought->gameObject());  // sold: a second click pays nothing
+    EXPECT_EQ(Coins(), coins);
+
+    Open();
+    EXPECT_TRUE(bought);  // the run's enhancer stays where it flew
+    EXPECT_FALSE(unsold);
+    EXPECT_FALSE(unsoldCard);
+    EXPECT_NE(shop().enhancer1.Get(), bought.Get());
+    ASSERT_NE(CoinsNeeded::Of(shop().enhancer1->gameObject()), nullptr);
+    Buy(shop().enhancer1->gameObject());
+    EXPECT_LT(Coins(), coins);
+}
+
 TEST_F(Shop, AnOfferPlaceWithoutARecordIsHiddenWithItsTag) {
     // Every kind owned but one, and every Epic card already among the spare cards.
     const auto& catalogue = GameInstance::Instance->EnhancerDataList;
@@ -318,6 +340,65 @@ TEST_F(ShopFromMap, ANodeWalkedToOpensTheShopAndAClickBuysFromIt) {
     EXPECT_EQ(store().LoadInt(ConstKeys::UNLOCK_KEY, 0), 1);
     EXPECT_EQ(store().LoadInt(ConstKeys::COINS, 0), 500 - price);
     EXPECT_EQ(shop.usedCoin, price);
+}
+
+}  // namespace
+
+namespace {
+
+EnhancerDataPtr Record(EnhancerData::EnhancerItem kind) {
+    auto e = std::make_shared<EnhancerData>();
+    e->enhancerItem = kind;
+    return e;
+}
+
+struct DrawCase {
+    const char* name;
+    std::vector<int> owned;
+    int count;
+    std::vector<int> picks;     // the scripted draws, in order
+    std::vector<size_t> order;  // the catalogue positions offered
+};
+
+TEST(ShopEnhancerDraw, OneRecordPerUnownedKindShuffledAndCut) {
+    using K = EnhancerData::EnhancerItem;
+    // Two records of the first kind: only the first is a candidate.
+    const std::vector<EnhancerDataPtr> catalogue = {
+        Record(static_cast<K>(0)), Record(static_cast<K>(0)), Record(static_cast<K>(1)),
+        Record(static_cast<K>(2)), Record(static_cast<K>(3))};
+    const DrawCase cases[] = {
+        // n = 4: k = 0 swaps 3 and 0; n = 3: k = 2 stays; n = 2: k = 0 swaps 1 and 0.
+        {"nothing owned", {}, 3, {0, 2, 0}, {2, 4, 3}},
+        {"one kind owned", {1}, 3, {2, 0}, {3, 0, 4}},
+        {"one kind left", {0, 1, 2}, 1, {}, {4}},
+        {"every kind owned: all kinds again", {0, 1, 2, 3}, 2, {3, 2, 1}, {0, 2}},
+        {"fewer kinds than asked", {0, 1}, 3, {0}, {4, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        size_t next = 0;
+        std::vector<std::pair<int, int>> asked;
+        DrawSource rng;
+        rng.value = [] { return 0.0f; };
+        rng.range = [&](int lo, int hi) {
+            asked.emplace_back(lo, hi);
+            return next < c.picks.size() ? c.picks[next++] : lo;
+        };
+        const auto drawn = ShopManager::DrawEnhancers(catalogue, c.owned, c.count, rng);
+        std::vector<size_t> at;
+        for (const auto& d : drawn)
+            at.push_back(static_cast<size_t>(std::find(catalogue.begin(), catalogue.end(), d) -
+                                             catalogue.begin()));
+        EXPECT_EQ(at, c.order);
+        EXPECT_EQ(next, c.picks.size());
+        // One draw per swap, each over the part not yet settled.
+        ASSERT_EQ(asked.size(), c.picks.size());
+        int n = static_cast<int>(asked.size()) + 1;
+        for (size_t i = 0; i < asked.size(); ++i, --n) {
+            EXPECT_EQ(asked[i], std::make_pair(0, n));
+            EXPECT_LT(c.picks[i], n);
+        }
+    }
 }
 
 }  // namespace
