@@ -145,11 +145,10 @@ bool ShopManager::TryDeductCoins(engine::GameObject* clickedObj) {
 }
 
 void ShopManager::Buy(engine::GameObject* clickedButton, const std::function<void()>& deliver) {
-    // A sold control has no tag left: without this it would sell again for nothing.
-    if (clickedButton) {
-        auto* button = clickedButton->GetComponent<engine::Button>();
-        if (button && !button->interactable) return;
-    }
+    // A sold control has lost its tag: without this it would sell again for nothing.
+    if (clickedButton && clickedButton->GetComponentInChildren<CoinsNeeded>(true) &&
+        !CoinsNeeded::Of(*clickedButton))
+        return;
     {
         // The payment and what it buys are kept together or not at all.
         engine::SaveStore::Transaction tx(engine::SaveStore::Default());

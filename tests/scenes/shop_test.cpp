@@ -139,7 +139,15 @@ TEST_F(Shop, EachOfferIsBoughtWithEnoughOrExactlyEnoughCoinsAndNotOneShort) {
         if (c.kind == Kind::Enhancer)
             enhancerKind = static_cast<int>(shop().enhancer1->enhancerData->enhancerItem);
 
+        log.Clear();
         Buy(offer);
+        if (!c.bought) {
+            // A greyed control takes no click; its operation called anyway refuses too.
+            if (c.kind == Kind::Healing) shop().UseHealthItem(&offer);
+            if (c.kind == Kind::Smith) shop().PurchaseSmith(&offer);
+            if (c.kind == Kind::Key) shop().PurchaseKey(&offer);
+            EXPECT_EQ(log.Count(engine::LogLevel::Info, "Not enough coins"), 1);
+        }
 
         EXPECT_EQ(Coins(), c.bought ? c.spare : price + c.spare);
         bool delivered = false;
