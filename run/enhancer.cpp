@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
+#include "run/shop_manager.h"
 #include "ui/scale_move_to_target.h"
 
 void Enhancer::Init(EnhancerDataPtr record, bool shop) {
@@ -49,4 +50,9 @@ void Enhancer::AddToInventory() {
     if (GameInstance::Instance)
         GameInstance::Instance->AddToCollection(ConstKeys::COLLECTION_ENHANCERS,
                                                 enhancerData->desc);
+}
+
+void Enhancer::OnPointerClick(engine::PointerEventData& e) {
+    if (!isShop || e.button != 0 || !ShopManager::Instance) return;
+    ShopManager::Instance->PurchaseEnhancer(*this);
 }

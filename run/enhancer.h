@@ -1,6 +1,7 @@
 #pragma once
 #include "core/enhancer_data.h"
 #include "engine/component.h"
+#include "engine/event_system.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -8,7 +9,7 @@
 // One enhancer as the player sees it: its icon and progress counter. The same
 // widget sits in the battle's bar, on the map's bar, in the shop and in event
 // rewards; AddToInventory is how the run gains it.
-class Enhancer : public engine::Component {
+class Enhancer : public engine::Component, public engine::IPointerClickHandler {
 public:
     EnhancerDataPtr enhancerData;
     // Set in the widget template.
@@ -25,6 +26,9 @@ public:
     // Flies into the map's enhancer row and joins the run's enhancers and the
     // kept collection; nothing is gained without the flight.
     void AddToInventory();
+
+    // A shop widget clicked with the primary button is bought.
+    void OnPointerClick(engine::PointerEventData& e) override;
 
     // The step UpdateCountData shows for `value` with a counter of `count`.
     static int CycleStep(int value, int count);

@@ -1,11 +1,64 @@
 #pragma once
+#include <functional>
+#include <vector>
+
+#include "core/enhancer_data.h"
+#include "core/squad_profile.h"
+#include "engine/game_object.h"
+#include "engine/object.h"
+#include "run/draw_source.h"
 #include "run/map_overlay.h"
 
-// The shop a Shop node opens. Its offers arrive with the shop's own work.
+class UICard;
+class Enhancer;
+
+// The shop a Shop node opens: five cards and three enhancers the run lacks,
+// healing for the squad, smith tokens and keys, all for coins. It also heals,
+// hurts and draws enhancers for the events.
 class ShopManager : public MapOverlay {
 public:
+    static inline ShopManager* Instance = nullptr;
+    static constexpr int kHealAmount = 5;
+    static constexpr int kBigSpenderCoins = 100;
+
+    // Set in the scene. The scene's factory makes fresh offer widgets at each
+    // opening, so nothing bought on one visit is sold again or lost on the next.
+    engine::Ref<engine::GameObject> shopObj;
+    std::function<void(ShopManager&)> makeOffers;
+    engine::Ref<UICard> commonCard1UI, commonCard2UI, commonCard3UI, rareCardUI, epicCardUI;
+    engine::Ref<Enhancer> enhancer1, enhancer2, enhancer3;
+    engine::Ref<engine::GameObject> healthButton, smithButton, keyButton;
+
+    std::vector<SquadProfilePtr> squadProfileList;
     // Coins paid in this shop visit, for the big spender's count.
     int usedCoin = 0;
 
-    void ShowShop() { Open(); }
+    void ShowShop();
+    std::vector<EnhancerDataPtr> GetRandomEnhancers(int count);
+    void UseHealthItem(engine::GameObject* clickedButton);
+    void PurchaseSmith(engine::GameObject* clickedObject);
+    void PurchaseKey(engine::GameObject* clickedObject);
+    void AddHealth(int addedHealth);
+    void ReduceHealth(int reducedHealth);
+    void GetSmith();
+    bool TryDeductCoins(engine::GameObject* clickedObj);
+    void PurchaseItem(const char* key, engine::GameObject* clickedButton);
+    // A shop enhancer widget clicked: pays and sends it into the run's row.
+    void PurchaseEnhancer(Enhancer& widget);
+
+    // The enhancer draw from `rng`, for tests of its order.
+    static std::vector<EnhancerDataPtr> DrawEnhancers(const std::vector<EnhancerDataPtr>& catalogue,
+                                                      const std::vector<int>& owned, int count,
+                                                      const DrawSource& rng);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // Pays for one service and delivers it in one save transaction.
+    void Buy(engine::GameObject* clickedButton, const std::function<void()>& deliver);
+    void MarkSold(engine::GameObject* clickedButton);
+    void FillSquad();
 };

@@ -25,6 +25,7 @@
 #include "scenes/inventory_screen.h"
 #include "scenes/rewards_screen.h"
 #include "scenes/shared_objects.h"
+#include "scenes/shop_screen.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
 #include "ui/camera_pan_controller.h"
@@ -251,9 +252,7 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     canvas.uiMover = &uiMover.gameObject();
     canvas.titleReveal = &AddTitleReveal(root);
 
-    auto& shop = GameObject::Create("ShopManager").AddComponent<ShopManager>();
-    shop.panel =
-        &AddOverlayPanel(root, "ShopCanvas", "map_shop_title", "btn_map_leave", style::kGold);
+    auto& shop = AddShopScreen(root, inventoryButton.gameObject());
     auto& events = GameObject::Create("EventManager").AddComponent<EventManager>();
     events.panel =
         &AddOverlayPanel(root, "EventCanvas", "map_event_title", "btn_map_continue", style::kBurn);

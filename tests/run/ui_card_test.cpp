@@ -276,8 +276,13 @@ class ShopCard : public UICardTest {
 protected:
     // A card on sale in the open shop, priced by a tag, flying to the inventory button.
     UICard& Offer(int price, float x) {
-        MapCanvas::Instance->ShowShop();
         auto* shop = engine::FindObjectOfType<ShopManager>();
+        if (!shop->IsOpen()) {
+            MapCanvas::Instance->ShowShop();  // one visit for all its offers
+            // The test's own cards alone are on sale.
+            for (const char* row : {"Cards", "Items"})
+                testing_support::Child(*shop->shopObj, row)->SetActive(false);
+        }
         UICard& card = MakeCard(Record());
         engine::BuildScope build;
         card.transform().SetParent(&shop->panel->transform());

@@ -147,7 +147,7 @@ const ScreenRow kScreens[] = {
          f.Run(0.1f);
      }},
     // The frames the shop, an event, the rewards and the inventory open in.
-    {"MapShop", "MapCanvas/ShopCanvas/Window/Title",
+    {"Shop", "MapCanvas/ShopCanvas/Title",
      [](ScreenFixture& f) {
          f.Open("Map");
          MapCanvas::Instance->ShowShop();

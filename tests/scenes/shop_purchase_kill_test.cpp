@@ -1,0 +1,120 @@
+// A player's app killed at any moment while the shop sells a key: the next
+// start finds the store as it was before the purchase or as it is after it,
+// never coins paid for nothing or a key given for free.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/const_keys.h"
+#include "engine/save_store.h"
+#include "engine/ui/button.h"
+#include "run/coins_needed.h"
+#include "run/map_canvas.h"
+#include "run/shop_manager.h"
+#include "scenes/map_kit.h"
+#include "scenes/scene_registry.h"
+#include "support/app_fixture.h"
+#include "support/kill_loop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Snapshot = std::vector<std::pair<std::string, std::string>>;
+
+void Write(const fs::path& file, const Snapshot& s) {
+    std::ofstream(file) << nlohmann::json(s).dump();
+}
+Snapshot Read(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in).get<Snapshot>();
+}
+
+class ShopPurchaseKill : public testing_support::AppFixture {
+protected:
+    // The child: buys a key over and over on a real store, each purchase
+    // given back by the test between two, until it is killed.
+    [[noreturn]] void Buy(const fs::path& path, const fs::path& notes, int readyFd) {
+        engine::SaveStore store(path);
+        engine::SaveStore::SetDefault(&store);
+        map_kit::SaveFreshRun(store);
+        store.Save(ConstKeys::COINS, 1'000'000);
+        store.Save(ConstKeys::UNLOCK_KEY, 0);
+        if (!scenes::OpenFirstScene(*app, "Map")) _exit(2);
+        RunFor(0.5f);
+        MapCanvas::Instance->ShowShop();
+        RunFrames(2);
+        ShopManager& shop = *ShopManager::Instance;
+        engine::GameObject& key = *shop.keyButton;
+        CoinsNeeded& tag = *CoinsNeeded::Of(key);
+        const int price = tag.coinsNeeded;
+        if (price <= 0) _exit(8);
+        if (store.BatchOpen()) _exit(3);  // from here on no frame runs: no batch
+
+        // The same control on sale again: its tag back and its button on.
+        auto offer = [&] {
+            tag.gameObject().SetActive(true);
+            key.GetComponent<engine::Button>()->interactable = true;
+        };
+        auto giveBack = [&] {
+            engine::SaveStore::Transaction tx(store);
+            store.Save(ConstKeys::COINS, store.LoadInt(ConstKeys::COINS, 0) + price);
+            store.Save(ConstKeys::UNLOCK_KEY, 0);
+        };
+        const Snapshot before = store.Snapshot();
+        shop.PurchaseKey(&key);
+        const Snapshot after = store.Snapshot();
+        if (after == before) _exit(4);
+        giveBack();
+        if (store.Snapshot() != before) _exit(5);
+        Write(notes / "before.json", before);
+        Write(notes / "after.json", after);
+        const char ready = 1;
+        if (write(readyFd, &ready, 1) != 1) _exit(6);
+        for (int i = 0; i < 1'000'000; ++i) {
+            offer();
+            shop.PurchaseKey(&key);
+            giveBack();
+        }
+        _exit(7);
+    }
+};
+
+TEST_F(ShopPurchaseKill, KilledWhileBuyingAKeyTheStoreIsBeforeOrAfterThePurchase) {
+    RegisterGameScenes();
+    std::vector<int> delaysMs = {1, 2, 4, 7, 11, 16, 22, 30, 40, 55};
+    std::mt19937 rng(std::random_device{}());
+    std::shuffle(delaysMs.begin(), delaysMs.end(), rng);
+    for (std::size_t round = 0; round < delaysMs.size(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round) + ", kill after " +
+                     std::to_string(delaysMs[round]) + " ms");
+        const fs::path dir = saveDir() / ("kill" + std::to_string(round));
+        fs::create_directories(dir);
+        testing_support::ForkAndKill(
+            std::chrono::milliseconds(delaysMs[round]) + std::chrono::microseconds(rng() % 1000),
+            [&](int readyFd) { Buy(dir / "save.db", dir, readyFd); });
+        if (HasFatalFailure()) return;
+
+        const Snapshot before = Read(dir / "before.json");
+        const Snapshot after = Read(dir / "after.json");
+        engine::SaveStore store(dir / "save.db");
+        ASSERT_FALSE(store.SetAsidePath());
+        const Snapshot now = store.Snapshot();
+        std::string differs;
+        for (const auto& row : now)
+            if (std::find(before.begin(), before.end(), row) == before.end() &&
+                std::find(after.begin(), after.end(), row) == after.end())
+                differs += row.first + " = " + row.second + "\n";
+        EXPECT_TRUE(now == before || now == after) << "neither before nor after the purchase:\n"
+                                                   << differs;
+    }
+}
+
+}  // namespace
