@@ -191,25 +191,23 @@ void ShopManager::GetSmith() {
 }
 
 void ShopManager::AddHealth(int addedHealth) {
-    if (squadProfileList.empty()) FillSquad();
-    auto& store = engine::SaveStore::Default();
-    engine::SaveStore::Transaction tx(store);
-    for (const auto& profile : squadProfileList) {
-        if (!profile) continue;
-        const std::string key = profile->squadId + ConstKeys::SQUAD_HEALTH;
-        store.Save(key,
-                   std::min(store.LoadInt(key, profile->health) + addedHealth, profile->health));
-    }
+    ChangeSquadHealth(addedHealth);
 }
 
 void ShopManager::ReduceHealth(int reducedHealth) {
+    ChangeSquadHealth(reducedHealth);
+}
+
+void ShopManager::ChangeSquadHealth(int change) {
     if (squadProfileList.empty()) FillSquad();
     auto& store = engine::SaveStore::Default();
+    // The whole squad or none of it, whenever the app stops.
     engine::SaveStore::Transaction tx(store);
     for (const auto& profile : squadProfileList) {
         if (!profile) continue;
         const std::string key = profile->squadId + ConstKeys::SQUAD_HEALTH;
-        store.Save(key, std::max(0, store.LoadInt(key, profile->health) + reducedHealth));
+        const int health = store.LoadInt(key, profile->health) + change;
+        store.Save(key, std::clamp(health, 0, profile->health));
     }
 }
 

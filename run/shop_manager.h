@@ -57,6 +57,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Every member of the squad: saved health + change, within 0 and the maximum.
+    void ChangeSquadHealth(int change);
     // Pays for one service and delivers it in one save transaction.
     void Buy(engine::GameObject* clickedButton, const std::function<void()>& deliver);
     void MarkSold(engine::GameObject* clickedButton);

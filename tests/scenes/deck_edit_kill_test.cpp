@@ -84,26 +84,17 @@ TEST_F(DeckEditKill, KilledWhileEditingDecksEveryCardIsInExactlyOneList) {
     SaveMidRun(store());
     const engine::StringList before = AllCards(store());
     ASSERT_EQ(before.size(), 10u);
-    std::vector<int> delaysMs = {1, 2, 3, 5, 8, 12, 17, 23, 31, 42, 55, 70};
-    std::mt19937 rng(std::random_device{}());
-    std::shuffle(delaysMs.begin(), delaysMs.end(), rng);
     int edited = 0;
-    for (std::size_t round = 0; round < delaysMs.size(); ++round) {
-        SCOPED_TRACE("round " + std::to_string(round) + ", kill after " +
-                     std::to_string(delaysMs[round]) + " ms");
-        const fs::path dir = saveDir() / ("kill" + std::to_string(round));
-        fs::create_directories(dir);
-        testing_support::ForkAndKill(
-            std::chrono::milliseconds(delaysMs[round]) + std::chrono::microseconds(rng() % 1000),
-            [&](int readyFd) { Edit(dir / "save.db", readyFd); });
-        if (HasFatalFailure()) return;
-
-        engine::SaveStore reopened(dir / "save.db");
-        ASSERT_FALSE(reopened.SetAsidePath());
-        EXPECT_EQ(AllCards(reopened), before);
-        edited += reopened.LoadStringList("alpha_fencer", {}) !=
-                  engine::StringList{"strike", "twin_blade_upgraded"};
-    }
+    testing_support::KillInRounds(
+        saveDir(), {1, 2, 3, 5, 8, 12, 17, 23, 31, 42, 55, 70},
+        [&](const fs::path& dir, int /*round*/, int readyFd) { Edit(dir / "save.db", readyFd); },
+        [&](const fs::path& dir) {
+            engine::SaveStore reopened(dir / "save.db");
+            ASSERT_FALSE(reopened.SetAsidePath());
+            EXPECT_EQ(AllCards(reopened), before);
+            edited += reopened.LoadStringList("alpha_fencer", {}) !=
+                      engine::StringList{"strike", "twin_blade_upgraded"};
+        });
     RecordProperty("killed_mid_edit", edited);
 }
 

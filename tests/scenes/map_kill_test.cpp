@@ -90,74 +90,68 @@ protected:
 
 TEST_F(MapKill, KilledDuringWalksAndBattleStartsItReopensOnAWholeMapAndResumesTheBattle) {
     RegisterGameScenes();
-    std::vector<int> delaysMs = {2, 5, 9, 14, 20, 27, 35, 44, 54, 65, 77, 90};
-    std::mt19937 rng(std::random_device{}());
-    std::shuffle(delaysMs.begin(), delaysMs.end(), rng);
     int resumed = 0, shown = 0, afterBoss = 0;
     bool opened = false;
 
-    for (std::size_t round = 0; round < delaysMs.size(); ++round) {
-        SCOPED_TRACE("round " + std::to_string(round) + ", kill after " +
-                     std::to_string(delaysMs[round]) + " ms");
-        const fs::path path = saveDir() / ("kill" + std::to_string(round)) / "save.db";
-        fs::create_directories(path.parent_path());
-        testing_support::ForkAndKill(
-            std::chrono::milliseconds(delaysMs[round]) + std::chrono::microseconds(rng() % 1000),
-            [&](int readyFd) { Play(path, readyFd, 1000 + round); });
-        if (HasFatalFailure()) return;
-
-        // The next start of the app, on what the killed one left.
-        engine::SaveStore store(path);
-        ASSERT_FALSE(store.SetAsidePath());
-        engine::SaveStore::SetDefault(&store);
-        // Between a boss victory and the next map there is no map: a new one
-        // is made then. Any saved map must be whole.
-        std::optional<MapSaveData> saved;
-        const char* battle = nullptr;
-        const bool won = store.LoadBool(ConstKeys::CURRENT_BATTLE_STATUS, false);
-        if (auto json = store.LoadJson(ConstKeys::MAP_SAVE_DATA)) {
-            auto read = MapSaveData::FromJson(*json);
-            ASSERT_TRUE(std::holds_alternative<MapSaveData>(read)) << std::get<std::string>(read);
-            saved = std::get<MapSaveData>(read);
-            ASSERT_EQ(saved->layers.size(), 10u);
-            battle = BattleKindOf(saved->layers[static_cast<size_t>(saved->currentLayerIndex)]
-                                      .nodes[static_cast<size_t>(saved->currentNodeIndex)]
-                                      .nodeType);
-            // A battle node marked won was really won there, not skipped.
-            if (battle && won) {
-                EXPECT_EQ(store.LoadInt(kWonAt, -1),
-                          NodeId(store.LoadInt(ConstKeys::CURRENT_RUN, 0), saved->currentLayerIndex,
-                                 saved->currentNodeIndex));
+    testing_support::KillInRounds(
+        saveDir(), {2, 5, 9, 14, 20, 27, 35, 44, 54, 65, 77, 90},
+        [&](const fs::path& dir, int round, int readyFd) {
+            Play(dir / "save.db", readyFd, 1000 + round);
+        },
+        [&](const fs::path& dir) {
+            // The next start of the app, on what the killed one left.
+            engine::SaveStore store(dir / "save.db");
+            ASSERT_FALSE(store.SetAsidePath());
+            engine::SaveStore::SetDefault(&store);
+            // Between a boss victory and the next map there is no map: a new one
+            // is made then. Any saved map must be whole.
+            std::optional<MapSaveData> saved;
+            const char* battle = nullptr;
+            const bool won = store.LoadBool(ConstKeys::CURRENT_BATTLE_STATUS, false);
+            if (auto json = store.LoadJson(ConstKeys::MAP_SAVE_DATA)) {
+                auto read = MapSaveData::FromJson(*json);
+                ASSERT_TRUE(std::holds_alternative<MapSaveData>(read))
+                    << std::get<std::string>(read);
+                saved = std::get<MapSaveData>(read);
+                ASSERT_EQ(saved->layers.size(), 10u);
+                battle = BattleKindOf(saved->layers[static_cast<size_t>(saved->currentLayerIndex)]
+                                          .nodes[static_cast<size_t>(saved->currentNodeIndex)]
+                                          .nodeType);
+                // A battle node marked won was really won there, not skipped.
+                if (battle && won) {
+                    EXPECT_EQ(store.LoadInt(kWonAt, -1),
+                              NodeId(store.LoadInt(ConstKeys::CURRENT_RUN, 0),
+                                     saved->currentLayerIndex, saved->currentNodeIndex));
+                }
+            } else {
+                EXPECT_EQ(store.LoadInt(ConstKeys::CURRENT_RUN, 0), 1) << "no map, yet no boss won";
+                ++afterBoss;
             }
-        } else {
-            EXPECT_EQ(store.LoadInt(ConstKeys::CURRENT_RUN, 0), 1) << "no map, yet no boss won";
-            ++afterBoss;
-        }
 
-        BattleData::Reset();
-        if (!opened) {
-            ASSERT_TRUE(scenes::OpenFirstScene(*app, "Map"));
-            opened = true;
-        } else {
-            LoadScene("Map");
-        }
-        RunFor(2.5f);
-        if (battle && !won) {
-            EXPECT_EQ(ActiveScene(), "Main");
-            EXPECT_EQ(BattleData::currentBattle, battle);
-            ++resumed;
-        } else {
-            ASSERT_EQ(ActiveScene(), "Map");
-            ASSERT_NE(map_kit::Generator(), nullptr);
-            EXPECT_EQ(map_kit::Generator()->mapLayers.size(), 10u);
-            EXPECT_EQ(map_kit::Squad()->currentNode.Get(),
-                      saved ? map_kit::Node(saved->currentLayerIndex, saved->currentNodeIndex)
-                            : map_kit::Generator()->GetStartNode());
-            ++shown;
-        }
-        LoadScene(scenes::kBootScene);
-        engine::SaveStore::SetDefault(&this->store());
-    }
+            BattleData::Reset();
+            if (!opened) {
+                ASSERT_TRUE(scenes::OpenFirstScene(*app, "Map"));
+                opened = true;
+            } else {
+                LoadScene("Map");
+            }
+            RunFor(2.5f);
+            if (battle && !won) {
+                EXPECT_EQ(ActiveScene(), "Main");
+                EXPECT_EQ(BattleData::currentBattle, battle);
+                ++resumed;
+            } else {
+                ASSERT_EQ(ActiveScene(), "Map");
+                ASSERT_NE(map_kit::Generator(), nullptr);
+                EXPECT_EQ(map_kit::Generator()->mapLayers.size(), 10u);
+                EXPECT_EQ(map_kit::Squad()->currentNode.Get(),
+                          saved ? map_kit::Node(saved->currentLayerIndex, saved->currentNodeIndex)
+                                : map_kit::Generator()->GetStartNode());
+                ++shown;
+            }
+            LoadScene(scenes::kBootScene);
+            engine::SaveStore::SetDefault(&this->store());
+        });
     RecordProperty("resumed", resumed);
     RecordProperty("shown", shown);
     RecordProperty("afterBoss", afterBoss);

@@ -27,15 +27,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Snapshot = std::vector<std::pair<std::string, std::string>>;
-
-void Write(const fs::path& file, const Snapshot& s) {
-    std::ofstream(file) << nlohmann::json(s).dump();
-}
-Snapshot Read(const fs::path& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in).get<Snapshot>();
-}
+using Snapshot = testing_support::StoreSnapshot;
+using testing_support::ReadSnapshot;
+using testing_support::WriteSnapshot;
 
 class ShopPurchaseKill : public testing_support::AppFixture {
 protected:
@@ -74,8 +68,8 @@ protected:
         if (after == before) _exit(4);
         giveBack();
         if (store.Snapshot() != before) _exit(5);
-        Write(notes / "before.json", before);
-        Write(notes / "after.json", after);
+        WriteSnapshot(notes / "before.json", before);
+        WriteSnapshot(notes / "after.json", after);
         const char ready = 1;
         if (write(readyFd, &ready, 1) != 1) _exit(6);
         for (int i = 0; i < 1'000'000; ++i) {
@@ -89,32 +83,25 @@ protected:
 
 TEST_F(ShopPurchaseKill, KilledWhileBuyingAKeyTheStoreIsBeforeOrAfterThePurchase) {
     RegisterGameScenes();
-    std::vector<int> delaysMs = {1, 2, 4, 7, 11, 16, 22, 30, 40, 55};
-    std::mt19937 rng(std::random_device{}());
-    std::shuffle(delaysMs.begin(), delaysMs.end(), rng);
-    for (std::size_t round = 0; round < delaysMs.size(); ++round) {
-        SCOPED_TRACE("round " + std::to_string(round) + ", kill after " +
-                     std::to_string(delaysMs[round]) + " ms");
-        const fs::path dir = saveDir() / ("kill" + std::to_string(round));
-        fs::create_directories(dir);
-        testing_support::ForkAndKill(
-            std::chrono::milliseconds(delaysMs[round]) + std::chrono::microseconds(rng() % 1000),
-            [&](int readyFd) { Buy(dir / "save.db", dir, readyFd); });
-        if (HasFatalFailure()) return;
-
-        const Snapshot before = Read(dir / "before.json");
-        const Snapshot after = Read(dir / "after.json");
-        engine::SaveStore store(dir / "save.db");
-        ASSERT_FALSE(store.SetAsidePath());
-        const Snapshot now = store.Snapshot();
-        std::string differs;
-        for (const auto& row : now)
-            if (std::find(before.begin(), before.end(), row) == before.end() &&
-                std::find(after.begin(), after.end(), row) == after.end())
-                differs += row.first + " = " + row.second + "\n";
-        EXPECT_TRUE(now == before || now == after) << "neither before nor after the purchase:\n"
-                                                   << differs;
-    }
+    testing_support::KillInRounds(
+        saveDir(), {1, 2, 4, 7, 11, 16, 22, 30, 40, 55},
+        [&](const fs::path& dir, int /*round*/, int readyFd) {
+            Buy(dir / "save.db", dir, readyFd);
+        },
+        [&](const fs::path& dir) {
+            const Snapshot before = ReadSnapshot(dir / "before.json");
+            const Snapshot after = ReadSnapshot(dir / "after.json");
+            engine::SaveStore store(dir / "save.db");
+            ASSERT_FALSE(store.SetAsidePath());
+            const Snapshot now = store.Snapshot();
+            std::string differs;
+            for (const auto& row : now)
+                if (std::find(before.begin(), before.end(), row) == before.end() &&
+                    std::find(after.begin(), after.end(), row) == after.end())
+                    differs += row.first + " = " + row.second + "\n";
+            EXPECT_TRUE(now == before || now == after) << "neither before nor after the purchase:\n"
+                                                       << differs;
+        });
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <thread>
@@ -34,6 +37,27 @@ void ForkAndKill(std::chrono::microseconds delay, const std::function<void(int r
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 }
 
+void KillInRounds(
+    const std::filesystem::path& root, std::vector<int> delaysMs,
+    const std::function<void(const std::filesystem::path& dir, int round, int readyFd)>& child,
+    const std::function<void(const std::filesystem::path& dir)>& check) {
+    std::mt19937 rng(std::random_device{}());
+    std::shuffle(delaysMs.begin(), delaysMs.end(), rng);
+    for (std::size_t round = 0; round < delaysMs.size(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round) + ", kill after " +
+                     std::to_string(delaysMs[round]) + " ms");
+        const std::filesystem::path dir = root / ("kill" + std::to_string(round));
+        std::filesystem::create_directories(dir);
+        const int r = static_cast<int>(round);
+        ForkAndKill(
+            std::chrono::milliseconds(delaysMs[round]) + std::chrono::microseconds(rng() % 1000),
+            [&](int readyFd) { child(dir, r, readyFd); });
+        if (::testing::Test::HasFatalFailure()) return;
+        check(dir);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
 void KillAtRandomMoments(const std::filesystem::path& path, int rounds,
                          const std::function<void()>& cycle,
                          const std::function<void(engine::SaveStore&)>& check) {
@@ -60,6 +84,15 @@ void KillAtRandomMoments(const std::filesystem::path& path, int rounds,
         check(store);
         if (::testing::Test::HasFailure()) return;
     }
+}
+
+void WriteSnapshot(const std::filesystem::path& file, const StoreSnapshot& snapshot) {
+    std::ofstream(file) << nlohmann::json(snapshot).dump();
+}
+
+StoreSnapshot ReadSnapshot(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in).get<StoreSnapshot>();
 }
 
 }  // namespace testing_support

@@ -2,6 +2,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/save_store.h"
 
@@ -13,6 +16,15 @@ namespace testing_support {
 // ended some other way.
 void ForkAndKill(std::chrono::microseconds delay, const std::function<void(int readyFd)>& child);
 
+// One round per delay, in a random order, each in a fresh folder under
+// `root`: `child(dir, round, readyFd)` runs there (as ForkAndKill's child) and is
+// killed that many milliseconds (and up to one more) after it got ready; then
+// `check(dir)` looks at what it left. Stops at the first fatal failure.
+void KillInRounds(
+    const std::filesystem::path& root, std::vector<int> delaysMs,
+    const std::function<void(const std::filesystem::path& dir, int round, int readyFd)>& child,
+    const std::function<void(const std::filesystem::path& dir)>& check);
+
 // A crash test for one game action's saves: a forked child opens the store at
 // `path` as the default store and runs `cycle` over and over (each cycle should
 // put the store through the states the action moves between); the parent kills
@@ -21,5 +33,11 @@ void ForkAndKill(std::chrono::microseconds delay, const std::function<void(int r
 void KillAtRandomMoments(const std::filesystem::path& path, int rounds,
                          const std::function<void()>& cycle,
                          const std::function<void(engine::SaveStore&)>& check);
+
+// A store's snapshot kept in a file, so a forked child can hand the parent the
+// states it moves between.
+using StoreSnapshot = std::vector<std::pair<std::string, std::string>>;
+void WriteSnapshot(const std::filesystem::path& file, const StoreSnapshot& snapshot);
+StoreSnapshot ReadSnapshot(const std::filesystem::path& file);
 
 }  // namespace testing_support
