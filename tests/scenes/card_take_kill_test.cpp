@@ -128,16 +128,9 @@ TEST_F(CardTakeKill, KilledWhileTakingACardTheStoreIsBeforeOrAfterThePurchase) {
             engine::SaveStore store(dir / "save.db");
             ASSERT_FALSE(store.SetAsidePath());
             const Snapshot now = store.Snapshot();
-            const bool isBefore = now == before, isAfter = now == after;
-            std::string differs;
-            for (const auto& row : now)
-                if (std::find(before.begin(), before.end(), row) == before.end() &&
-                    std::find(after.begin(), after.end(), row) == after.end())
-                    differs += row.first + " = " + row.second + "\n";
-            EXPECT_TRUE(isBefore || isAfter) << "neither before nor after the purchase:\n"
-                                             << differs;
-            sawBefore += isBefore;
-            sawAfter += isAfter;
+            EXPECT_TRUE(testing_support::IsBeforeOrAfter(now, before, after)) << "the purchase";
+            sawBefore += now == before;
+            sawAfter += now == after;
         });
     RecordProperty("before", sawBefore);
     RecordProperty("after", sawAfter);

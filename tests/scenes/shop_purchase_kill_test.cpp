@@ -94,13 +94,7 @@ TEST_F(ShopPurchaseKill, KilledWhileBuyingAKeyTheStoreIsBeforeOrAfterThePurchase
             engine::SaveStore store(dir / "save.db");
             ASSERT_FALSE(store.SetAsidePath());
             const Snapshot now = store.Snapshot();
-            std::string differs;
-            for (const auto& row : now)
-                if (std::find(before.begin(), before.end(), row) == before.end() &&
-                    std::find(after.begin(), after.end(), row) == after.end())
-                    differs += row.first + " = " + row.second + "\n";
-            EXPECT_TRUE(now == before || now == after) << "neither before nor after the purchase:\n"
-                                                       << differs;
+            EXPECT_TRUE(testing_support::IsBeforeOrAfter(now, before, after)) << "the purchase";
         });
 }
 

@@ -90,6 +90,17 @@ void WriteSnapshot(const std::filesystem::path& file, const StoreSnapshot& snaps
     std::ofstream(file) << nlohmann::json(snapshot).dump();
 }
 
+::testing::AssertionResult IsBeforeOrAfter(const StoreSnapshot& now, const StoreSnapshot& before,
+                                           const StoreSnapshot& after) {
+    if (now == before || now == after) return ::testing::AssertionSuccess();
+    std::string differs;
+    for (const auto& row : now)
+        if (std::find(before.begin(), before.end(), row) == before.end() &&
+            std::find(after.begin(), after.end(), row) == after.end())
+            differs += row.first + " = " + row.second + "\n";
+    return ::testing::AssertionFailure() << "neither the state before nor after:\n" << differs;
+}
+
 StoreSnapshot ReadSnapshot(const std::filesystem::path& file) {
     std::ifstream in(file);
     return nlohmann::json::parse(in).get<StoreSnapshot>();

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -39,5 +41,9 @@ void KillAtRandomMoments(const std::filesystem::path& path, int rounds,
 using StoreSnapshot = std::vector<std::pair<std::string, std::string>>;
 void WriteSnapshot(const std::filesystem::path& file, const StoreSnapshot& snapshot);
 StoreSnapshot ReadSnapshot(const std::filesystem::path& file);
+// The store found after a kill: exactly the state before the action or after
+// it; otherwise the rows that belong to neither.
+::testing::AssertionResult IsBeforeOrAfter(const StoreSnapshot& now, const StoreSnapshot& before,
+                                           const StoreSnapshot& after);
 
 }  // namespace testing_support
