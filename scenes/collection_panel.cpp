@@ -25,10 +25,6 @@ using namespace ui_builder;
 
 namespace {
 
-std::string Term(const char* key) {
-    return LocalizationHelper::GetLocalizedText(key);
-}
-
 // The pages sit in the window below its title and between the arrows.
 // The window fits the narrowest canvas (4:3); a card is as wide as its texts
 // need to read at 12 px there.

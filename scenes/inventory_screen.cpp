@@ -38,10 +38,6 @@ constexpr float kGemRoom = 38;
 constexpr float kSideLeft = kMargin + kMembersWidth + 30;
 constexpr float kItemSize = 110;
 
-std::string Term(const char* key) {
-    return LocalizationHelper::GetLocalizedText(key);
-}
-
 // A box stretched across the parent's width at its top, `inset` in from each side.
 Placement Across(float top, float height, float inset = 0) {
     Placement p;

@@ -36,6 +36,8 @@
 
 namespace scenes {
 
+using ui_builder::Term;
+
 using engine::GameObject;
 using engine::Vec3;
 
@@ -192,10 +194,6 @@ void AddEnhancerBar(engine::Transform& uiRoot) {
 }
 
 // ---- The battle's outcome screens, all on the battle canvas above the board ----
-
-std::string Term(const char* key) {
-    return LocalizationHelper::GetLocalizedText(key);
-}
 
 void ToTitle() {
     if (GameManager::Instance) GameManager::Instance->LoadMainMenu();

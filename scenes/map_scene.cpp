@@ -17,8 +17,8 @@
 #include "run/map_node.h"
 #include "run/map_save_load_manager.h"
 #include "run/rest_panel.h"
-#include "run/run_title_reveal.h"
 #include "run/rewards_manager.h"
+#include "run/run_title_reveal.h"
 #include "run/shop_manager.h"
 #include "run/squad_controller.h"
 #include "scenes/enhancer_template.h"
@@ -51,10 +51,6 @@ constexpr float kPanMinX = 8;
 constexpr float kPanMaxX = kMapWidth - 8;
 constexpr float kNodeSize = 1.5f;
 constexpr float kBossSize = 2.1f;
-
-std::string Term(const char* key) {
-    return LocalizationHelper::GetLocalizedText(key);
-}
 
 // The fitting rule puts the camera a little below the map's centre line; the
 // rig lifts it so the map sits in the middle of the space under the top bar.

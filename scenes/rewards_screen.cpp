@@ -26,10 +26,6 @@ constexpr float kCardGap = 70;
 constexpr float kExtraWidth = 285;
 constexpr float kExtraHeight = 250;
 
-std::string Term(const char* key) {
-    return LocalizationHelper::GetLocalizedText(key);
-}
-
 // The reroll button: its caption, and the price tag with a coin beside it.
 engine::Button& AddRerollButton(engine::Transform& parent) {
     auto& button = MakeButton(parent, "RerollButton",

@@ -36,10 +36,6 @@ constexpr Vec2 kIconSize{300, 124};
 constexpr float kIconStep = 340;
 constexpr float kInfoY = -315;
 
-std::string Term(const std::string& key) {
-    return LocalizationHelper::GetLocalizedText(key);
-}
-
 // Squad group g's portrait: its three members standing side by side.
 engine::RectTransform& MakePortrait(engine::Transform& parent, int group) {
     auto& portrait = MakeRect(parent, "Portrait" + std::to_string(group),

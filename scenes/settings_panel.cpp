@@ -18,10 +18,6 @@ using namespace ui_builder;
 
 namespace {
 
-std::string Term(const char* key) {
-    return LocalizationHelper::GetLocalizedText(key);
-}
-
 constexpr float kRowWidth = 900, kRowHeight = 84, kControlX = 170, kControlWidth = 480;
 
 // A caption on the left of a row; the control goes to its right.

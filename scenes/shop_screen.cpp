@@ -37,10 +37,6 @@ constexpr float kCardGap = 30;
 constexpr float kItemSize = 205;
 constexpr float kItemGap = 34;
 
-std::string Term(const char* key) {
-    return LocalizationHelper::GetLocalizedText(key);
-}
-
 // A price tag under an offer: a coin and the price.
 void AddPriceTag(engine::Transform& offer, float below, int price) {
     auto& tag = MakeRect(offer, "Price", At({0.5f, 0}, {0, -below}, {150, 56}));

@@ -24,10 +24,6 @@ namespace {
 // The game's name, the largest text of the game.
 constexpr int kNameSize = 140;
 
-std::string Term(const char* key) {
-    return LocalizationHelper::GetLocalizedText(key);
-}
-
 // The name in gold, a die tilted on either side.
 void AddGameName(engine::Transform& root) {
     MakeText(root, "TitleName", At({0.5f, 0.59f}, {0, 0}, {1100, 190}), Term("game_title"),

@@ -1,8 +1,13 @@
 #include "scenes/ui_builder.h"
 
+#include "core/localization_helper.h"
 #include "core/style.h"
 
 namespace ui_builder {
+
+std::string Term(const std::string& key) {
+    return LocalizationHelper::GetLocalizedText(key);
+}
 
 using engine::GameObject;
 using engine::RectTransform;

@@ -22,6 +22,9 @@ struct Placement {
     engine::Vec2 position{0, 0};  // anchored position
     engine::Vec2 size{100, 100};  // size delta
 };
+// The text of a term in the current language, as a screen is built with it.
+std::string Term(const std::string& key);
+
 // Covers the parent.
 Placement Fill();
 // A fixed-size box at an anchor point of the parent, placed by its pivot.
