@@ -49,14 +49,10 @@ engine::Transform& MakeScrolledPage(engine::Transform& window, const char* name,
                              At({0.5f, 1}, {0, 0}, {kPageWidth, kPageHeight}, {0.5f, 1}));
     scroll.content = &engine::RectTransform::Of(content);
 
-    auto& track = MakeImage(root.transform(), "Scrollbar",
-                            At({1, 0.5f}, {-14, 0}, {24, kPageHeight}, {1, 0.5f}), "slider_back");
-    auto& bar = track.gameObject().AddComponent<engine::Slider>();
+    auto& bar = MakeSlider(root.transform(), "Scrollbar",
+                           At({1, 0.5f}, {-14, 0}, {24, kPageHeight}, {1, 0.5f}), /*fill=*/false,
+                           At({0.5f, 1}, {0, 0}, {40, 80}));
     bar.direction = engine::Slider::Direction::TopToBottom;
-    auto& area = MakeRect(track.transform(), "HandleArea", Fill());
-    auto& handle =
-        MakeImage(area.transform(), "Handle", At({0.5f, 1}, {0, 0}, {40, 80}), "slider_handle");
-    bar.handleRect = &engine::RectTransform::Of(handle.gameObject());
     scroll.scrollbar = &bar;
     return content.transform();
 }

@@ -31,18 +31,10 @@ engine::Transform& MakeRow(engine::Transform& parent, const char* name, const ch
 
 // A volume in decibels, from silence up to full.
 engine::Slider& MakeVolumeSlider(engine::Transform& row) {
-    auto& track = MakeImage(row, "Slider", At({0.5f, 0.5f}, {kControlX, 0}, {kControlWidth, 28}),
-                            "slider_back");
-    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    auto& slider = MakeSlider(row, "Slider", At({0.5f, 0.5f}, {kControlX, 0}, {kControlWidth, 28}),
+                              /*fill=*/true, At({0, 0.5f}, {0, 0}, {56, 56}));
     slider.minValue = engine::AudioMixer::kSilentDb;
     slider.maxValue = 0;
-    auto& fill = MakeImage(track.transform(), "Fill", Fill(), "slider_fill", style::kAccent);
-    fill.raycastTarget = false;
-    slider.fillRect = &engine::RectTransform::Of(fill.gameObject());
-    auto& area = MakeRect(track.transform(), "HandleArea", Fill());
-    auto& handle =
-        MakeImage(area.transform(), "Handle", At({0, 0.5f}, {0, 0}, {56, 56}), "slider_handle");
-    slider.handleRect = &engine::RectTransform::Of(handle.gameObject());
     return slider;
 }
 

@@ -44,13 +44,9 @@ engine::Text& Localized(engine::Text& label, const char* term) {
 
 // A progress bar: a track, and a fill the slider stretches.
 engine::Slider& MakeProgressBar(engine::Transform& parent, const Placement& p) {
-    auto& track = MakeImage(parent, "ProgressBar", p, "slider_back");
-    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    auto& slider = MakeSlider(parent, "ProgressBar", p, /*fill=*/true);
     slider.interactable = false;
     slider.transition = engine::Selectable::Transition::None;  // a progress bar, not a control
-    auto& fill = MakeImage(track.transform(), "Fill", Fill(), "slider_fill", style::kAccent);
-    fill.raycastTarget = false;
-    slider.fillRect = &engine::RectTransform::Of(fill.gameObject());
     slider.SetValue(0);
     return slider;
 }

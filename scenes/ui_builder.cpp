@@ -72,6 +72,23 @@ engine::Button& MakeButton(engine::Transform& parent, const std::string& name, c
     return button;
 }
 
+engine::Slider& MakeSlider(engine::Transform& parent, const std::string& name, const Placement& p,
+                           bool fill, std::optional<Placement> handle) {
+    auto& track = MakeImage(parent, name, p, "slider_back");
+    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    if (fill) {
+        auto& bar = MakeImage(track.transform(), "Fill", Fill(), "slider_fill", style::kAccent);
+        bar.raycastTarget = false;
+        slider.fillRect = &engine::RectTransform::Of(bar.gameObject());
+    }
+    if (handle) {
+        auto& area = MakeRect(track.transform(), "HandleArea", Fill());
+        auto& knob = MakeImage(area.transform(), "Handle", *handle, "slider_handle");
+        slider.handleRect = &engine::RectTransform::Of(knob.gameObject());
+    }
+    return slider;
+}
+
 engine::UiImage& MakeBackdrop(engine::Transform& parent, const std::string& name, float alpha) {
     auto& img = MakeImage(parent, name, Fill(), "", style::Hex(0x05060C, alpha));
     img.raycastTarget = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/game_object.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_anchor.h"
 #include "engine/ui/ui_image.h"
@@ -44,6 +46,11 @@ engine::Text& MakeText(engine::Transform& parent, const std::string& name, const
 // A button with a caption; `onClick` may be empty (bound later).
 engine::Button& MakeButton(engine::Transform& parent, const std::string& name, const Placement& p,
                            const std::string& caption, std::function<void()> onClick = {});
+
+// A slider on a track: with `fill`, an accent fill the value stretches; with a
+// `handle` placement, a handle the value moves.
+engine::Slider& MakeSlider(engine::Transform& parent, const std::string& name, const Placement& p,
+                           bool fill, std::optional<Placement> handle = std::nullopt);
 
 // A dark layer over the whole parent that also takes the clicks meant for what
 // lies below it: the back of a modal screen.
