@@ -39,10 +39,9 @@ bool TitleManager::Leaving() const {
 
 void TitleManager::ContinueButton() {
     if (Leaving()) return;
-    if (TimeManager::Instance) {
-        TimeManager::Instance->PauseTimer();  // a running span is saved, not dropped
-        TimeManager::Instance->ResumeRun();
-    }
+    // The title stopped the clock and saved it at its first frame, so the
+    // reload of the saved time loses nothing.
+    if (TimeManager::Instance) TimeManager::Instance->ResumeRun();
     if (LevelManager::Instance) LevelManager::Instance->LoadScene("Map", "CrossFade", 0);
 }
 
