@@ -16,12 +16,9 @@
 
 void SettingsMenu::Start() {
     auto& store = engine::SaveStore::Default();
-    if (fullScreenToggle) {
-        fullScreenToggle->SetIsOnWithoutNotify(store.LoadBool(ConstKeys::FULLSCREEN, true));
-        engine::Screen::SetFullScreen(fullScreenToggle->isOn());
-    } else {
-        engine::Screen::SetFullScreen(store.LoadBool(ConstKeys::FULLSCREEN, true));
-    }
+    const bool fullScreen = store.LoadBool(ConstKeys::FULLSCREEN, true);
+    if (fullScreenToggle) fullScreenToggle->SetIsOnWithoutNotify(fullScreen);
+    engine::Screen::SetFullScreen(fullScreen);
     // A saved volume beyond its slider (an older build, an edited store) is
     // brought into range, and kept so.
     const float music = InRange(musicSlider, ConstKeys::MUSIC_VOLUME);
@@ -64,12 +61,9 @@ void SettingsMenu::FillLanguages() {
         auto fallback = std::find(languageCodes_.begin(), languageCodes_.end(),
                                   engine::Localization::kDefaultLanguage);
         at = fallback != languageCodes_.end() ? fallback : languageCodes_.begin();
-        localization.SetCurrentLanguage(*at);
-        LocalizedText::RefreshAll();
         engine::Log::Warning("The saved language \"" + current +
                              "\" is not offered; playing in \"" + *at + "\"");
-        auto& scenes = engine::SceneManager::Instance();
-        scenes.LoadScene(scenes.ActiveSceneName());
+        UseLanguage(*at);
     }
     const int selected =
         at == languageCodes_.end() ? 0 : static_cast<int>(at - languageCodes_.begin());
@@ -98,11 +92,15 @@ void SettingsMenu::SetLanguage(int index) {
     if (index < 0 || index >= static_cast<int>(languageCodes_.size())) return;
     auto& localization = engine::Localization::Instance();
     if (localization.CurrentLanguage() == languageCodes_[static_cast<size_t>(index)]) return;
-    localization.SetCurrentLanguage(languageCodes_[static_cast<size_t>(index)]);
+    reopenAfterLanguageChange = true;  // the player is still choosing
+    UseLanguage(languageCodes_[static_cast<size_t>(index)]);
+}
+
+void SettingsMenu::UseLanguage(const std::string& code) {
+    engine::Localization::Instance().SetCurrentLanguage(code);
     LocalizedText::RefreshAll();
     // Every text of a screen is written when the screen is built: build this
-    // one again, with the settings open, so all it shows is in the new language.
-    reopenAfterLanguageChange = true;
+    // one again, so all it shows is in the new language.
     auto& scenes = engine::SceneManager::Instance();
     scenes.LoadScene(scenes.ActiveSceneName());
 }

@@ -45,6 +45,8 @@ protected:
 
 private:
     void FillLanguages();
+    // Plays in `code` from now on: the app-wide labels and this screen in it.
+    void UseLanguage(const std::string& code);
     // The saved volume under `key`, within the slider's range.
     static float InRange(const engine::Ref<engine::Slider>& slider, const char* key);
 
