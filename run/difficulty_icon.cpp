@@ -22,7 +22,7 @@ void DifficultyIcon::SetSelected(bool selected) {
 void DifficultyIcon::SetFlipAngle(float degrees) {
     flipAngle_ = degrees;
     engine::Vec3 scale = transform().localScale();
-    scale.x = std::cos(degrees * std::numbers::pi_v<float> / 180.0f);
+    scale.x = engine::TurnedWidth(degrees);
     transform().SetLocalScale(scale);
 }
 

@@ -126,11 +126,7 @@ void UICard::Update() {
 
 void UICard::SetYRotation(float degrees) {
     yRotation = degrees;
-    // Seen from the front, a card turned about its upright axis is as wide as the cosine.
-    if (face) {
-        const float width = std::cos(degrees * std::numbers::pi_v<float> / 180.0f);
-        face->transform().SetLocalScale({std::max(0.0f, width), 1, 1});
-    }
+    if (face) face->transform().SetLocalScale({engine::TurnedWidth(degrees), 1, 1});
 }
 
 void UICard::Turn(float endDegrees, std::function<void()> onDone) {
