@@ -1,8 +1,10 @@
-// Plays whole battles headless through the pointer and prints one summary line;
-// exits non-zero when the game logged an error or broke a rule of the board.
+// Plays whole battles or whole runs headless through the pointer and prints one
+// summary line; exits non-zero when the game logged an error, broke a rule of
+// the board or the run, or the store read afresh differs from the game's.
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -26,6 +28,7 @@ namespace {
 
 struct Options {
     int battles = 1;
+    int runs = 0;  // whole runs in place of battles
     autoplay::AutoplayConfig config;
     // After the battles: the store reopened holds what they finished.
     bool checkStore = false;
@@ -34,13 +37,17 @@ struct Options {
 
 void Usage() {
     std::cerr
-        << "usage: autoplay [--battles N] [--seed S] [--kind NormalBattle|EliteBattle|BossBattle]\n"
+        << "usage: autoplay [--battles N | --runs N] [--seed S] [--kind "
+           "NormalBattle|EliteBattle|BossBattle]\n"
            "                [--save-dir DIR] [--data-dir DIR] [--time-scale X] [--turn-cap N] "
            "[--check]\n"
            "                [--all-enhancers]\n"
            "  --data-dir DIR  the folder holding the game's data/ instead of the one beside the "
            "tool\n"
-           "  --all-enhancers every battle holds all the enhancer kinds\n";
+           "  --all-enhancers every battle holds all the enhancer kinds\n"
+           "  --runs N        whole runs from the title, each seeded with S + i\n"
+           "  --continue      a run under way is continued (Continue) before new ones\n"
+           "  --trace         each step of a run on stderr\n";
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -54,6 +61,9 @@ bool Parse(int argc, char** argv, Options& o) {
             if (a == "--battles") {
                 o.battles = std::stoi(value());
                 if (o.battles < 0) return false;
+            } else if (a == "--runs") {
+                o.runs = std::stoi(value());
+                if (o.runs < 1) return false;
             } else if (a == "--seed") {
                 o.config.seed = std::stoull(value());
             } else if (a == "--kind") {
@@ -76,6 +86,10 @@ bool Parse(int argc, char** argv, Options& o) {
                 o.config.enhancers.clear();
                 for (size_t k = 0; k < EnumNames<EnhancerData::EnhancerItem>::Get().size(); ++k)
                     o.config.enhancers.push_back(static_cast<int>(k));
+            } else if (a == "--trace") {
+                o.config.trace = true;
+            } else if (a == "--continue") {
+                o.config.continueRun = true;
             } else if (a == "--check") {
                 o.checkStore = true;
             } else if (a == "--help" || a == "-h") {
@@ -138,6 +152,51 @@ double PeakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// Whole runs, one summary line; the store is compared after each run.
+int PlayRuns(Options& opt) {
+    const auto start = std::chrono::steady_clock::now();
+    autoplay::RunTotals totals;
+    std::vector<std::string> faults;
+    bool crashed = false;
+    opt.config.checkStore = true;
+    {
+        std::unique_ptr<autoplay::Autoplayer> player;
+        try {
+            player = std::make_unique<autoplay::Autoplayer>(opt.config);
+            for (int i = 0; i < opt.runs; ++i) player->PlayRun();
+        } catch (const std::exception& e) {
+            std::cerr << "crash: " << e.what() << "\n";
+            crashed = true;
+        }
+        if (player) {
+            totals = player->runTotals();
+            faults = player->faults();
+            for (const auto& [message, count] : player->warnings())
+                std::cerr << "warning x" << count << ": " << message << "\n";
+        }
+    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (const std::string& f : faults) std::cerr << "fault: " << f << "\n";
+    // The balance: each squad at its lowest level, the first map's battle kinds.
+    for (const auto& [squad, count] : totals.lowestLevel)
+        std::cerr << "squad " << squad << " level 0: runs " << count.first << " victories "
+                  << count.second << "\n";
+    for (const auto& [kind, count] : totals.firstMap)
+        std::cerr << "map 1 " << kind << ": played " << count.first << " won " << count.second
+                  << "\n";
+    std::string lost;
+    for (const auto& [where, count] : totals.defeatsBy)
+        lost += (lost.empty() ? "" : ",") + where + ":" + std::to_string(count);
+    std::replace(lost.begin(), lost.end(), ' ', '_');
+    std::printf(
+        "runs=%d victories=%d defeats=%d stuck=%d lost_at=[%s] battles=%d turns=%ld frames=%ld "
+        "wall=%.2fs peak_rss=%.1fMB\n",
+        totals.runs, totals.victories, totals.defeats, totals.stuck, lost.c_str(), totals.battles,
+        totals.turns, totals.frames, wall, PeakRssMb());
+    return faults.empty() && !crashed && totals.stuck == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,6 +224,12 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(opt.config.saveDir, ec);
     }
     std::filesystem::create_directories(opt.config.saveDir, ec);  // the store reports a bad folder
+
+    if (opt.runs > 0) {
+        const int status = PlayRuns(opt);
+        if (tempDir) std::filesystem::remove_all(opt.config.saveDir, ec);
+        return status;
+    }
 
     const std::filesystem::path storeFile = opt.config.saveDir / "save.db";
     const StoreTotals before =
