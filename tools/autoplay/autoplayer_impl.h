@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -179,7 +180,11 @@ struct Autoplayer::Impl {
     std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
     bool contentReady = false;
 
-    void Fault(const std::string& what) { faults.push_back(where + ": " + what); }
+    void Fault(const std::string& what) {
+        faults.push_back(where + ": " + what);
+        // A player killed from outside never gets to print its faults at the end.
+        if (config.trace) std::fprintf(stderr, "fault: %s\n", faults.back().c_str());
+    }
 
     // One frame, then the board's rules and the log.
     void Step() {

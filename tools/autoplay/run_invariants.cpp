@@ -42,10 +42,10 @@ std::vector<SquadProfilePtr> PlayingSquad() {
     return members;
 }
 
-// A member's deck as the game reads it: the saved one, else the starting one.
+// A member's deck: the saved one once there is one, else the starting one.
 engine::StringList Deck(const SquadProfile& member) {
-    engine::StringList saved = engine::SaveStore::Default().LoadStringList(member.squadId, {});
-    return saved.empty() ? member.cardIds : saved;
+    const engine::SaveStore& store = engine::SaveStore::Default();
+    return store.HasKey(member.squadId) ? store.LoadStringList(member.squadId, {}) : member.cardIds;
 }
 
 // The member's slots open now: a saved lock decides, else the run's default.

@@ -169,7 +169,29 @@ private:
             // Where the run was saved: what came before is not this player's to count.
             rules_.Begin(engine::Time::unscaledTime(), /*resumed=*/true);
             if (!Press("ContinueButton")) return;
-            p_.RunUntil([] { return !Loading() && Scene() != "Title"; }, kSceneWaitSeconds);
+            // Where the map puts the squad, as soon as it stands there.
+            SquadController* squad = nullptr;
+            p_.RunUntil(
+                [&] {
+                    squad =
+                        Scene() == "Map" ? engine::FindObjectOfType<SquadController>() : nullptr;
+                    return squad && squad->currentNode;
+                },
+                kSceneWaitSeconds);
+            if (!squad || !squad->currentNode) {
+                p_.Fault("Continue opened no map with the squad on it");
+                return;
+            }
+            MapGenerator* map = engine::FindObjectOfType<MapGenerator>();
+            const int layer = map ? map->GetLayerIndex(squad->currentNode.Get()) : -1;
+            int node = -1;
+            if (map && layer >= 0) {
+                const auto& nodes = map->mapLayers[static_cast<size_t>(layer)];
+                for (size_t i = 0; i < nodes.size(); ++i)
+                    if (nodes[i].Get() == squad->currentNode.Get()) node = static_cast<int>(i);
+            }
+            std::fprintf(stderr, "continued on map %d at layer %d node %d\n",
+                         Store().LoadInt(ConstKeys::CURRENT_RUN, 0), layer, node);
             PlayMaps(result);
             return;
         }
