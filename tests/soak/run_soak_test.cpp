@@ -1,7 +1,7 @@
 // Whole runs played through the pointer on fixed seeds, with the run's rules
 // checked after every frame and the store opened afresh after each run; and
 // those rules themselves, broken one at a time on a real map.
-// DICESQUAD_SOAK_RUNS sets the runs per seed (default 2).
+// DICESQUAD_SOAK_RUNS sets the runs per seed (default 2, 1 under the sanitizers).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,10 +29,17 @@ std::string Joined(const std::vector<std::string>& lines) {
     return all;
 }
 
+// A whole run costs some twenty times longer under the sanitizers: one a seed there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultRunsPerSeed = 1;
+#else
+constexpr int kDefaultRunsPerSeed = 2;
+#endif
+
 int RunsPerSeed() {
     const char* env = std::getenv("DICESQUAD_SOAK_RUNS");
     const int n = env ? std::atoi(env) : 0;
-    return n > 0 ? n : 2;
+    return n > 0 ? n : kDefaultRunsPerSeed;
 }
 
 class RunSoak : public ::testing::TestWithParam<unsigned long long> {};
@@ -100,8 +107,20 @@ const BrokenRunRule kBrokenRunRules[] = {
          s.Save(ConstKeys::INVENTORY, engine::StringList{"strike", "focus"});
      },
      "alpha_hunter's deck is empty"},
-    {"DeckOverItsSlots", [](auto& s, auto&) { s.Save("alpha_fencer1", true); },
-     "alpha_fencer holds 2 cards in 1 open slots"},
+    {"DeckOverItsSlots",
+     [](auto& s, auto&) {
+         s.Save("alpha_hunter", engine::StringList{"strike"});
+         s.Save("alpha_fencer", engine::StringList{"strike", "twin_blade", "focus"});
+     },
+     "alpha_fencer holds 3 cards in 2 open slots"},
+    {"StartingCardsInTheSlotsALevelLocks",
+     [](auto& s, auto&) {
+         s.Save(ConstKeys::DEFAULT_UNLOCKED_SLOT, 1);
+         s.Save("alpha_fencer2", false);  // a key on the last slot, then a card into it
+         s.Save("alpha_fencer", engine::StringList{"strike", "twin_blade", "feint"});
+         s.Save(ConstKeys::INVENTORY, engine::StringList{});
+     },
+     "gained feint"},
     {"CardDuplicated",
      [](auto& s, auto&) { s.Save(ConstKeys::INVENTORY, engine::StringList{"strike"}); },
      "lost nothing, gained strike"},

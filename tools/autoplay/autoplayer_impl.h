@@ -295,8 +295,8 @@ struct Autoplayer::Impl {
         return die && slot;
     }
 
-    // A leader below a third of its health hands the lead to the healthiest
-    // member, while the turn has a swap left.
+    // The enemies hit the leader, and any member falling loses the run: a
+    // leader well below another member's share of health hands it the lead.
     void SwapWhenHurt() {
         PlayerManager* squad = PlayerManager::Instance;
         Player* leader = squad ? squad->GetLeader() : nullptr;
@@ -305,10 +305,9 @@ struct Autoplayer::Impl {
             return static_cast<float>(p.healthBar->currentHealth) /
                    static_cast<float>(std::max(1, p.healthBar->maxHealth));
         };
-        if (share(*leader) >= 1.0f / 3.0f) return;
         Player* best = nullptr;
         for (Player* p : squad->GetAllSquad())
-            if (p != leader && p->healthBar && share(*p) > share(*leader) + 0.25f &&
+            if (p != leader && p->healthBar && share(*p) > share(*leader) + 0.2f &&
                 (!best || share(*p) > share(*best)))
                 best = p;
         if (!best) return;

@@ -61,6 +61,20 @@ int OpenSlots(const SquadProfile& member) {
     return count;
 }
 
+// A level may start with fewer open slots than starting cards: the locked
+// slots the starting deck reaches keep their cards.
+int LockedStartingSlots(const SquadProfile& member) {
+    const engine::SaveStore& store = engine::SaveStore::Default();
+    const int open = store.LoadInt(ConstKeys::DEFAULT_UNLOCKED_SLOT, 2);
+    int count = 0;
+    for (int i = 0; i < kSlotsPerMember && i < static_cast<int>(member.cardIds.size()); ++i) {
+        const std::string key = member.squadId + std::to_string(i);
+        const bool locked = store.HasKey(key) ? store.LoadBool(key, false) : !(i < open);
+        if (locked) ++count;
+    }
+    return count;
+}
+
 std::string Listed(const std::multiset<std::string>& cards) {
     std::string out;
     for (const auto& c : cards) out += (out.empty() ? "" : ", ") + c;
@@ -181,6 +195,8 @@ void RunInvariants::ObserveBoard() {
         auto [it, fresh] = board_.try_emplace(&who, Seen{health, who.isDead, enemy});
         if (fresh) return;
         Seen& seen = it->second;
+        // The panels count up to the battle's end; what the last phases do after it is not theirs.
+        if (battleEnded_) return;
         if (health < seen.health)
             (enemy ? record_.damageDealt : record_.damageReceived) += seen.health - health;
         if (enemy && who.isDead && !seen.dead) ++record_.enemiesKilled;
@@ -222,7 +238,7 @@ std::vector<std::string> RunInvariants::Check() {
             const engine::StringList deck = Deck(*member);
             const int open = OpenSlots(*member);
             if (deck.empty()) Report(out, "empty deck " + id, id + "'s deck is empty");
-            if (static_cast<int>(deck.size()) > open)
+            if (static_cast<int>(deck.size()) > open + LockedStartingSlots(*member))
                 Report(out, "deck size " + id,
                        id + " holds " + std::to_string(deck.size()) + " cards in " +
                            std::to_string(open) + " open slots");

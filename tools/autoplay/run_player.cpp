@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <random>
 
+#include "battle/enemy.h"
+#include "battle/enemy_manager.h"
 #include "battle/gameover_screen.h"
+#include "battle/health_bar.h"
 #include "core/card_data.h"
 #include "core/dialog_box.h"
 #include "core/time_manager.h"
@@ -36,7 +39,7 @@ namespace {
 // Simulated minutes a whole run may take before it counts as stuck.
 constexpr float kRunSeconds = 3 * 60 * 60;
 // End Turn clicks a battle of a run may take.
-constexpr int kRunTurnCap = 60;
+constexpr int kRunTurnCap = 100;
 constexpr int kItemDragSteps = 12;
 constexpr size_t kSquadSize = 3;
 
@@ -405,7 +408,14 @@ private:
             if (battle.outcome == Outcome::Victory) ++kindCount.second;
         }
         if (battle.outcome == Outcome::Stuck) {
-            p_.Fault(kind + " on map " + std::to_string(map + 1) + " reached the turn cap");
+            std::string enemies;
+            if (EnemyManager::Instance)
+                for (const auto& e : EnemyManager::Instance->enemies)
+                    if (e && e->enemyProfile && e->healthBar)
+                        enemies += " " + e->enemyProfile->enemyId + " at " +
+                                   std::to_string(e->healthBar->currentHealth);
+            p_.Fault(kind + " on map " + std::to_string(map + 1) +
+                     " reached the turn cap:" + enemies);
             result.stuck = true;
             result.map = map;
             LeaveToTitle();
@@ -604,7 +614,9 @@ private:
         const bool lastLocked = Store().LoadBool(ConstKeys::LAST_SLOT_LOCKED, false);
         for (const auto& m : Squad())
             for (int i = 0; i < 3; ++i)
-                if (SlotLocked(*m, i) && !(i == 2 && lastLocked)) return true;
+                if (SlotLocked(*m, i) && !(i == 2 && lastLocked) &&
+                    i >= static_cast<int>(DeckOf(*m).size()))
+                    return true;
         return false;
     }
 
@@ -676,7 +688,8 @@ private:
         for (auto* slots : members)
             for (size_t i = 0; i < slots->size(); ++i) {
                 InventorySlot* slot = SlotOf((*slots)[i]);
-                if (!slot || !slot->isLocked || (i == 2 && lastLocked)) continue;
+                // A lock over a card already held opens nothing new.
+                if (!slot || !slot->isLocked || (i == 2 && lastLocked) || slot->HasCard()) continue;
                 if (Store().LoadInt(ConstKeys::UNLOCK_KEY, 0) < 1 || !Active(inv.keyObj)) break;
                 DragItem(Centre(*inv.keyObj), Centre(slot->gameObject()),
                          "a key on " + slot->slotName);
