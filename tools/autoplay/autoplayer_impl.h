@@ -17,8 +17,11 @@
 #include "battle/card.h"
 #include "battle/dice.h"
 #include "battle/dice_manager.h"
+#include "battle/enemy.h"
+#include "battle/enemy_manager.h"
 #include "battle/flow_manager.h"
 #include "battle/game_manager.h"
+#include "battle/health_bar.h"
 #include "battle/player.h"
 #include "battle/player_manager.h"
 #include "battle/slot.h"
@@ -295,9 +298,19 @@ struct Autoplayer::Impl {
         return die && slot;
     }
 
+    // Attack cards a member plays from the lead.
+    static int AttackCards(const Player& p) {
+        int n = 0;
+        for (const auto& c : p.cards)
+            if (c && c->cardData && c->cardData->cardType == CardData::CardType::Attack) ++n;
+        return n;
+    }
+
     // The enemies hit the leader, and any member falling loses the run: a
     // leader well below another member's share of health hands it the lead.
-    void SwapWhenHurt() {
+    // A battle whose enemies have lost no health for a few turns goes to the
+    // member with the most attack cards.
+    void SwapWhenHurt(bool stalled) {
         PlayerManager* squad = PlayerManager::Instance;
         Player* leader = squad ? squad->GetLeader() : nullptr;
         if (!leader || !leader->healthBar || squad->swapCount < 1) return;
@@ -306,10 +319,14 @@ struct Autoplayer::Impl {
                    static_cast<float>(std::max(1, p.healthBar->maxHealth));
         };
         Player* best = nullptr;
-        for (Player* p : squad->GetAllSquad())
-            if (p != leader && p->healthBar && share(*p) > share(*leader) + 0.2f &&
-                (!best || share(*p) > share(*best)))
+        for (Player* p : squad->GetAllSquad()) {
+            if (p == leader || !p->healthBar) continue;
+            if (stalled) {
+                if (AttackCards(*p) > AttackCards(best ? *best : *leader)) best = p;
+            } else if (share(*p) > share(*leader) + 0.2f && (!best || share(*p) > share(*best))) {
                 best = p;
+            }
+        }
         if (!best) return;
         engine::Ref<Player> from(leader), to(best);
         Drag(ScreenOf(from->transform()), ScreenOf(to->transform()));
@@ -363,7 +380,18 @@ struct Autoplayer::Impl {
 
     // Turns through the pointer until the battle ends or the turn cap: each
     // turn the swap the squad needs, the dice on the leader's cards, End Turn.
+    // The enemies' health left, all together.
+    static int EnemyHealth() {
+        int total = 0;
+        if (EnemyManager::Instance)
+            for (const auto& e : EnemyManager::Instance->enemies)
+                if (e && e->healthBar) total += e->healthBar->currentHealth;
+        return total;
+    }
+
     void PlayTurns(BattleResult& result) {
+        int lastEnemyHealth = EnemyHealth();
+        int stalledTurns = 0;
         while (!BattleOver()) {
             if (!RunUntil([] { return BattleOver() || PlayableEndTurn(); }, kTurnWaitSeconds)) {
                 Fault("the turn never became playable");
@@ -371,7 +399,12 @@ struct Autoplayer::Impl {
             }
             if (BattleOver()) break;
             if (result.turns >= config.turnCap) break;
-            if (runPolicy) SwapWhenHurt();
+            if (runPolicy) {
+                const int health = EnemyHealth();
+                stalledTurns = health < lastEnemyHealth ? 0 : stalledTurns + 1;
+                lastEnemyHealth = health;
+                SwapWhenHurt(stalledTurns >= 3);
+            }
             result.dicePlaced += PlaceDice();
             if (BattleOver()) break;
             engine::Button* endTurn = PlayableEndTurn();

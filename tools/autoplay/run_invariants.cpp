@@ -261,9 +261,11 @@ std::vector<std::string> RunInvariants::Check() {
     }
 
     // The map: ten layers of nodes, each linked to the next, the squad on one.
-    MapGenerator* map = engine::SceneManager::Instance().ActiveSceneName() == "Map"
-                            ? engine::FindObjectOfType<MapGenerator>()
-                            : nullptr;
+    // Looked up once per scene: a search of every object each frame costs more than the rules.
+    const bool onMap = engine::SceneManager::Instance().ActiveSceneName() == "Map";
+    if (onMap && !map_) map_ = engine::FindObjectOfType<MapGenerator>();
+    if (onMap && !squad_) squad_ = engine::FindObjectOfType<SquadController>();
+    MapGenerator* map = onMap ? map_.Get() : nullptr;
     if (map && !map->mapLayers.empty()) {
         bool whole = map->mapLayers.size() == static_cast<size_t>(MapGenerator::TOTAL_LAYERS);
         for (size_t l = 0; whole && l < map->mapLayers.size(); ++l) {
@@ -277,7 +279,7 @@ std::vector<std::string> RunInvariants::Check() {
             }
         }
         if (!whole) Report(out, "map", "the map is not whole");
-        SquadController* squad = engine::FindObjectOfType<SquadController>();
+        SquadController* squad = squad_.Get();
         if (squad && squad->currentNode && map->GetLayerIndex(squad->currentNode.Get()) < 0)
             Report(out, "squad", "the squad stands on no node of the map");
     }

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/object.h"
+#include "run/map_generator.h"
+#include "run/squad_controller.h"
+
 class Character;
 
 namespace autoplay {
@@ -95,6 +99,8 @@ private:
     };
     std::map<const Character*, Seen> board_;
     bool battleEnded_ = false;
+    engine::Ref<MapGenerator> map_;
+    engine::Ref<SquadController> squad_;
 };
 
 }  // namespace autoplay
