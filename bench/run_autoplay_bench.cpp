@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/memory_meter.h"
+#include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
@@ -27,6 +28,7 @@ namespace fs = std::filesystem;
 class RealLooks {
 public:
     RealLooks() {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Warning);  // keep the tables readable
         engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
         auto& sprites = engine::SpriteLibrary::Instance();
         sprites.SetImageLoader(engine::SdlImageLoader{});

@@ -403,7 +403,10 @@ struct Autoplayer::Impl {
                 const int health = EnemyHealth();
                 stalledTurns = health < lastEnemyHealth ? 0 : stalledTurns + 1;
                 lastEnemyHealth = health;
-                SwapWhenHurt(stalledTurns >= 3);
+                // A leader without an attack card hands the lead on from the first turn.
+                Player* leader =
+                    PlayerManager::Instance ? PlayerManager::Instance->GetLeader() : nullptr;
+                SwapWhenHurt(stalledTurns >= 3 || (leader && AttackCards(*leader) == 0));
             }
             result.dicePlaced += PlaceDice();
             if (BattleOver()) break;
