@@ -22,6 +22,7 @@
 #include "run/shop_manager.h"
 #include "run/squad_controller.h"
 #include "scenes/enhancer_template.h"
+#include "scenes/event_screen.h"
 #include "scenes/inventory_screen.h"
 #include "scenes/rewards_screen.h"
 #include "scenes/shared_objects.h"
@@ -31,6 +32,7 @@
 #include "ui/camera_pan_controller.h"
 #include "ui/resolution_based_camera_setup.h"
 #include "ui/scale_move_to_target.h"
+#include "ui/ui_mover.h"
 
 namespace scenes {
 
@@ -125,24 +127,6 @@ SquadController& AddSquadMarker(MapGenerator& gen) {
     squad.animator = &animator;
     squad.animatorControllers = {"squad_0", "squad_1", "squad_2"};
     return squad;
-}
-
-// A screen over the map with a title, room for its contents and a button
-// that closes it.
-GameObject& AddOverlayPanel(engine::Transform& uiRoot, const std::string& name,
-                            const char* titleTerm, const char* closeTerm, engine::Color accent) {
-    auto& root = MakeRect(uiRoot, name, Fill());
-    MakeBackdrop(root.transform(), "Dim");
-    auto& window =
-        MakeWindow(root.transform(), "Window", At({0.5f, 0.5f}, {0, 0}, {900, 520}), accent);
-    MakeText(window.transform(), "Title", At({0.5f, 1}, {0, -90}, {800, 90}), Term(titleTerm),
-             style::kTextTitle, accent, engine::TextAnchor::MiddleCenter, true);
-    engine::Ref<GameObject> panel(root);
-    MakeButton(window.transform(), "CloseButton",
-               At({0.5f, 0}, {0, 80}, {380, style::kButtonHeight}), Term(closeTerm), [panel] {
-                   if (panel) panel->SetActive(false);
-               });
-    return root;
 }
 
 GameObject& AddRestPanel(engine::Transform& uiRoot) {
@@ -244,14 +228,15 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
 
     auto& uiMover = MakeImage(root, "UIMover", At({0.5f, 0.5f}, {0, 0}, {96, 96}), "icon_coin");
     uiMover.raycastTarget = false;
+    // Its mover wakes with the icon in place: invisible at rest, shown in flight.
     uiMover.gameObject().SetActive(false);
+    uiMover.gameObject().AddComponent<UIMover>().imageToMove = &uiMover;
+    uiMover.gameObject().SetActive(true);
     canvas.uiMover = &uiMover.gameObject();
     canvas.titleReveal = &AddTitleReveal(root);
 
     auto& shop = AddShopScreen(root, inventoryButton.gameObject());
-    auto& events = GameObject::Create("EventManager").AddComponent<EventManager>();
-    events.panel =
-        &AddOverlayPanel(root, "EventCanvas", "map_event_title", "btn_map_continue", style::kBurn);
+    auto& events = AddEventScreen(root, inventoryButton.gameObject());
     auto& rewards = AddRewardsScreen(root, inventoryButton.gameObject());
     auto& inventory = AddInventoryScreen(root);
     canvas.overlays = {shop.panel, events.panel, rewards.rewardsCanvas, inventory.inventoryObj};
