@@ -36,10 +36,10 @@ engine::Button& AddChoice(engine::Transform& window, int i, engine::Ref<engine::
     caption.fontSizeMin = style::kTextSmall;
     auto& captionRect = engine::RectTransform::Of(caption.gameObject());
     captionRect.anchorMin = captionRect.anchorMax = {0.5f, 1};
-    captionRect.sizeDelta = {kChoiceWidth - 40, 100};
-    captionRect.SetAnchoredPosition({0, -66});
+    captionRect.sizeDelta = {kChoiceWidth - 40, 70};
+    captionRect.SetAnchoredPosition({0, -55});
     text = &caption;
-    auto& summary = MakeText(b, "OutcomeText", At({0.5f, 0}, {0, 62}, {kChoiceWidth - 40, 96}), "",
+    auto& summary = MakeText(b, "OutcomeText", At({0.5f, 0}, {0, 92}, {kChoiceWidth - 40, 80}), "",
                              style::kTextSmall, style::kTextDark, engine::TextAnchor::MiddleCenter);
     summary.autoSize = true;
     summary.fontSizeMax = style::kTextSmall;
@@ -65,22 +65,19 @@ EventManager& AddEventScreen(engine::Transform& uiRoot, GameObject& inventory) {
                   style::kTextTitle, style::kGold, engine::TextAnchor::MiddleCenter, true);
 
     const float middle = 110;  // the picture's and description's centre line, above the choices
-    auto& frame = MakeImage(
-        w, "PictureFrame",
-        At({0, 0.5f}, {80 + kPictureSize / 2, middle}, {kPictureSize + 16, kPictureSize + 16}), "",
-        style::kPanelBorder);
-    frame.raycastTarget = false;
-    events.eventImage = &MakeImage(frame.transform(), "Picture",
-                                   At({0.5f, 0.5f}, {0, 0}, {kPictureSize, kPictureSize}), "");
+    // The picture carries its own frame.
+    events.eventImage = &MakeImage(
+        w, "Picture", At({0, 0.5f}, {80 + kPictureSize / 2, middle}, {kPictureSize, kPictureSize}),
+        "");
     events.eventImage->raycastTarget = false;
 
-    const float textLeft = 80 + kPictureSize + 16 + 60;
+    const float textLeft = 80 + kPictureSize + 70;
     const float textWidth = kWindowWidth - textLeft - 80;
     auto& description =
         MakeText(w, "Description", At({0, 0.5f}, {textLeft, middle}, {textWidth, 380}, {0, 0.5f}),
                  "", style::kTextBody, style::kText, engine::TextAnchor::MiddleLeft);
     description.autoSize = true;
-    description.fontSizeMax = style::kTextBody + 4;
+    description.fontSizeMax = style::kTextBody + 6;
     description.fontSizeMin = style::kTextSmall;
     events.eventDescriptionText = &description;
 

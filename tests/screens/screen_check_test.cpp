@@ -24,6 +24,7 @@
 #include "run/settings_menu.h"
 #include "run/title_manager.h"
 #include "scenes/content_error_scene.h"
+#include "scenes/event_kit.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_inspector.h"
 #include "support/inventory_kit.h"
@@ -37,6 +38,15 @@ struct ScreenRow {
     const char* shows;
     std::function<void(ScreenFixture&)> open;
 };
+
+// The events screen showing the event titled `title`.
+ScreenRow EventRow(const char* name, const char* title) {
+    return {name, "MapCanvas/EventCanvas/Window/Title", [title](ScreenFixture& f) {
+                f.Open("Map");
+                ASSERT_TRUE(event_kit::ShowEvent(title)) << title;
+                f.Run(0.1f);
+            }};
+}
 
 // One row per screen: its name, a text it shows and how to bring it up from a
 // fresh headless app. To add a screen, add a row here; it is then checked at
@@ -153,12 +163,19 @@ const ScreenRow kScreens[] = {
          MapCanvas::Instance->ShowShop();
          f.Run(0.1f);
      }},
-    {"MapEvent", "MapCanvas/EventCanvas/Window/Title",
-     [](ScreenFixture& f) {
-         f.Open("Map");
-         MapCanvas::Instance->ShowUnknown();
-         f.Run(0.1f);
-     }},
+    // The events screen with each event, as a Treasure node opens it.
+    EventRow("EventShrine", "event_shrine"),
+    EventRow("EventAmbush", "event_ambush"),
+    EventRow("EventMerchant", "event_merchant"),
+    EventRow("EventForge", "event_forge"),
+    EventRow("EventSpring", "event_spring"),
+    EventRow("EventGambler", "event_gambler"),
+    EventRow("EventRuins", "event_ruins"),
+    EventRow("EventBeast", "event_beast"),
+    EventRow("EventChest", "event_chest"),
+    EventRow("EventCampfire", "event_campfire"),
+    EventRow("EventStatue", "event_statue"),
+    EventRow("EventBandits", "event_bandits"),
     // The inventory with cards in the decks and the spare area, and items held.
     {"MapInventory", "MapCanvas/InventoryCanvas/Title",
      [](ScreenFixture& f) {
