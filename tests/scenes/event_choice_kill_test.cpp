@@ -1,0 +1,93 @@
+// A player's app killed at any moment while an event's choice is applied: the
+// next start finds the store as it was before the choice or as it is after
+// it, never coins paid for nothing, a token given for free, or half a squad hurt.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/const_keys.h"
+#include "core/game_instance.h"
+#include "engine/save_store.h"
+#include "run/event_manager.h"
+#include "run/map_canvas.h"
+#include "scenes/map_kit.h"
+#include "scenes/scene_registry.h"
+#include "support/app_fixture.h"
+#include "support/kill_loop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Snapshot = testing_support::StoreSnapshot;
+using testing_support::ReadSnapshot;
+using testing_support::WriteSnapshot;
+
+class EventChoiceKill : public testing_support::AppFixture {
+protected:
+    // The child: applies a trade of health and coins for a smith token over
+    // and over on a real store, the test giving it back between two, until
+    // it is killed.
+    [[noreturn]] void Choose(const fs::path& path, const fs::path& notes, int readyFd) {
+        engine::SaveStore store(path);
+        engine::SaveStore::SetDefault(&store);
+        map_kit::SaveFreshRun(store);
+        store.Save(ConstKeys::COINS, 1'000);
+        store.Save(ConstKeys::SMITH_KEY, 0);
+        store.Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0);
+        if (!scenes::OpenFirstScene(*app, "Map")) _exit(2);
+        RunFor(0.5f);
+        EventManager* events = EventManager::Instance;
+        if (!events || !GameInstance::Instance) _exit(8);
+        const auto& members = GameInstance::Instance->SquadDataList;
+        if (members.size() < 3) _exit(9);
+        for (size_t m = 0; m < 3; ++m)
+            store.Save(members[m]->squadId + ConstKeys::SQUAD_HEALTH, 10);
+        if (store.BatchOpen()) _exit(3);  // from here on no frame runs: no batch
+
+        const Outcome trade{-2, -30, 0, 1, 0};
+        auto giveBack = [&] {
+            engine::SaveStore::Transaction tx(store);
+            store.Save(ConstKeys::COINS, 1'000);
+            store.Save(ConstKeys::SMITH_KEY, 0);
+            store.Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0);
+            for (size_t m = 0; m < 3; ++m)
+                store.Save(members[m]->squadId + ConstKeys::SQUAD_HEALTH, 10);
+        };
+        const Snapshot before = store.Snapshot();
+        events->ApplyOutcome(trade);
+        const Snapshot after = store.Snapshot();
+        if (after == before) _exit(4);
+        giveBack();
+        if (store.Snapshot() != before) _exit(5);
+        WriteSnapshot(notes / "before.json", before);
+        WriteSnapshot(notes / "after.json", after);
+        const char ready = 1;
+        if (write(readyFd, &ready, 1) != 1) _exit(6);
+        for (int i = 0; i < 1'000'000; ++i) {
+            events->ApplyOutcome(trade);
+            giveBack();
+        }
+        _exit(7);
+    }
+};
+
+TEST_F(EventChoiceKill, KilledWhileAChoiceIsAppliedTheStoreIsBeforeOrAfterIt) {
+    RegisterGameScenes();
+    testing_support::KillInRounds(
+        saveDir(), {1, 2, 4, 7, 11, 16, 22, 30, 40, 55},
+        [&](const fs::path& dir, int /*round*/, int readyFd) {
+            Choose(dir / "save.db", dir, readyFd);
+        },
+        [&](const fs::path& dir) {
+            const Snapshot before = ReadSnapshot(dir / "before.json");
+            const Snapshot after = ReadSnapshot(dir / "after.json");
+            engine::SaveStore store(dir / "save.db");
+            ASSERT_FALSE(store.SetAsidePath());
+            EXPECT_TRUE(testing_support::IsBeforeOrAfter(store.Snapshot(), before, after))
+                << "the choice";
+        });
+}
+
+}  // namespace
