@@ -65,6 +65,8 @@ void EventManager::ShowEventScreen() {
                 });
     }
     LoadEvent();
+    // Without an event there is nothing to choose, and no other way out.
+    if (currentEventIndex < 0) return;
     chosen_ = false;
     Open();
 }

@@ -26,6 +26,7 @@
 #include "scenes/map_kit.h"
 #include "support/app_fixture.h"
 #include "support/object_lookup.h"
+#include "ui/ui_mover.h"
 
 namespace {
 
@@ -131,20 +132,23 @@ TEST_F(Events, AChosenOutcomeGivesAndTakesAsItSays) {
         int health;  // each member's health after, from 20 each
         int coins;   // from 50
         int enhancers, smith;
-        bool battle;
+        const char* flown;  // the icon flown to the inventory button last
     };
     const Case cases[] = {
-        {"healing stops at each maximum", {1000}, -1, 50, 0, 0, false},
-        {"a health cost", {-5}, 15, 50, 0, 0, false},
-        {"coins paid", {0, -30}, 20, 20, 0, 0, false},
-        {"coins gained", {0, 25}, 20, 75, 0, 0, false},
-        {"a trade", {-4, 30, 1, 0, 0}, 16, 80, 1, 0, false},
-        {"one enhancer whatever the number", {0, 0, 3}, 20, 50, 1, 0, false},
-        {"a negative enhancer still gives one", {0, 0, -1}, 20, 50, 1, 0, false},
-        {"one smith token whatever the number", {0, 0, 0, -2}, 20, 50, 0, 1, false},
-        {"an avoided battle starts none", {0, 0, 0, 0, -1}, 20, 50, 0, 0, false},
-        {"leaving changes nothing", {}, 20, 50, 0, 0, false},
+        {"healing stops at each maximum", {1000}, -1, 50, 0, 0, "icon_health"},
+        {"a health cost", {-5}, 15, 50, 0, 0, "icon_health_lost"},
+        {"coins paid", {0, -30}, 20, 20, 0, 0, ""},
+        {"coins gained", {0, 25}, 20, 75, 0, 0, ""},
+        {"a trade", {-4, 30, 1, 0, 0}, 16, 80, 1, 0, "icon_health_lost"},
+        {"one enhancer whatever the number", {0, 0, 3}, 20, 50, 1, 0, ""},
+        {"a negative enhancer still gives one", {0, 0, -1}, 20, 50, 1, 0, ""},
+        {"one smith token whatever the number", {0, 0, 0, -2}, 20, 50, 0, 1, "icon_smith"},
+        {"an avoided battle starts none", {0, 0, 0, 0, -1}, 20, 50, 0, 0, ""},
+        {"leaving changes nothing", {}, 20, 50, 0, 0, ""},
     };
+    UIMover* flight = MapCanvas::Instance->uiMover->GetComponent<UIMover>();
+    ASSERT_NE(flight, nullptr);
+    engine::UiImage& mover = *flight->imageToMove;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         store().Save(ConstKeys::COINS, 50);
@@ -154,8 +158,10 @@ TEST_F(Events, AChosenOutcomeGivesAndTakesAsItSays) {
         for (size_t m = 0; m < 3; ++m) store().Save(HealthKey(m), 20);
         Only(c.outcome);
         Show();
+        mover.SetSprite("");
         Pick(0);
         EXPECT_FALSE(events().IsOpen());
+        EXPECT_EQ(mover.spriteName, c.flown);
         for (size_t m = 0; m < 3; ++m)
             EXPECT_EQ(Health(m), c.health < 0 ? Members()[m]->health : c.health) << m;
         EXPECT_EQ(Coins(), c.coins);
