@@ -152,6 +152,10 @@ void EventManager::ApplyOutcome(const Outcome& outcome) {
         return;
     }
     // What is given must be ready before anything is paid.
+    if (outcome.health != 0 && !ShopManager::Instance) {
+        engine::Log::Warning("No shop to change the squad's health; the choice changes nothing");
+        return;
+    }
     Enhancer* widget = nullptr;
     if (outcome.enhancer != 0) {
         const auto drawn = ShopManager::Instance ? ShopManager::Instance->GetRandomEnhancers(1)
@@ -174,10 +178,8 @@ void EventManager::ApplyOutcome(const Outcome& outcome) {
     {
         // Costs and gains are kept together or not at all.
         engine::SaveStore::Transaction tx(store);
-        if (outcome.health > 0 && ShopManager::Instance)
-            ShopManager::Instance->AddHealth(outcome.health);
-        if (outcome.health < 0 && ShopManager::Instance)
-            ShopManager::Instance->ReduceHealth(outcome.health);
+        if (outcome.health > 0) ShopManager::Instance->AddHealth(outcome.health);
+        if (outcome.health < 0) ShopManager::Instance->ReduceHealth(outcome.health);
         if (outcome.coins != 0) {
             coins += outcome.coins;
             store.Save(ConstKeys::COINS, coins);
