@@ -91,7 +91,9 @@ TEST_F(EventBattleKill, KilledAroundAnEventsEliteBattleTheNextStartResumesItUnti
             const bool inBattle = store.LoadBool(kInBattle, false);
             const bool pending = store.LoadBool(ConstKeys::EVENT_ELITE_BATTLE, false) &&
                                  !store.LoadBool(ConstKeys::CURRENT_BATTLE_STATUS, false);
-            if (inBattle) EXPECT_TRUE(pending) << "a battle under way is not recorded";
+            if (inBattle) {
+                EXPECT_TRUE(pending) << "a battle under way is not recorded";
+            }
 
             BattleData::Reset();
             if (!opened) {
