@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -41,6 +42,13 @@ TEST(Gallery, WritesEveryPictureAtItsSizeAndTheContactSheet) {
         {"gameover.png", 1280, 720},     {"gameover_de.png", 1280, 720},
         {"gameover_4x3.png", 1024, 768}, {"gameover_4x3_de.png", 1024, 768},
     };
+    // Just the screens asked for, and the sheet.
+    std::set<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        written.insert(entry.path().filename().string());
+    std::set<std::string> expected{"contact_sheet.png"};
+    for (const Picture& p : pictures) expected.insert(p.file);
+    EXPECT_EQ(written, expected);
     for (const Picture& p : pictures) {
         auto image = engine::SdlImageLoader{}((dir.path() / p.file).string());
         ASSERT_TRUE(image) << p.file << " is missing";

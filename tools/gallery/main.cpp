@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/sdl_font_metrics.h"
 #include "engine/sdl/sdl_image_loader.h"
@@ -127,13 +128,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<const Row*> rows;
+    std::set<std::string> unknown = only;
     for (const Row& row : screen_table::Rows())
-        if (only.empty() || only.erase(row.name)) rows.push_back(&row);
-    if (!only.empty()) {
-        std::cerr << "gallery: no screen named " << *only.begin() << "\n";
+        if (only.empty() || only.contains(row.name)) {
+            rows.push_back(&row);
+            unknown.erase(row.name);
+        }
+    if (!unknown.empty()) {
+        std::cerr << "gallery: no screen named " << *unknown.begin() << "\n";
         return 2;
     }
     fs::create_directories(out);
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);  // the screens' own chatter aside
 
     for (const Row* row : rows)
         for (const WindowSize& size : screen_table::Sizes())
