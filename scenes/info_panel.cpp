@@ -4,6 +4,7 @@
 #include "core/localized_text.h"
 #include "core/style.h"
 #include "engine/game_object.h"
+#include "engine/world.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "scenes/ui_builder.h"
@@ -24,6 +25,8 @@ constexpr engine::Vec2 kOffscreen{-2000, 0};
 }  // namespace
 
 void AddInfoPanel() {
+    // Set up as one piece, so the manager wakes with its parts in place.
+    engine::BuildScope scope;
     auto& canvas = MakeCanvas("LongClickTooltipManager", kInfoPanelOrder);
     auto& root = canvas.gameObject();
     // The dim layer takes the taps around the frame for the manager.

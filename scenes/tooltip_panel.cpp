@@ -2,6 +2,7 @@
 
 #include "core/style.h"
 #include "engine/game_object.h"
+#include "engine/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/layout_element.h"
@@ -24,6 +25,8 @@ constexpr float kFrame = 6;
 }  // namespace
 
 void AddTooltipPanel() {
+    // Set up as one piece, so the manager wakes with its parts in place.
+    engine::BuildScope scope;
     auto& canvas = MakeCanvas("TooltipCanvas", kTooltipOrder);
     auto& panel = MakeImage(canvas.transform(), "Tooltip",
                             At({0.5f, 0.5f}, {0, 0}, {kWidth, 100}, {0, 0}), "");
