@@ -26,6 +26,7 @@
 #include "scenes/content_error_scene.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_inspector.h"
+#include "screens/tooltip_views.h"
 #include "support/inventory_kit.h"
 
 namespace {
@@ -193,6 +194,11 @@ const ScreenRow kScreens[] = {
          f.OpenBattle();
          f.Run(12);
      }},
+    // The tooltip over an enemy's intent and over an enhancer, and the info panel.
+    {"TooltipIntent", "TooltipCanvas/Tooltip/Description", tooltip_views::OverIntent},
+    {"TooltipEnhancer", "TooltipCanvas/Tooltip/Description", tooltip_views::OverEnhancer},
+    {"InfoPanel", "LongClickTooltipManager/Overlay/Frame/StatusEffectPanel/StatusEffectItem",
+     tooltip_views::InfoPanel},
     {"BattleTutorial", "MainCanvas/TutorialCanvas/Text",
      [](ScreenFixture& f) { f.OpenBattle(true); }},
     // The same inventory over the battle, read-only.
