@@ -15,11 +15,13 @@
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world.h"
 #include "run/enhancer.h"
 #include "run/map_canvas.h"
 #include "run/shop_manager.h"
 #include "scenes/map_kit.h"
 #include "screens/screen_fixture.h"
+#include "support/inventory_kit.h"
 #include "ui/long_click_tooltip_manager.h"
 #include "ui/tooltip_manager.h"
 
@@ -123,6 +125,27 @@ TEST_F(TooltipScenes, ALongPressOnAShopEnhancerShowsItAndBuysNothing) {
     Click(at);
     RunFor(0.5f);
     EXPECT_LT(Store().LoadInt(ConstKeys::COINS, 0), 500);
+}
+
+TEST_F(TooltipScenes, TheMapsCoinsAndTheInventorysItemsExplainThemselvesOverTheOverlays) {
+    inventory_kit::SaveMidRun(Store());  // keys and smith tokens held
+    Open("Map");
+    Run(0.3f);
+    auto* coin = engine::World::Instance().Find("CoinIcon");
+    ASSERT_NE(coin, nullptr);
+    MoveTo(CentreOf(*coin));
+    ASSERT_TRUE(TooltipShown());
+    EXPECT_EQ(TooltipTitle(), "Coins");
+    MoveTo({640, 300});
+    EXPECT_FALSE(TooltipShown());
+
+    MapCanvas::Instance->ShowInventory();
+    Run(0.3f);
+    auto* key = engine::World::Instance().Find("Key");
+    ASSERT_NE(key, nullptr);
+    MoveTo(CentreOf(*key));
+    ASSERT_TRUE(TooltipShown()) << "the tooltip draws over the map's overlays";
+    EXPECT_EQ(TooltipTitle(), "Key");
 }
 
 }  // namespace
