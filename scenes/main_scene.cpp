@@ -31,8 +31,10 @@
 #include "scenes/enhancer_template.h"
 #include "scenes/inventory_screen.h"
 #include "scenes/shared_objects.h"
+#include "scenes/tooltip_panel.h"
 #include "scenes/ui_builder.h"
 #include "ui/resolution_based_camera_setup.h"
+#include "ui/ui_tooltip.h"
 
 namespace scenes {
 
@@ -112,6 +114,9 @@ void AddSquadLineUp(engine::Transform& uiRoot) {
     auto& icon =
         MakeImage(panel.transform(), "SwapIcon", At({0, 0.5f}, {50, 0}, {64, 64}), "icon_swap");
     pm.swapIcon = &icon.gameObject();
+    auto& swapTip = icon.gameObject().AddComponent<UITooltip>();
+    swapTip.tooltipTitle = "tooltip_swaps_title";
+    swapTip.tooltipText = "tooltip_swaps";
     pm.swapText =
         &MakeText(panel.transform(), "SwapText", At({0, 0.5f}, {140, 0}, {110, 70}), "4",
                   style::kTextHeading, style::kText, engine::TextAnchor::MiddleCenter, true);
@@ -393,6 +398,7 @@ void BuildMainScene() {
     AddBattleInventory(canvas.transform());
     // Last, so they draw over everything else on the canvas.
     AddOutcomeScreens(canvas.transform(), gameManager, std::move(backgrounds));
+    AddTooltipPanel();
 }
 
 }  // namespace scenes

@@ -27,12 +27,14 @@
 #include "scenes/rewards_screen.h"
 #include "scenes/shared_objects.h"
 #include "scenes/shop_screen.h"
+#include "scenes/tooltip_panel.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
 #include "ui/camera_pan_controller.h"
 #include "ui/resolution_based_camera_setup.h"
 #include "ui/scale_move_to_target.h"
 #include "ui/ui_mover.h"
+#include "ui/ui_tooltip.h"
 
 namespace scenes {
 
@@ -173,7 +175,12 @@ void AddTopBar(engine::Transform& uiRoot, MapCanvas& canvas) {
                   style::kTextHeading, style::kText, engine::TextAnchor::MiddleLeft, true);
 
     auto& coins = MakeImage(bt, "Coins", At({1, 1}, {-40, -65}, {250, 90}, {1, 0.5f}), "panel");
-    MakeImage(coins.transform(), "CoinIcon", At({0, 0.5f}, {50, 0}, {60, 60}), "icon_coin");
+    auto& coinTip = MakeImage(coins.transform(), "CoinIcon", At({0, 0.5f}, {50, 0}, {60, 60}),
+                              "icon_coin")
+                        .gameObject()
+                        .AddComponent<UITooltip>();
+    coinTip.tooltipTitle = "tooltip_coins_title";
+    coinTip.tooltipText = "tooltip_coins";
     canvas.coinText =
         &MakeText(coins.transform(), "CoinText", At({0, 0.5f}, {160, 0}, {140, 70}), "0",
                   style::kTextNumber, style::kGold, engine::TextAnchor::MiddleCenter, true);
@@ -258,6 +265,7 @@ void BuildMapScene() {
     manager.squadController = &squad;
     AddMapCanvas(gen, background);
     pan.inputBlocked = [] { return MapCanvas::Instance && MapCanvas::Instance->IsOverlayOpen(); };
+    AddTooltipPanel();
 }
 
 }  // namespace scenes

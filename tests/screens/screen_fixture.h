@@ -19,6 +19,12 @@ public:
     void Run(float seconds) { RunFor(seconds); }
     // A drag by the pointer, as a player's finger moves the map.
     void DragAcross(engine::Vec2 from, engine::Vec2 to) { Drag(from, to, 20); }
+    // The mouse moved to `p` (pixels), and the first finger put down or lifted there.
+    void Hover(engine::Vec2 p) { MoveTo(p); }
+    void Touch(engine::Vec2 p, bool down) {
+        platform.Queue({engine::InputEvent::Type::Touch, p, 0, down}, 0);
+        RunFrames(1);
+    }
     engine::SaveStore& Store() { return store(); }
     // Before anything opens.
     void Prepare(int width, int height, const std::string& language);

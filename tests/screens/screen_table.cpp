@@ -18,6 +18,7 @@
 #include "run/title_manager.h"
 #include "scenes/content_error_scene.h"
 #include "scenes/event_kit.h"
+#include "screens/tooltip_views.h"
 #include "support/inventory_kit.h"
 
 namespace screen_table {
@@ -195,15 +196,14 @@ const Row kRows[] = {
     // The first battle's tutorial; its pages extend this row.
     {"BattleTutorial", "battle_tutorial", "MainCanvas/TutorialCanvas/Text",
      [](ScreenFixture& f) { f.OpenBattle(true); }},
-    // The battle as the tooltips and the long-press panel will open over it;
-    // those rows then point at an enemy's intent, hover an enhancer tile and
-    // hold a card.
-    {"IntentTooltip", "intent_tooltip", "CardManager/CardRows/CardRow0/Card[0]/Title",
-     [](ScreenFixture& f) { f.OpenBattle(); }},
-    {"EnhancerTooltip", "enhancer_tooltip", "MainCanvas/EnhancerBar/",
-     [](ScreenFixture& f) { f.OpenBattleWithEveryEnhancer(); }},
-    {"InfoPanel", "info_panel", "CardManager/CardRows/CardRow0/Card[0]/Title",
-     [](ScreenFixture& f) { f.OpenBattle(); }},
+    // The tooltip over an enemy's intent and over an enhancer, and the info panel.
+    {"TooltipIntent", "tooltip_intent", "TooltipCanvas/Tooltip/Description",
+     tooltip_views::OverIntent},
+    {"TooltipEnhancer", "tooltip_enhancer", "TooltipCanvas/Tooltip/Description",
+     tooltip_views::OverEnhancer},
+    {"InfoPanel", "info_panel",
+     "LongClickTooltipManager/Overlay/Frame/StatusEffectPanel/StatusEffectItem",
+     tooltip_views::InfoPanel},
     // The same inventory over the battle, read-only.
     {"BattleInventory", "battle_inventory", "MainCanvas/InventoryCanvas/Title",
      [](ScreenFixture& f) {
