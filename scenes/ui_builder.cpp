@@ -67,8 +67,8 @@ void AddButtonFeedback(GameObject& button, bool marks) {
     auto& sound = button.AddComponent<UIButtonSound>();
     button.AddComponent<ButtonHoverFeedback>();
     if (!marks) return;
-    // Just outside the left and right edges, half as high as a standard button.
-    constexpr float kMark = style::kButtonHeight * 0.5f, kGap = 8;
+    // Just outside the left and right edges, clear of a neighbour 40 units away.
+    constexpr float kMark = 34, kGap = 6;
     for (float side : {0.0f, 1.0f}) {
         auto& mark = MakeImage(
             button.transform(), side == 0 ? "HoverMarkLeft" : "HoverMarkRight",
@@ -86,7 +86,8 @@ engine::Button& MakeButton(engine::Transform& parent, const std::string& name, c
     // The caption first: screens find it as the button's first child.
     MakeText(img.transform(), "Caption", Fill(), caption, style::kTextBody, style::kTextDark,
              engine::TextAnchor::MiddleCenter, true);
-    AddButtonFeedback(img.gameObject());
+    // Gems beside a bar; a tile (taller than a bar) only grows.
+    AddButtonFeedback(img.gameObject(), p.size.y <= style::kButtonHeight);
     auto& button = img.gameObject().AddComponent<engine::Button>();
     button.targetGraphic = &img;
     if (onClick) button.onClick.AddListener(std::move(onClick));

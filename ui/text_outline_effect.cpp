@@ -1,5 +1,6 @@
 #include "ui/text_outline_effect.h"
 
+#include "core/style.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 
@@ -9,7 +10,7 @@ void TextOutlineEffect::Awake() {
 
 void TextOutlineEffect::OnEnable() {
     if (text) {
-        text->outlineWidth = kWidth;
+        text->outlineWidth = style::kTextOutline;
         text->outlineColor = {0, 0, 0, 1};
     }
     engine::Ref<TextOutlineEffect> self(*this);

@@ -8,9 +8,6 @@
 // while enabled.
 class TextOutlineEffect : public engine::Component {
 public:
-    // Local units of the label; at least a pixel on screen.
-    static constexpr float kWidth = 4;
-
     // The label on the same object, taken at creation.
     engine::Ref<engine::Text> text;
 

@@ -8,6 +8,7 @@
 
 #include "battle/dice.h"
 #include "battle/dice_manager.h"
+#include "battle/flow_manager.h"
 #include "battle/game_manager.h"
 #include "battle/gameover_screen.h"
 #include "core/battle_data.h"
@@ -149,12 +150,22 @@ TEST_F(OutcomePanels, WinningTheLastBossShowsTheRunEndScreenOverTheLastMapsBackd
     EXPECT_EQ(shown, expected);
 }
 
-// The tutorial is up at the first battle without covering what the player
-// has to reach: dice, the leader's cards and End Turn, on a wide and a 4:3 screen.
-TEST_F(OutcomePanels, TheTutorialLeavesTheBoardPlayableAndItsCloseButtonHidesItForGood) {
+// The tutorial is up at the first battle and holds the board under it: the
+// dice, the leader's cards and End Turn take no pointer until it is closed,
+// on a wide and a 4:3 screen. Closed, it frees them all and stays away.
+TEST_F(OutcomePanels, TheTutorialHoldsTheBoardUntilItsCloseButtonHidesItForGood) {
     struct RestoreScreen {
         ~RestoreScreen() { engine::Screen::SetSize(1280, 720); }
     } restore;
+    // Where a player reaches for the board: the dice and End Turn.
+    auto targets = [] {
+        std::vector<engine::Vec2> points;
+        for (Dice* d : DiceManager::Instance->GetDice())
+            points.push_back(engine::Camera::main()->WorldToScreenPoint(d->transform().position()));
+        if (GameObject* endTurn = engine::World::Instance().Find("EndTurnButton"))
+            points.push_back(Centre(*endTurn));
+        return points;
+    };
     const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}};
     for (auto [w, h] : sizes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
@@ -166,20 +177,19 @@ TEST_F(OutcomePanels, TheTutorialLeavesTheBoardPlayableAndItsCloseButtonHidesItF
         RunFor(2.5f);  // the first roll and the turn-start sequence
         ASSERT_TRUE(Shown(Manager().tutorialCanvas));
         GameObject& tutorial = *Manager().tutorialCanvas;
-
-        std::vector<engine::Vec2> targets;
-        for (Dice* d : DiceManager::Instance->GetDice())
-            targets.push_back(
-                engine::Camera::main()->WorldToScreenPoint(d->transform().position()));
-        ASSERT_FALSE(targets.empty());
-        GameObject* endTurn = engine::World::Instance().Find("EndTurnButton");
-        ASSERT_NE(endTurn, nullptr);
-        targets.push_back(Centre(*endTurn));
-        for (engine::Vec2 p : targets) {
+        const auto points = targets();
+        ASSERT_GT(points.size(), 1u) << "no dice or no End Turn";
+        for (engine::Vec2 p : points) {
             GameObject* hit = engine::EventSystem::Instance().RaycastTop(p);
-            EXPECT_FALSE(hit && hit->transform().IsChildOf(tutorial.transform()))
-                << "the tutorial covers " << p.x << "," << p.y;
+            EXPECT_TRUE(hit && hit->transform().IsChildOf(tutorial.transform()))
+                << "the board takes the pointer at " << p.x << "," << p.y;
         }
+        // A click where End Turn stands ends no turn.
+        const int turn = FlowManager::Instance->TurnCount;
+        Click(points.back());
+        RunFor(3);
+        EXPECT_EQ(FlowManager::Instance->TurnCount, turn);
+        EXPECT_TRUE(Shown(Manager().tutorialCanvas));
     }
 
     GameObject* close = Child(*Manager().tutorialCanvas, "CloseButton");
@@ -187,6 +197,15 @@ TEST_F(OutcomePanels, TheTutorialLeavesTheBoardPlayableAndItsCloseButtonHidesItF
     Click(Centre(*close));
     EXPECT_FALSE(Shown(Manager().tutorialCanvas));
     EXPECT_TRUE(store().LoadBool("HasTutorialShown"));
+    for (engine::Vec2 p : targets()) {
+        GameObject* hit = engine::EventSystem::Instance().RaycastTop(p);
+        EXPECT_TRUE(hit && !hit->transform().IsChildOf(Manager().tutorialCanvas->transform()));
+    }
+    const int turn = FlowManager::Instance->TurnCount;
+    Click(targets().back());
+    RunFor(3);
+    EXPECT_EQ(FlowManager::Instance->TurnCount, turn + 1) << "End Turn works once it is closed";
+
     LoadScene("Main");
     EXPECT_FALSE(Shown(Manager().tutorialCanvas));
 }

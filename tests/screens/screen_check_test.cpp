@@ -27,6 +27,7 @@
 #include "screens/screen_fixture.h"
 #include "screens/screen_inspector.h"
 #include "support/inventory_kit.h"
+#include "ui/radio_button_group.h"
 
 namespace {
 
@@ -193,8 +194,27 @@ const ScreenRow kScreens[] = {
          f.OpenBattle();
          f.Run(12);
      }},
-    {"BattleTutorial", "MainCanvas/TutorialCanvas/Text",
+    // The first battle's tutorial on each of its pages, and the same pages
+    // as the title's help opens them.
+    {"BattleTutorial", "MainCanvas/TutorialCanvas/Window/Pages/Page0/Row0/Text",
      [](ScreenFixture& f) { f.OpenBattle(true); }},
+    {"BattleTutorialMap", "MainCanvas/TutorialCanvas/Window/Pages/Page1/Row4/Text",
+     [](ScreenFixture& f) {
+         f.OpenBattle(true);
+         engine::FindObjectOfType<RadioButtonGroup>()->SelectNext();
+         f.Run(0.3f);
+     }},
+    {"TitleHelpInventory", "TitleCanvas/HelpPages/Window/Pages/Page2/Row3/Text",
+     [](ScreenFixture& f) {
+         f.Open("Title");
+         engine::World::Instance()
+             .Find("HelpButton")
+             ->GetComponent<engine::Button>()
+             ->onClick.Invoke();
+         f.Run(0.1f);  // its first frame selects the first tab
+         engine::FindObjectOfType<RadioButtonGroup>()->SelectPrevious();
+         f.Run(0.3f);
+     }},
     // The same inventory over the battle, read-only.
     {"BattleInventory", "MainCanvas/InventoryCanvas/Title",
      [](ScreenFixture& f) {

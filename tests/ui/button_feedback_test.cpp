@@ -49,7 +49,7 @@ protected:
             auto& holder = GameObject::Create("Holder", &canvas->transform());
             engine::RectTransform::Of(holder).FillParent();
             button = &ui_builder::MakeButton(holder.transform(), "Button",
-                                             ui_builder::At({0.5f, 0.5f}, {0, 0}, {400, 100}), "Go",
+                                             ui_builder::At({0.5f, 0.5f}, {0, 0}, {400, 80}), "Go",
                                              [this] { ++clicks; });
         }
         feedback = button->gameObject().GetComponent<ButtonHoverFeedback>();
