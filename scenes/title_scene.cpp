@@ -26,7 +26,8 @@ namespace {
 // The game's name, the largest text of the game.
 constexpr int kNameSize = 140;
 // Four buttons side by side in the last row.
-constexpr float kRowButtonWidth = 230;
+constexpr float kRowButtonWidth = 240;
+constexpr float kRowSpacing = 60;  // room for a hovered button's gems
 
 // The name in gold, a die tilted on either side.
 void AddGameName(engine::Transform& root) {
@@ -88,11 +89,11 @@ void BuildTitleScene() {
     title.continueButton = &cont.gameObject();
     MakeButton(col, "NewGameButton", button, Term("new_game"),
                [manager] { manager->NewGameDialog(); });
-    auto& more =
-        MakeRect(col, "MoreButtons",
-                 At({0.5f, 1}, {0, 0}, {4 * kRowButtonWidth + 3 * 56, style::kButtonHeight}));
+    auto& more = MakeRect(
+        col, "MoreButtons",
+        At({0.5f, 1}, {0, 0}, {4 * kRowButtonWidth + 3 * kRowSpacing, style::kButtonHeight}));
     auto& row = more.AddComponent<engine::HorizontalLayoutGroup>();
-    row.spacing = 56;  // room for a hovered button's gems
+    row.spacing = kRowSpacing;
     row.childAlignment = engine::TextAnchor::MiddleCenter;
     row.childControlWidth = row.childControlHeight = false;
     row.childForceExpandWidth = row.childForceExpandHeight = false;
