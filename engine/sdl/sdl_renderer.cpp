@@ -484,8 +484,7 @@ void SdlRenderer::DrawTextRim(const DrawText& t, RenderedText& rt, float x, floa
     SDL_SetTextureAlphaMod(rt.rim, Channel(t.outlineColor.a));
     // The stroked glyphs stand `outline` pixels out on every side.
     const float o = static_cast<float>(t.outline);
-    SDL_FRect dest{x - o, y - o, static_cast<float>(rt.rimWidth),
-                   static_cast<float>(rt.rimHeight)};
+    SDL_FRect dest{x - o, y - o, static_cast<float>(rt.rimWidth), static_cast<float>(rt.rimHeight)};
     SDL_RenderCopyF(renderer_, rt.rim, nullptr, &dest);
 }
 
