@@ -20,6 +20,7 @@
 #include "scenes/event_kit.h"
 #include "screens/tooltip_views.h"
 #include "support/inventory_kit.h"
+#include "ui/radio_button_group.h"
 
 namespace screen_table {
 namespace {
@@ -193,9 +194,28 @@ const Row kRows[] = {
     // Every enhancer kind in the bar, their counters counting, at rest after the turn start.
     {"BattleEnhancers", "battle_enhancers", "MainCanvas/EnhancerBar/",
      [](ScreenFixture& f) { f.OpenBattleWithEveryEnhancer(); }},
-    // The first battle's tutorial; its pages extend this row.
-    {"BattleTutorial", "battle_tutorial", "MainCanvas/TutorialCanvas/Text",
+    // The first battle's tutorial on each of its pages, and the same pages
+    // as the title's help opens them.
+    {"BattleTutorial", "tutorial", "MainCanvas/TutorialCanvas/Window/Pages/Page0/Row0/Text",
      [](ScreenFixture& f) { f.OpenBattle(true); }},
+    {"BattleTutorialMap", "tutorial_map", "MainCanvas/TutorialCanvas/Window/Pages/Page1/Row4/Text",
+     [](ScreenFixture& f) {
+         f.OpenBattle(true);
+         engine::FindObjectOfType<RadioButtonGroup>()->SelectNext();
+         f.Run(0.3f);
+     }},
+    {"TitleHelpInventory", "tutorial_help_inventory",
+     "TitleCanvas/HelpPages/Window/Pages/Page2/Row3/Text",
+     [](ScreenFixture& f) {
+         f.Open("Title");
+         engine::World::Instance()
+             .Find("HelpButton")
+             ->GetComponent<engine::Button>()
+             ->onClick.Invoke();
+         f.Run(0.1f);  // its first frame selects the first tab
+         engine::FindObjectOfType<RadioButtonGroup>()->SelectPrevious();
+         f.Run(0.3f);
+     }},
     // The tooltip over an enemy's intent and over an enhancer, and the info panel.
     {"TooltipIntent", "tooltip_intent", "TooltipCanvas/Tooltip/Description",
      tooltip_views::OverIntent},

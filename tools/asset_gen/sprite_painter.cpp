@@ -176,6 +176,7 @@ Canvas SpritePainter::PaintDrawn(const SpriteEntry& sprite) const {
          }},
         {"particle", [&] { return DrawParticle(w, h); }},
         {"glow", [&] { return DrawGlow(w, h); }},
+        {"diamond", [&] { return DrawDiamond(w, h, color(style::kAccent)); }},
         {"background_battle", [&] { return DrawBattleBackground(w, h); }},
         {"background_map", [&] { return DrawMapBackground(w, h); }},
         {"background_title", [&] { return DrawTitleBackground(w, h); }},
