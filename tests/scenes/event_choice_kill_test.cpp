@@ -20,9 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Snapshot = testing_support::StoreSnapshot;
-using testing_support::ReadSnapshot;
-using testing_support::WriteSnapshot;
 
 class EventChoiceKill : public testing_support::AppFixture {
 protected:
@@ -44,32 +41,18 @@ protected:
         if (members.size() < 3) _exit(9);
         for (size_t m = 0; m < 3; ++m)
             store.Save(members[m]->squadId + ConstKeys::SQUAD_HEALTH, 10);
-        if (store.BatchOpen()) _exit(3);  // from here on no frame runs: no batch
 
         const Outcome trade{-2, -30, 0, 1, 0};
-        auto giveBack = [&] {
-            engine::SaveStore::Transaction tx(store);
-            store.Save(ConstKeys::COINS, 1'000);
-            store.Save(ConstKeys::SMITH_KEY, 0);
-            store.Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0);
-            for (size_t m = 0; m < 3; ++m)
-                store.Save(members[m]->squadId + ConstKeys::SQUAD_HEALTH, 10);
-        };
-        const Snapshot before = store.Snapshot();
-        events->ApplyOutcome(trade);
-        const Snapshot after = store.Snapshot();
-        if (after == before) _exit(4);
-        giveBack();
-        if (store.Snapshot() != before) _exit(5);
-        WriteSnapshot(notes / "before.json", before);
-        WriteSnapshot(notes / "after.json", after);
-        const char ready = 1;
-        if (write(readyFd, &ready, 1) != 1) _exit(6);
-        for (int i = 0; i < 1'000'000; ++i) {
-            events->ApplyOutcome(trade);
-            giveBack();
-        }
-        _exit(7);
+        testing_support::ActAndUndoUntilKilled(
+            store, notes, readyFd, [&] { events->ApplyOutcome(trade); },
+            [&] {
+                engine::SaveStore::Transaction tx(store);
+                store.Save(ConstKeys::COINS, 1'000);
+                store.Save(ConstKeys::SMITH_KEY, 0);
+                store.Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0);
+                for (size_t m = 0; m < 3; ++m)
+                    store.Save(members[m]->squadId + ConstKeys::SQUAD_HEALTH, 10);
+            });
     }
 };
 
@@ -81,12 +64,7 @@ TEST_F(EventChoiceKill, KilledWhileAChoiceIsAppliedTheStoreIsBeforeOrAfterIt) {
             Choose(dir / "save.db", dir, readyFd);
         },
         [&](const fs::path& dir) {
-            const Snapshot before = ReadSnapshot(dir / "before.json");
-            const Snapshot after = ReadSnapshot(dir / "after.json");
-            engine::SaveStore store(dir / "save.db");
-            ASSERT_FALSE(store.SetAsidePath());
-            EXPECT_TRUE(testing_support::IsBeforeOrAfter(store.Snapshot(), before, after))
-                << "the choice";
+            EXPECT_TRUE(testing_support::StoreIsBeforeOrAfter(dir)) << "the choice";
         });
 }
 
