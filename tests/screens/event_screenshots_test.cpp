@@ -39,10 +39,7 @@ TEST_P(EventScreenshots, ComeUpAsPictured) {
     EXPECT_FALSE(events.choiceButton2->interactable);
     EXPECT_TRUE(events.choiceButton3->interactable);
     EXPECT_EQ(events.eventImage->spriteName, "event_chest");
-    RunFrames(1);
-    const char* dir = std::getenv("DICESQUAD_SCREENSHOT_DIR");
-    if (!dir) return;
-    EXPECT_TRUE(engine::Screenshot(std::string(dir) + "/" + shot.file));
+    ShotForDocs(shot.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, EventScreenshots,

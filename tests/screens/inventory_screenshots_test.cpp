@@ -46,10 +46,7 @@ TEST_P(InventoryScreenshots, ComeUpAsPictured) {
         RunFor(0.4f);
         EXPECT_TRUE(card->isUpgradedView);
     }
-    RunFrames(1);
-    const char* dir = std::getenv("DICESQUAD_SCREENSHOT_DIR");
-    if (!dir) return;
-    EXPECT_TRUE(engine::Screenshot(std::string(dir) + "/" + shot.file));
+    ShotForDocs(shot.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, InventoryScreenshots,

@@ -36,10 +36,7 @@ TEST_P(RunScreenshots, ComeUpAsPictured) {
     EXPECT_EQ(rewards.cardsRewards->activeSelf(), shot.kind != Shot::Extras);
     EXPECT_EQ(rewards.otherRewardsObj->activeSelf(), shot.kind == Shot::Extras);
     EXPECT_EQ(rewards.uiCard2->isUpgradedView, shot.kind == Shot::Preview);
-    RunFrames(1);
-    const char* dir = std::getenv("DICESQUAD_SCREENSHOT_DIR");
-    if (!dir) return;
-    EXPECT_TRUE(engine::Screenshot(std::string(dir) + "/" + shot.file));
+    ShotForDocs(shot.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "screens/screen_fixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +13,7 @@
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
 #include "engine/save_location.h"
+#include "engine/sdl/screenshot.h"
 #include "engine/sdl/sdl_font_metrics.h"
 #include "engine/sdl/sdl_image_loader.h"
 #include "run/map_canvas.h"
@@ -127,4 +129,11 @@ std::string ScreenFixture::Faults(const std::string& where) {
     for (const std::string& fault : screen_check::Check(screen_check::Inspect(), window_))
         report += where + fault + "\n";
     return report;
+}
+
+void ScreenFixture::ShotForDocs(const std::string& file) {
+    RunFrames(1);
+    const char* dir = std::getenv("DICESQUAD_SCREENSHOT_DIR");
+    if (!dir) return;
+    EXPECT_TRUE(engine::Screenshot(std::string(dir) + "/" + file));
 }

@@ -26,6 +26,9 @@ public:
         RunFrames(1);
     }
     engine::SaveStore& Store() { return store(); }
+    // The screen as it stands after one more frame, written as `file` into the
+    // folder DICESQUAD_SCREENSHOT_DIR names (nothing when it is unset).
+    void ShotForDocs(const std::string& file);
     // Before anything opens.
     void Prepare(int width, int height, const std::string& language);
     // A run with figures on every counter, as a player has after a while.

@@ -36,10 +36,7 @@ TEST_P(ShopScreenshots, ComeUpAsPictured) {
         EXPECT_NE(CoinsNeeded::Of(card->gameObject()), nullptr);
     }
     EXPECT_TRUE(shop.enhancer3->gameObject().activeInHierarchy());
-    RunFrames(1);
-    const char* dir = std::getenv("DICESQUAD_SCREENSHOT_DIR");
-    if (!dir) return;
-    EXPECT_TRUE(engine::Screenshot(std::string(dir) + "/" + shot.file));
+    ShotForDocs(shot.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, ShopScreenshots,

@@ -24,10 +24,7 @@ TEST_P(TooltipScreenshots, ComeUpAsPictured) {
     Prepare(shot.w, shot.h, "en");
     shot.open(*this);
     if (HasFatalFailure()) return;
-    RunFrames(1);
-    const char* dir = std::getenv("DICESQUAD_SCREENSHOT_DIR");
-    if (!dir) return;
-    EXPECT_TRUE(engine::Screenshot(std::string(dir) + "/" + shot.file));
+    ShotForDocs(shot.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -82,10 +82,7 @@ TEST_P(TutorialScreenshots, ComeUpAsPictured) {
             EXPECT_TRUE(Shown("SettingsMenu"));
             break;
     }
-    RunFrames(1);
-    const char* dir = std::getenv("DICESQUAD_SCREENSHOT_DIR");
-    if (!dir) return;
-    EXPECT_TRUE(engine::Screenshot(std::string(dir) + "/" + shot.file));
+    ShotForDocs(shot.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
