@@ -26,8 +26,8 @@ namespace {
 // The game's name, the largest text of the game.
 constexpr int kNameSize = 140;
 // Four buttons side by side in the last row.
-constexpr float kRowButtonWidth = 240;
-constexpr float kRowSpacing = 60;  // room for a hovered button's gems
+constexpr float kRowButtonWidth = 252;
+constexpr float kRowSpacing = 44;  // room for a hovered button's gems
 
 // The name in gold, a die tilted on either side.
 void AddGameName(engine::Transform& root) {
@@ -49,13 +49,14 @@ void AddGameName(engine::Transform& root) {
              style::kTextHeading, style::kText);
 }
 
-// The first squad stands at the bottom left, looking on.
+// The first squad stands at the bottom left, looking on, clear of the
+// bottom row of buttons at every screen shape.
 void AddSquadFigures(engine::Transform& root) {
     const char* figures[] = {"squad_0", "squad_1", "squad_2"};
     for (int i = 0; i < 3; ++i) {
         auto& figure =
             MakeImage(root, std::string("Figure_") + figures[i],
-                      At({0, 0}, {70.0f + 150.0f * static_cast<float>(i), 40}, {170, 170}, {0, 0}),
+                      At({0, 0}, {30.0f + 110.0f * static_cast<float>(i), 36}, {130, 130}, {0, 0}),
                       figures[i]);
         figure.raycastTarget = false;
     }
