@@ -6,6 +6,7 @@
 
 #include "battle/enemy.h"
 #include "battle/flow_manager.h"
+#include "battle/game_manager.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/math.h"
@@ -72,6 +73,17 @@ void EnemyManager::Init(EnemyProfilePtr p1, EnemyProfilePtr p2, EnemyProfilePtr 
     }
     if (!enemies.empty()) enemies.front()->isLeader = true;
 
+    // Nothing rolls or acts under the tutorial: the player meets the battle as
+    // it starts.
+    if (GameManager::Instance && GameManager::Instance->TutorialOpen())
+        StartRoutine(FirstTurnAfterTutorial());
+    else if (FlowManager::Instance)
+        FlowManager::Instance->RollDiceSetSwap();
+}
+
+engine::Routine EnemyManager::FirstTurnAfterTutorial() {
+    auto closed = [] { return !GameManager::Instance || !GameManager::Instance->TutorialOpen(); };
+    co_await engine::WaitUntil(closed);
     if (FlowManager::Instance) FlowManager::Instance->RollDiceSetSwap();
 }
 

@@ -27,7 +27,8 @@ public:
     std::vector<engine::Ref<Enemy>> enemies;
 
     // Spawns the present profiles (the first two test profiles in a test battle)
-    // on their places, the first leading, then starts the first turn.
+    // on their places, the first leading, then starts the first turn (once the
+    // first battle's tutorial is closed).
     void Init(EnemyProfilePtr p1, EnemyProfilePtr p2, EnemyProfilePtr p3);
     // The spawnPositions indexes a line-up of `count` enemies stands on.
     static std::vector<size_t> SpawnPlaces(size_t count);
@@ -41,5 +42,6 @@ public:
     void SwapEnemy(Enemy* enemy1, Enemy* enemy2);
 
 private:
+    engine::Routine FirstTurnAfterTutorial();
     engine::Routine SwapEnemyRoutine(engine::Ref<Enemy> first, engine::Ref<Enemy> second);
 };

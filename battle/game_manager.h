@@ -73,6 +73,8 @@ public:
     void LoadMainMenu();
     // Bound to the tutorial panel's close button (which hides the panel itself).
     void CloseTutorialBtn();
+    // The tutorial panel is up: the battle waits under it.
+    bool TutorialOpen() const { return tutorialCanvas && tutorialCanvas->activeInHierarchy(); }
 
 protected:
     void OnRegistered() override;

@@ -16,6 +16,7 @@
 #include "core/save_keys.h"
 #include "core/sound_manager.h"
 #include "engine/collider2d.h"
+#include "engine/event_system.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/render/sprite_renderer.h"
@@ -234,6 +235,12 @@ int PlayerManager::SwapsInFlight() const {
 }
 
 void PlayerManager::Update() {
+    // A long press on a member opened its info panel: that press picks nobody.
+    if (firstObject && engine::EventSystem::Instance().PressConsumed()) {
+        isDragging = false;
+        firstObject = nullptr;
+        if (LineShown()) lineRenderer->SetEnabled(false);
+    }
     // A swap on its way is charged only when it lands; until then it holds
     // back its share of the budget.
     if (engine::Input::GetMouseButtonDown(0) && swapCount - SwapsInFlight() > 0) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/const_keys.h"
 #include "core/headless_session.h"
 #include "engine/asset_catalogue.h"
 #include "engine/clock.h"
@@ -36,6 +37,8 @@ HeadlessGame::HeadlessGame(std::uint64_t seed, fs::path saveDir) : dir_(std::mov
 
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);  // keep the tables readable
     store_ = std::make_unique<engine::SaveStore>(dir_ / "save.db");
+    // Past the first battle's tutorial: a battle plays at once.
+    store_->Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);
     BeginHeadlessSession(*store_, audio_, haptics_);
     engine::AssetCatalogue::Instance().ClearCache();
     engine::Random::Seed(seed);

@@ -17,11 +17,15 @@
 #include "bench/headless_game.h"
 #include "bench/memory_meter.h"
 #include "core/const_keys.h"
+#include "core/game_instance.h"
+#include "core/level_manager.h"
 #include "engine/random.h"
 #include "engine/save_store.h"
+#include "engine/scene_manager.h"
 #include "engine/world.h"
 #include "run/map_layout.h"
 #include "run/map_save_data.h"
+#include "run/title_manager.h"
 
 namespace {
 
@@ -203,6 +207,48 @@ void BM_MapSceneLoadFromStore(benchmark::State& state) {
         (bench_support::HeapInUse() - heapBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MapSceneLoadFromStore)->Unit(benchmark::kMicrosecond);
+
+// From the title's Continue to the first map frame that takes a click: the
+// loader covers the screen, builds the map from its saved record behind the
+// progress bar and uncovers it. The frames run as fast as the machine allows;
+// `frames` is how many a player waits through at 60 Hz. The title is opened
+// again between loads, untimed. The bare side is BM_BareMapLoadFromStore: a
+// fade a bare program draws costs it nothing but the frames themselves.
+void BM_MapSceneFromContinue(benchmark::State& state) {
+    Folder folder("continue");
+    bench_support::HeadlessGame game(2027, folder.path());
+    engine::SaveStore::Default().Save(ConstKeys::RUN_STARTED, true);
+    if (!game.Open("Map")) return state.SkipWithError("the map never opened");  // saves the map
+    auto& scenes = engine::SceneManager::Instance();
+    auto settled = [&](const char* scene) {
+        for (int i = 0; i < 600; ++i) {
+            if (scenes.ActiveSceneName() == scene && !LevelManager::Instance->IsLoading() &&
+                !GameInstance::Instance->loadingScreen->activeInHierarchy())
+                return i;
+            game.RunFrames(1);
+        }
+        return -1;
+    };
+    double frames = 0;
+    const double heapBefore = bench_support::HeapInUse();
+    bench_support::PeakRss peak;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool titleUp = game.Reload("Title") && settled("Title") >= 0;
+        auto* title = engine::FindObjectOfType<TitleManager>();
+        state.ResumeTiming();
+        if (!titleUp || !title) return state.SkipWithError("the title never settled");
+        title->ContinueButton();
+        const int n = settled("Map");
+        if (n < 0) return state.SkipWithError("the map never took a click");
+        frames += n;
+    }
+    state.counters["frames"] = frames / static_cast<double>(state.iterations());
+    state.counters["heap_growth_per_load"] =
+        (bench_support::HeapInUse() - heapBefore) / static_cast<double>(state.iterations());
+    state.counters["peak_rss_rise_bytes"] = peak.RiseBytes();
+}
+BENCHMARK(BM_MapSceneFromContinue)->Unit(benchmark::kMillisecond);
 
 // The bare side: the row read, parsed into node records, links recomputed and
 // one line record per link made.

@@ -10,6 +10,8 @@ struct ConstKeys {
     static constexpr const char* MAP_SAVE_DATA = "MapSaveData";
     static constexpr const char* CURRENT_BATTLE_STATUS = "CurrentBattleStatus";
     static constexpr const char* CURRENT_BATTLE_ENEMIES = "CurrentBattleEnemies";
+    // An event's elite battle entered and not yet won: the map resumes it.
+    static constexpr const char* EVENT_ELITE_BATTLE = "EventEliteBattle";
     static constexpr const char* USED_ENEMIES = "UsedEnemyProfiles";
     static constexpr const char* BATTLE_NORMAL_FINISHED = "BattleNormalFinished";
     static constexpr const char* BATTLE_ELITE_FINISHED = "BattleEliteFinished";

@@ -3,14 +3,7 @@
 #include <string>
 #include <vector>
 
-// What a choice of a map event does; 0 means no effect.
-struct Outcome {
-    int health = 0;
-    int coins = 0;
-    int enhancer = 0;
-    int smith = 0;
-    int eliteBattle = 0;
-};
+#include "core/outcome.h"
 
 struct Choice {
     std::string choiceText;  // text term of the button

@@ -37,13 +37,14 @@ struct SaveKeyInfo {
 // The fixed keys, grouped as: run progress and hand-over, run statistics,
 // economy and items, run modifiers, kept settings and unlocks, achievement flags.
 // A squad member's own keys are composed (below), not listed.
-inline constexpr std::array<SaveKeyInfo, 52> kSaveKeys = {{
+inline constexpr std::array<SaveKeyInfo, 53> kSaveKeys = {{
     // Run progress and battle hand-over.
     {ConstKeys::RUN_STARTED, SaveValueType::Flag, "false", SaveKeyLifetime::Kept},
     {ConstKeys::CURRENT_RUN, SaveValueType::Int, "0", SaveKeyLifetime::Run},
     {ConstKeys::MAP_SAVE_DATA, SaveValueType::MapRecord, nullptr, SaveKeyLifetime::Run},
     {ConstKeys::CURRENT_BATTLE_STATUS, SaveValueType::Flag, "false", SaveKeyLifetime::Kept},
     {ConstKeys::CURRENT_BATTLE_ENEMIES, SaveValueType::TextList, nullptr, SaveKeyLifetime::Run},
+    {ConstKeys::EVENT_ELITE_BATTLE, SaveValueType::Flag, "false", SaveKeyLifetime::Run},
     {ConstKeys::USED_ENEMIES, SaveValueType::TextList, "[]", SaveKeyLifetime::Run},
     {ConstKeys::BATTLE_NORMAL_FINISHED, SaveValueType::Int, "0", SaveKeyLifetime::Run},
     {ConstKeys::BATTLE_ELITE_FINISHED, SaveValueType::Int, "0", SaveKeyLifetime::Run},

@@ -50,6 +50,12 @@ void EventSystem::Reset() {
     drag_.Reset();
     overUi_ = false;
     hasLast_ = false;
+    pressConsumed_ = false;
+}
+
+void EventSystem::ConsumePress() {
+    data_.eligibleForClick = false;
+    pressConsumed_ = true;
 }
 
 GameObject* EventSystem::RaycastTop(Vec2 screen, bool* isUi) {
@@ -116,6 +122,7 @@ void EventSystem::Process() {
     if (Input::GetMouseButtonDown(0)) {
         data_.pressPosition = pos;
         data_.eligibleForClick = true;
+        pressConsumed_ = false;
         data_.dragging = false;
         GameObject* down = HandlerUp<IPointerDownHandler>(hit);
         Execute<IPointerDownHandler>(down, [&](auto& h) { h.OnPointerDown(data_); });

@@ -61,6 +61,10 @@ public:
     // Every UI element under a screen point, topmost first.
     void RaycastAll(Vec2 screen, std::vector<GameObject*>& hits);
     bool IsPointerOverUI() const { return overUi_; }
+    // The running press has done its work elsewhere (a long press): no click
+    // follows it, and whoever reads the press can ask until the next one begins.
+    void ConsumePress();
+    bool PressConsumed() const { return pressConsumed_; }
     const PointerEventData& pointer() const { return data_; }
 
     // Movement in pixels before a press becomes a drag.
@@ -75,6 +79,7 @@ private:
     Vec2 lastPosition_;
     bool overUi_ = false;
     bool hasLast_ = false;
+    bool pressConsumed_ = false;
 };
 
 }  // namespace engine

@@ -80,6 +80,15 @@ bool MapSaveLoadManager::LoadMap() {
 
     const bool won = store.LoadBool(ConstKeys::CURRENT_BATTLE_STATUS, false);
     const char* battle = current ? BattleKindOf(current->nodeType) : nullptr;
+    // An event on a Treasure node may have started an elite battle; it counts
+    // as that node's battle until it is won.
+    if (current && current->nodeType == NodeType::Treasure &&
+        store.LoadBool(ConstKeys::EVENT_ELITE_BATTLE, false)) {
+        if (won)
+            store.DeleteKey(ConstKeys::EVENT_ELITE_BATTLE);
+        else
+            battle = BattleData::BATTLE_ELITE;
+    }
     if (!won && battle) {
         if (MapCanvas::Instance && MapCanvas::Instance->placeHolderImage)
             MapCanvas::Instance->placeHolderImage->SetActive(true);

@@ -18,7 +18,7 @@ public:
     std::vector<SquadProfilePtr> allSquadProfile;
 
     // The run's fixed keys New Game deletes, in the order it deletes them.
-    static constexpr std::array<const char*, 36> kRunStateKeys = {
+    static constexpr std::array<const char*, 37> kRunStateKeys = {
         "MapSaveData",
         "Inventory",
         "Coins",
@@ -55,6 +55,7 @@ public:
         "RunFourCount",
         "RunFiveCount",
         "RunSixCount",
+        "EventEliteBattle",
     };
 
     // Bound to the title's buttons.

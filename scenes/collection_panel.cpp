@@ -126,6 +126,7 @@ CollectionManager& AddCollectionPanel(engine::Transform& canvasRoot) {
                Term("btn_back"), [manager] { manager->Close(); });
     auto arrow = [&](const char* name, const char* sprite, float x) -> engine::Button& {
         auto& image = MakeImage(w, name, At({0.5f, 0.5f}, {x, -40}, {84, 84}), sprite);
+        AddButtonFeedback(image.gameObject(), false);
         return image.gameObject().AddComponent<engine::Button>();
     };
     c.leftButton = &arrow("LeftButton", "icon_arrow_left", -kWindowWidth / 2 + 70);

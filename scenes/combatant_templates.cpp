@@ -15,6 +15,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "scenes/world_builder.h"
+#include "ui/long_click_detector.h"
+#include "ui/object_tooltip.h"
 
 namespace combatant_templates {
 
@@ -55,6 +57,7 @@ engine::Template Icon(const char* name, float size) {
         skill.countTxt = &Label(root.transform(), "Count", size * 0.48f,
                                 {size * 0.38f, -size * 0.3f, 0}, style::kText, 4);
         root.AddComponent<engine::Collider2D>().size = {size, size};
+        root.AddComponent<ObjectTooltip>();
         return root;
     };
 }
@@ -81,6 +84,8 @@ GameObject& Combatant(Transform* parent, const char* name, Vec2 bodySize, float 
                       float intentRowY) {
     auto& root = GameObject::Create(name, parent);
     auto& c = root.AddComponent<Kind>();
+    // Held by a finger, the combatant's statuses and intents in the info panel.
+    root.AddComponent<LongClickDetector>();
     Transform& t = root.transform();
 
     auto& shadow = Sprite(t, "Shadow", "particle", {2.4f, 0.6f}, {0, 0.05f, 0}, kCharacters, 0);

@@ -4,7 +4,9 @@
 #include "engine/game_object.h"
 #include "run/enhancer.h"
 #include "scenes/ui_builder.h"
+#include "ui/long_click_detector.h"
 #include "ui/scale_move_to_target.h"
+#include "ui/ui_tooltip.h"
 
 namespace enhancer_template {
 
@@ -29,6 +31,9 @@ engine::Template EnhancerTemplate(Look look) {
             look.counterFontSize, style::kText, engine::TextAnchor::MiddleCenter);
         // How a gained enhancer flies into the map's row.
         tile.gameObject().AddComponent<ScaleMoveToTarget>();
+        // Hovered, its tooltip; held, its info panel.
+        tile.gameObject().AddComponent<UITooltip>();
+        tile.gameObject().AddComponent<LongClickDetector>();
         return tile.gameObject();
     };
 }

@@ -13,6 +13,7 @@
 #include "scenes/card_view_template.h"
 #include "scenes/ui_builder.h"
 #include "ui/card_grid.h"
+#include "ui/ui_tooltip.h"
 
 namespace scenes {
 
@@ -116,6 +117,12 @@ ItemDraggable& AddItem(engine::Transform& parent, const char* name, const char* 
     return item;
 }
 
+void AddTooltip(GameObject& icon, const char* title, const char* text) {
+    auto& tip = icon.AddComponent<UITooltip>();
+    tip.tooltipTitle = title;
+    tip.tooltipText = text;
+}
+
 // Moves only the left edge of a box.
 void SetLeft(engine::RectTransform& rt, float left) {
     rt.SetOffsetMin({left, rt.offsetMin().y});
@@ -156,9 +163,11 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
     auto& items = MakeRect(st, "Items", Across(100, kItemSize + 10));
     auto& key = AddItem(items.transform(), "Key", "icon_key", 70, inv.keyObj, inv.keyCount);
     key.currentItem = ItemDraggable::DraggableItem::Key;
+    AddTooltip(key.gameObject(), "tooltip_key_title", "tooltip_key");
     auto& smith =
         AddItem(items.transform(), "Smith", "icon_smith", 290, inv.smithObj, inv.smithCount);
     smith.currentItem = ItemDraggable::DraggableItem::Smith;
+    AddTooltip(smith.gameObject(), "tooltip_smith_title", "tooltip_smith");
 
     MakeText(st, "SpareCaption", Across(214, 44, 10), Term("inventory_spare_cards"),
              style::kTextBody, style::kTextDim, engine::TextAnchor::MiddleLeft, true);

@@ -31,8 +31,11 @@
 #include "scenes/enhancer_template.h"
 #include "scenes/inventory_screen.h"
 #include "scenes/shared_objects.h"
+#include "scenes/tooltip_panel.h"
+#include "scenes/tutorial_pages.h"
 #include "scenes/ui_builder.h"
 #include "ui/resolution_based_camera_setup.h"
+#include "ui/ui_tooltip.h"
 
 namespace scenes {
 
@@ -112,6 +115,9 @@ void AddSquadLineUp(engine::Transform& uiRoot) {
     auto& icon =
         MakeImage(panel.transform(), "SwapIcon", At({0, 0.5f}, {50, 0}, {64, 64}), "icon_swap");
     pm.swapIcon = &icon.gameObject();
+    auto& swapTip = icon.gameObject().AddComponent<UITooltip>();
+    swapTip.tooltipTitle = "tooltip_swaps_title";
+    swapTip.tooltipText = "tooltip_swaps";
     pm.swapText =
         &MakeText(panel.transform(), "SwapText", At({0, 0.5f}, {140, 0}, {110, 70}), "4",
                   style::kTextHeading, style::kText, engine::TextAnchor::MiddleCenter, true);
@@ -315,38 +321,15 @@ GameObject& AddVictoryPanel(engine::Transform& uiRoot) {
     return root;
 }
 
-// How a battle is played, in the free corner left of the cards: it leaves the
-// board playable while it is up.
-GameObject& AddTutorialPanel(engine::Transform& uiRoot) {
-    using namespace ui_builder;
-    auto& root = MakeWindow(uiRoot, "TutorialCanvas", At({0, 0}, {24, 24}, {560, 520}, {0, 0}),
-                            style::kAccent);
-    auto& t = root.transform();
-    MakeText(t, "Title", At({0.5f, 1}, {0, -54}, {500, 60}), Term("tutorial_title"),
-             style::kTextHeading, style::kAccent, engine::TextAnchor::MiddleCenter, true);
-    auto& body = MakeText(t, "Text", Fill(), Term("tutorial_text"), style::kTextSmall + 2,
-                          style::kText, engine::TextAnchor::UpperLeft);
-    body.rectTransform().SetOffsetMin({30, 128});
-    body.rectTransform().SetOffsetMax({-30, -100});
-    body.lineSpacing = 1.1f;
-    // Longer translations step down in size rather than run out of the panel.
-    body.autoSize = true;
-    body.fontSizeMin = style::kTextSmall - 4;
-    body.fontSizeMax = style::kTextSmall + 2;
-    engine::Ref<GameObject> panel(root);
-    MakeButton(t, "CloseButton", At({0.5f, 0}, {0, 70}, {300, 80}), Term("tutorial_close"),
-               [panel] {
-                   if (GameManager::Instance) GameManager::Instance->CloseTutorialBtn();
-                   if (panel) panel->SetActive(false);
-               });
-    return root;
-}
-
 // Builds the four screens inactive and hands them and the backdrops to the
 // outcome keeper, which decides what shows.
 void AddOutcomeScreens(engine::Transform& uiRoot, GameManager& gm,
                        std::vector<engine::Ref<GameObject>> backgrounds) {
-    auto& tutorial = AddTutorialPanel(uiRoot);
+    // How the game is played, at the first battle: over the board, which
+    // waits under it, until it is closed for good.
+    auto& tutorial = AddTutorialPages(uiRoot, "TutorialCanvas", [] {
+        if (GameManager::Instance) GameManager::Instance->CloseTutorialBtn();
+    });
     auto& victory = AddVictoryPanel(uiRoot);
     auto& gameover = AddGameoverPanel(uiRoot);
     auto& runFinished = AddRunFinishedScreen(uiRoot);
@@ -393,6 +376,7 @@ void BuildMainScene() {
     AddBattleInventory(canvas.transform());
     // Last, so they draw over everything else on the canvas.
     AddOutcomeScreens(canvas.transform(), gameManager, std::move(backgrounds));
+    AddTooltipPanel();
 }
 
 }  // namespace scenes

@@ -22,15 +22,19 @@
 #include "run/shop_manager.h"
 #include "run/squad_controller.h"
 #include "scenes/enhancer_template.h"
+#include "scenes/event_screen.h"
 #include "scenes/inventory_screen.h"
 #include "scenes/rewards_screen.h"
 #include "scenes/shared_objects.h"
 #include "scenes/shop_screen.h"
+#include "scenes/tooltip_panel.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_builder.h"
 #include "ui/camera_pan_controller.h"
 #include "ui/resolution_based_camera_setup.h"
 #include "ui/scale_move_to_target.h"
+#include "ui/ui_mover.h"
+#include "ui/ui_tooltip.h"
 
 namespace scenes {
 
@@ -127,24 +131,6 @@ SquadController& AddSquadMarker(MapGenerator& gen) {
     return squad;
 }
 
-// A screen over the map with a title, room for its contents and a button
-// that closes it.
-GameObject& AddOverlayPanel(engine::Transform& uiRoot, const std::string& name,
-                            const char* titleTerm, const char* closeTerm, engine::Color accent) {
-    auto& root = MakeRect(uiRoot, name, Fill());
-    MakeBackdrop(root.transform(), "Dim");
-    auto& window =
-        MakeWindow(root.transform(), "Window", At({0.5f, 0.5f}, {0, 0}, {900, 520}), accent);
-    MakeText(window.transform(), "Title", At({0.5f, 1}, {0, -90}, {800, 90}), Term(titleTerm),
-             style::kTextTitle, accent, engine::TextAnchor::MiddleCenter, true);
-    engine::Ref<GameObject> panel(root);
-    MakeButton(window.transform(), "CloseButton",
-               At({0.5f, 0}, {0, 80}, {380, style::kButtonHeight}), Term(closeTerm), [panel] {
-                   if (panel) panel->SetActive(false);
-               });
-    return root;
-}
-
 GameObject& AddRestPanel(engine::Transform& uiRoot) {
     auto& root = MakeRect(uiRoot, "RestCanvas", Fill());
     MakeBackdrop(root.transform(), "Dim");
@@ -189,7 +175,12 @@ void AddTopBar(engine::Transform& uiRoot, MapCanvas& canvas) {
                   style::kTextHeading, style::kText, engine::TextAnchor::MiddleLeft, true);
 
     auto& coins = MakeImage(bt, "Coins", At({1, 1}, {-40, -65}, {250, 90}, {1, 0.5f}), "panel");
-    MakeImage(coins.transform(), "CoinIcon", At({0, 0.5f}, {50, 0}, {60, 60}), "icon_coin");
+    auto& coinTip = MakeImage(coins.transform(), "CoinIcon", At({0, 0.5f}, {50, 0}, {60, 60}),
+                              "icon_coin")
+                        .gameObject()
+                        .AddComponent<UITooltip>();
+    coinTip.tooltipTitle = "tooltip_coins_title";
+    coinTip.tooltipText = "tooltip_coins";
     canvas.coinText =
         &MakeText(coins.transform(), "CoinText", At({0, 0.5f}, {160, 0}, {140, 70}), "0",
                   style::kTextNumber, style::kGold, engine::TextAnchor::MiddleCenter, true);
@@ -244,14 +235,15 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
 
     auto& uiMover = MakeImage(root, "UIMover", At({0.5f, 0.5f}, {0, 0}, {96, 96}), "icon_coin");
     uiMover.raycastTarget = false;
+    // Its mover wakes with the icon in place: invisible at rest, shown in flight.
     uiMover.gameObject().SetActive(false);
+    uiMover.gameObject().AddComponent<UIMover>().imageToMove = &uiMover;
+    uiMover.gameObject().SetActive(true);
     canvas.uiMover = &uiMover.gameObject();
     canvas.titleReveal = &AddTitleReveal(root);
 
     auto& shop = AddShopScreen(root, inventoryButton.gameObject());
-    auto& events = GameObject::Create("EventManager").AddComponent<EventManager>();
-    events.panel =
-        &AddOverlayPanel(root, "EventCanvas", "map_event_title", "btn_map_continue", style::kBurn);
+    auto& events = AddEventScreen(root, inventoryButton.gameObject());
     auto& rewards = AddRewardsScreen(root, inventoryButton.gameObject());
     auto& inventory = AddInventoryScreen(root);
     canvas.overlays = {shop.panel, events.panel, rewards.rewardsCanvas, inventory.inventoryObj};
@@ -273,6 +265,7 @@ void BuildMapScene() {
     manager.squadController = &squad;
     AddMapCanvas(gen, background);
     pan.inputBlocked = [] { return MapCanvas::Instance && MapCanvas::Instance->IsOverlayOpen(); };
+    AddTooltipPanel();
 }
 
 }  // namespace scenes

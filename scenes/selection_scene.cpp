@@ -64,6 +64,7 @@ engine::Button& MakeArrow(engine::Transform& parent, const char* name, const cha
     auto& image = MakeImage(
         parent, name, At({0.5f, 0.5f}, {x, kPortraitCentre.y}, {kArrowSize, kArrowSize}), sprite);
     image.preserveAspect = true;
+    AddButtonFeedback(image.gameObject(), false);
     auto& button = image.gameObject().AddComponent<engine::Button>();
     button.targetGraphic = &image;
     return button;

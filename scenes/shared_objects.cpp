@@ -16,6 +16,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
+#include "scenes/info_panel.h"
 #include "scenes/ui_builder.h"
 #include "ui/save_notice.h"
 
@@ -179,6 +180,7 @@ void AddCamera() {
 void AddAppManagers() {
     AddSaveNotice();
     AddDialogBox();
+    AddInfoPanel();
     AddGameInstance();
     AddLevelManager();
     AddSoundManager();

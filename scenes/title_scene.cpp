@@ -13,7 +13,9 @@
 #include "scenes/collection_panel.h"
 #include "scenes/settings_panel.h"
 #include "scenes/shared_objects.h"
+#include "scenes/tutorial_pages.h"
 #include "scenes/ui_builder.h"
+#include "ui/text_outline_effect.h"
 
 namespace scenes {
 
@@ -23,11 +25,16 @@ namespace {
 
 // The game's name, the largest text of the game.
 constexpr int kNameSize = 140;
+// Four buttons side by side in the last row.
+constexpr float kRowButtonWidth = 252;
+constexpr float kRowSpacing = 44;  // room for a hovered button's gems
 
 // The name in gold, a die tilted on either side.
 void AddGameName(engine::Transform& root) {
     MakeText(root, "TitleName", At({0.5f, 0.59f}, {0, 0}, {1100, 190}), Term("game_title"),
-             kNameSize, style::kAccent, engine::TextAnchor::MiddleCenter, true);
+             kNameSize, style::kAccent, engine::TextAnchor::MiddleCenter, true)
+        .gameObject()
+        .AddComponent<TextOutlineEffect>();
     struct Die {
         const char* sprite;
         float x, y, angle;
@@ -42,13 +49,14 @@ void AddGameName(engine::Transform& root) {
              style::kTextHeading, style::kText);
 }
 
-// The first squad stands at the bottom left, looking on.
+// The first squad stands at the bottom left, looking on, clear of the
+// bottom row of buttons at every screen shape.
 void AddSquadFigures(engine::Transform& root) {
     const char* figures[] = {"squad_0", "squad_1", "squad_2"};
     for (int i = 0; i < 3; ++i) {
         auto& figure =
             MakeImage(root, std::string("Figure_") + figures[i],
-                      At({0, 0}, {70.0f + 150.0f * static_cast<float>(i), 40}, {170, 170}, {0, 0}),
+                      At({0, 0}, {30.0f + 110.0f * static_cast<float>(i), 36}, {130, 130}, {0, 0}),
                       figures[i]);
         figure.raycastTarget = false;
     }
@@ -68,7 +76,7 @@ void BuildTitleScene() {
     auto& title = canvas.gameObject().AddComponent<TitleManager>();
     TitleManager* manager = &title;
     // One column from the top down, a hidden Continue leaving no gap; the last
-    // row has room for Settings and Collection beside Quit.
+    // row holds Collection, Settings and Help beside Quit.
     auto& column = MakeRect(root, "Buttons", At({0.5f, 0.40f}, {0, 0}, {960, 330}, {0.5f, 1}));
     auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 22;
@@ -82,24 +90,33 @@ void BuildTitleScene() {
     title.continueButton = &cont.gameObject();
     MakeButton(col, "NewGameButton", button, Term("new_game"),
                [manager] { manager->NewGameDialog(); });
-    auto& more = MakeRect(col, "MoreButtons", At({0.5f, 1}, {0, 0}, {960, style::kButtonHeight}));
+    auto& more = MakeRect(
+        col, "MoreButtons",
+        At({0.5f, 1}, {0, 0}, {4 * kRowButtonWidth + 3 * kRowSpacing, style::kButtonHeight}));
     auto& row = more.AddComponent<engine::HorizontalLayoutGroup>();
-    row.spacing = 30;
+    row.spacing = kRowSpacing;
     row.childAlignment = engine::TextAnchor::MiddleCenter;
     row.childControlWidth = row.childControlHeight = false;
     row.childForceExpandWidth = row.childForceExpandHeight = false;
     CollectionManager& collection = AddCollectionPanel(root);
     CollectionManager* shelf = &collection;
     MakeButton(more.transform(), "CollectionButton",
-               At({0.5f, 0.5f}, {0, 0}, {300, style::kButtonHeight}), Term("btn_collection"),
-               [shelf] { shelf->Open(); });
+               At({0.5f, 0.5f}, {0, 0}, {kRowButtonWidth, style::kButtonHeight}),
+               Term("btn_collection"), [shelf] { shelf->Open(); });
     SettingsMenu& settings = AddSettingsPanel(root);
     SettingsMenu* menu = &settings;
     MakeButton(more.transform(), "SettingsButton",
-               At({0.5f, 0.5f}, {0, 0}, {300, style::kButtonHeight}), Term("btn_settings"),
-               [menu] { menu->Open(); });
+               At({0.5f, 0.5f}, {0, 0}, {kRowButtonWidth, style::kButtonHeight}),
+               Term("btn_settings"), [menu] { menu->Open(); });
+    engine::GameObject& help = AddTutorialPages(root, "HelpPages");
+    engine::Ref<engine::GameObject> pages(help);
+    MakeButton(more.transform(), "HelpButton",
+               At({0.5f, 0.5f}, {0, 0}, {kRowButtonWidth, style::kButtonHeight}), Term("btn_help"),
+               [pages] {
+                   if (pages) pages->SetActive(true);
+               });
     MakeButton(more.transform(), "QuitButton",
-               At({0.5f, 0.5f}, {0, 0}, {300, style::kButtonHeight}), Term("btn_quit"),
+               At({0.5f, 0.5f}, {0, 0}, {kRowButtonWidth, style::kButtonHeight}), Term("btn_quit"),
                [manager] { manager->QuitButton(); });
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/localization_helper.h"
 #include "core/style.h"
+#include "ui/button_hover_feedback.h"
+#include "ui/ui_button_sound.h"
 
 namespace ui_builder {
 
@@ -61,13 +63,33 @@ engine::Text& MakeText(engine::Transform& parent, const std::string& name, const
     return t;
 }
 
+void AddButtonFeedback(GameObject& button, bool marks) {
+    auto& sound = button.AddComponent<UIButtonSound>();
+    button.AddComponent<ButtonHoverFeedback>();
+    if (!marks) return;
+    // Just outside the left and right edges, clear of a neighbour 40 units away.
+    constexpr float kMark = 34, kGap = 6;
+    for (float side : {0.0f, 1.0f}) {
+        auto& mark = MakeImage(
+            button.transform(), side == 0 ? "HoverMarkLeft" : "HoverMarkRight",
+            At({side, 0.5f}, {side == 0 ? -kGap : kGap, 0}, {kMark, kMark}, {1 - side, 0.5f}),
+            "hover_mark");
+        mark.raycastTarget = false;
+        mark.gameObject().SetActive(false);
+        sound.showOnHover.emplace_back(mark.gameObject());
+    }
+}
+
 engine::Button& MakeButton(engine::Transform& parent, const std::string& name, const Placement& p,
                            const std::string& caption, std::function<void()> onClick) {
     auto& img = MakeImage(parent, name, p, "button", style::kAccent);
-    auto& button = img.gameObject().AddComponent<engine::Button>();
-    button.targetGraphic = &img;
+    // The caption first: screens find it as the button's first child.
     MakeText(img.transform(), "Caption", Fill(), caption, style::kTextBody, style::kTextDark,
              engine::TextAnchor::MiddleCenter, true);
+    // Gems beside a bar; a tile (taller than a bar) only grows.
+    AddButtonFeedback(img.gameObject(), p.size.y <= style::kButtonHeight);
+    auto& button = img.gameObject().AddComponent<engine::Button>();
+    button.targetGraphic = &img;
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;
 }

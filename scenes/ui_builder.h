@@ -43,6 +43,10 @@ engine::Text& MakeText(engine::Transform& parent, const std::string& name, const
                        const std::string& text, int fontSize, engine::Color color,
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                        bool bold = false);
+// What every button of the game carries, to be added before its Button so
+// it sees a click as the player made it: growth under the pointer, the hover
+// and click sounds, and (with `marks`) a gem on either side while hovered.
+void AddButtonFeedback(engine::GameObject& button, bool marks = true);
 // A button with a caption; `onClick` may be empty (bound later).
 engine::Button& MakeButton(engine::Transform& parent, const std::string& name, const Placement& p,
                            const std::string& caption, std::function<void()> onClick = {});

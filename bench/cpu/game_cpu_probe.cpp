@@ -28,6 +28,7 @@
 #include "engine/random.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
+#include "core/const_keys.h"
 #include "engine/save_store.h"
 #include "engine/scene_manager.h"
 #include "engine/sdl/sdl_audio_device.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
     {
         engine::SaveStore store(dir / "save.db");
         engine::SaveStore::SetDefault(&store);
+        // Past the first battle's tutorial: the battle plays at once.
+        store.Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);
         engine::Application app(platform);
         scenes::RegisterScenes();
         if (!scenes::OpenFirstScene(app, scene)) {

@@ -23,6 +23,17 @@ bool HeadlessPlatform::PollEvents() {
             case InputEvent::Type::Key:
                 Input::SetKey(e.key, e.down);
                 break;
+            case InputEvent::Type::Touch: {
+                // As the SDL backend does: the first finger is the pointer.
+                TouchPhase phase = !e.down ? TouchPhase::Ended
+                                   : fingerDown_ ? TouchPhase::Moved
+                                                 : TouchPhase::Began;
+                Input::SetMousePosition(e.position);
+                Input::SetTouches({Touch{0, e.position, phase}});
+                Input::SetMouseButton(0, e.down);
+                fingerDown_ = e.down;
+                break;
+            }
             case InputEvent::Type::Wheel:
                 Input::SetMousePosition(e.position);
                 Input::AddMouseScroll(e.notches);

@@ -11,7 +11,9 @@ namespace engine {
 
 // One input change to apply at the start of a frame.
 struct InputEvent {
-    enum class Type { Move, Button, Key, Wheel };
+    // Touch: the first finger down (down=true), moved (Move of a finger is a
+    // Touch with down=true again) or lifted; it drives button 0 as well.
+    enum class Type { Move, Button, Key, Wheel, Touch };
     Type type = Type::Move;
     Vec2 position;
     int button = 0;
@@ -49,6 +51,7 @@ public:
     void Expose() { gate_.Invalidate(); }
 
 private:
+    bool fingerDown_ = false;
     float step_;
     std::deque<std::vector<InputEvent>> frames_;
     RedrawGate gate_;

@@ -28,13 +28,16 @@ struct DrawLine {
 };
 
 // One line of text, already laid out: `position` is the left end of the
-// baseline.
+// baseline. With `outline` pixels, each glyph is ringed in `outlineColor`
+// behind it.
 struct DrawText {
     std::string text;
     std::string font;
     int pixelSize = 16;
     Vec2 position;
     Color color{1, 1, 1, 1};
+    int outline = 0;
+    Color outlineColor{0, 0, 0, 1};
     bool operator==(const DrawText&) const = default;
 };
 

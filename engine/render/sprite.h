@@ -40,12 +40,19 @@ public:
     const Sprite* Get(const std::string& name);
     // Null when missing, without a warning.
     const Sprite* Find(const std::string& name);
+    // Makes `alias` name the same picture as `name` (texture and rectangle
+    // shared); false, adding nothing, when `name` is missing. An existing
+    // sprite called `alias` is left as it is.
+    bool AddAlias(const std::string& alias, const std::string& name);
     bool Has(const std::string& name);
     // The picture shown for a missing sprite: a magenta and grey checker, one
     // world unit square.
     const Sprite* Fallback();
 
     const Image& TextureImage(int texture) const;
+    // Whether the texture's pixels can be read back: a known texture whose
+    // pixels are all on the CPU side.
+    bool TextureReadable(int texture) const;
     int TextureVersion(int texture) const;
     int TextureCount() const { return static_cast<int>(textures_.size()); }
 

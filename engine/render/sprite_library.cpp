@@ -148,6 +148,18 @@ const Sprite* SpriteLibrary::Find(const std::string& name) {
     return Load(name);
 }
 
+bool SpriteLibrary::AddAlias(const std::string& alias, const std::string& name) {
+    if (alias.empty()) return false;
+    if (sprites_.count(alias)) return true;
+    const Sprite* target = Load(name);
+    if (!target) return false;
+    auto sprite = std::make_unique<Sprite>(*target);
+    sprite->name = alias;
+    sprites_[alias] = std::move(sprite);
+    warned_.erase(alias);
+    return true;
+}
+
 bool SpriteLibrary::Has(const std::string& name) {
     return Load(name) != nullptr;
 }
@@ -180,6 +192,13 @@ const Image& SpriteLibrary::TextureImage(int texture) const {
     static const Image empty;
     if (texture < 0 || texture >= TextureCount()) return empty;
     return textures_[static_cast<size_t>(texture)].image;
+}
+
+bool SpriteLibrary::TextureReadable(int texture) const {
+    if (texture < 0 || texture >= TextureCount()) return false;
+    const Image& image = textures_[static_cast<size_t>(texture)].image;
+    return !image.empty() &&
+           image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
 }
 
 int SpriteLibrary::TextureVersion(int texture) const {

@@ -64,8 +64,10 @@ void SdlRenderer::ForgetTextures() {
     for (Uploaded& t : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     textures_.clear();
-    for (auto& [key, t] : texts_)
+    for (auto& [key, t] : texts_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.rim) SDL_DestroyTexture(t.rim);
+    }
     texts_.clear();
     ForgetTargets();
 }
@@ -440,12 +442,50 @@ void SdlRenderer::DrawTextItem(const DrawText& t) {
     }
     rt.lastUsed = now_;
     if (!rt.texture) return;
-    SDL_SetTextureColorMod(rt.texture, Channel(t.color.r), Channel(t.color.g), Channel(t.color.b));
-    SDL_SetTextureAlphaMod(rt.texture, Channel(t.color.a));
     SDL_FRect dest{t.position.x, height_ - t.position.y - static_cast<float>(rt.ascent),
                    static_cast<float>(rt.width), static_cast<float>(rt.height)};
+    if (t.outline > 0 && t.outlineColor.a > 0) DrawTextRim(t, rt, dest.x, dest.y);
+    SDL_SetTextureColorMod(rt.texture, Channel(t.color.r), Channel(t.color.g), Channel(t.color.b));
+    SDL_SetTextureAlphaMod(rt.texture, Channel(t.color.a));
     SDL_RenderCopyF(renderer_, rt.texture, nullptr, &dest);
     ++stats_.textDraws;
+}
+
+void SdlRenderer::DrawTextRim(const DrawText& t, RenderedText& rt, float x, float y) {
+    if (rt.rimPixels != t.outline) {
+        if (rt.rim) SDL_DestroyTexture(rt.rim);
+        rt.rim = nullptr;
+        rt.rimPixels = t.outline;
+        TTF_Font* font = fonts_->Font(t.font, t.pixelSize);
+        if (!font) return;
+        // The font's own stroke of each glyph; the font is shared, so it goes
+        // back to plain at once.
+        TTF_SetFontOutline(font, t.outline);
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_SetFontOutline(font, 0);
+        if (s && s->format->format != textureFormat_) {
+            SDL_Surface* c = SDL_ConvertSurfaceFormat(s, textureFormat_, 0);
+            SDL_FreeSurface(s);
+            s = c;
+        }
+        if (!s) return;
+        rt.rim = SDL_CreateTextureFromSurface(renderer_, s);
+        rt.rimWidth = s->w;
+        rt.rimHeight = s->h;
+        SDL_FreeSurface(s);
+        if (!rt.rim) return;
+        SDL_SetTextureBlendMode(rt.rim, SDL_BLENDMODE_BLEND);
+        ++stats_.textRenders;
+    }
+    if (!rt.rim) return;
+    SDL_SetTextureColorMod(rt.rim, Channel(t.outlineColor.r), Channel(t.outlineColor.g),
+                           Channel(t.outlineColor.b));
+    SDL_SetTextureAlphaMod(rt.rim, Channel(t.outlineColor.a));
+    // The stroked glyphs stand `outline` pixels out on every side.
+    const float o = static_cast<float>(t.outline);
+    SDL_FRect dest{x - o, y - o, static_cast<float>(rt.rimWidth), static_cast<float>(rt.rimHeight)};
+    SDL_RenderCopyF(renderer_, rt.rim, nullptr, &dest);
 }
 
 void SdlRenderer::SetClip(const ClipRect& clip) {
@@ -486,6 +526,7 @@ void SdlRenderer::EvictTexts(std::uint64_t now) {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (now - it->second.lastUsed > kTextKeepMilliseconds) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.rim) SDL_DestroyTexture(it->second.rim);
             it = texts_.erase(it);
         } else {
             ++it;

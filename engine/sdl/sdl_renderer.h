@@ -116,6 +116,9 @@ private:
     struct RenderedText {
         SDL_Texture* texture = nullptr;  // null: nothing to show (render failed)
         int width = 0, height = 0, ascent = 0;
+        // The glyphs stroked `rimPixels` wide, drawn behind them; made on demand.
+        SDL_Texture* rim = nullptr;
+        int rimPixels = 0, rimWidth = 0, rimHeight = 0;
         std::uint64_t lastUsed = 0;
     };
     struct Vertex {
@@ -129,6 +132,8 @@ private:
     void DrawUpright(const DrawQuad& q, Uploaded* tex);  // tex null: a plain rectangle
     void SetMod(Uploaded& tex, Rgba mod);
     void DrawTextItem(const DrawText& t);
+    // Behind the glyphs drawn with their top left corner at (x, y) from the top.
+    void DrawTextRim(const DrawText& t, RenderedText& rt, float x, float y);
     bool IsBackdrop(const DrawCommand& cmd, int width, int height) const;
     void PrepareBackdrops(const DrawList& list, int width, int height);
     void DrawBackdrop(const DrawQuad& q, size_t index);

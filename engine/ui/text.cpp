@@ -137,6 +137,11 @@ void Text::Populate(UiDrawContext& ctx) {
     Rect r = rt.rect();
     int px = static_cast<int>(std::lround(static_cast<float>(l.fontSize) * ctx.PixelScale(rt)));
     Color base = DrawColor(ctx);
+    int outline = 0;
+    if (outlineWidth > 0)
+        outline = std::max(1, static_cast<int>(std::lround(outlineWidth * ctx.PixelScale(rt))));
+    Color rim = outlineColor;
+    rim.a *= base.a;
     float top = r.y + r.h - BlockOffsetY();
     for (size_t i = 0; i < l.lines.size(); ++i) {
         float lineTop = top - l.LineTop(i);
@@ -161,6 +166,8 @@ void Text::Populate(UiDrawContext& ctx) {
             t.pixelSize = px;
             t.position = ctx.ToScreen(rt, {x0 + run.x, lineTop - l.ascent});
             t.color = RunColor(run, base);
+            t.outline = outline;
+            if (outline > 0) t.outlineColor = rim;
             ctx.Add(std::move(t));
         }
     }

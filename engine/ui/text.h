@@ -27,6 +27,10 @@ public:
     bool wrap = true;
     float lineSpacing = 1;
     bool richText = true;
+    // A rim of this colour around every glyph, behind it, this many local
+    // units wide (at least a pixel on screen); none at 0.
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 1};
 
     void SetText(std::string t) { text = std::move(t); }
 

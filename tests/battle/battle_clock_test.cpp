@@ -2,6 +2,7 @@
 // each status acts at its own moment and no sooner.
 #include <gtest/gtest.h>
 
+#include "core/const_keys.h"
 #include "engine/random.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
@@ -100,6 +101,7 @@ protected:
 
 TEST_F(BattleClockScene, PoisonAndPersistentBlockActInTheirPhases) {
     engine::Random::Seed(11);
+    store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);  // the board free from the start
     OpenGameScene("Main");
     for (int i = 0; i < 600 && FlowManager::Instance->performingTurns(); ++i) RunFrames(1);
     engine::GameObject* button = engine::World::Instance().Find("EndTurnButton");

@@ -14,6 +14,7 @@
 #include "battle/player_manager.h"
 #include "card_kit.h"
 #include "combatant_kit.h"
+#include "core/const_keys.h"
 #include "dice_kit.h"
 #include "engine/camera.h"
 #include "engine/collider2d.h"
@@ -337,6 +338,7 @@ TEST_F(DiceDrag, AddedCardCountsEveryDieAndChargesEachBurnedOne) {
 class DiceDragOnTheBoard : public testing_support::AppFixture {};
 
 TEST_F(DiceDragOnTheBoard, ADieDraggedOntoALeaderCardPlaysIt) {
+    store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);  // the board free from the start
     OpenGameScene("Main");
     RunFor(2.5f);  // the first roll ends
     ASSERT_NE(DiceManager::Instance, nullptr);

@@ -123,6 +123,16 @@ TEST(ShippedRecords, EveryEnhancerIconIsAGeneratedSprite) {
         EXPECT_TRUE(sprites.count(e->enhancerIcon)) << e->name << ": " << e->enhancerIcon;
 }
 
+// The events screen shows an event's picture large: each is a generated one.
+TEST(ShippedRecords, EveryEventPictureIsAGeneratedSprite) {
+    const auto shipped = LoadShipped();
+    const auto sprites = GeneratedSprites();
+    ASSERT_FALSE(sprites.empty());
+    ASSERT_FALSE(shipped.lists.EventDataList.empty());
+    for (const auto& e : shipped.lists.EventDataList)
+        EXPECT_TRUE(sprites.count(e->eventImage)) << e->name << ": " << e->eventImage;
+}
+
 // Squad selection takes sorted elements 3g..3g+2 as group g: the sort must keep
 // the file's group-by-group order, and a member's composed save keys (deck,
 // health, slot locks) must not land on another member's keys or a fixed key.

@@ -173,7 +173,7 @@ TEST_F(MapCanvasTest, EachOpenerShowsItsScreenWhichItsButtonCloses) {
     };
     const Case cases[] = {
         {"ShopCanvas", &MapCanvas::ShowShop, "CloseButton"},
-        {"EventCanvas", &MapCanvas::ShowUnknown, "CloseButton"},
+        {"EventCanvas", &MapCanvas::ShowUnknown, "ChoiceButton3"},
         {"InventoryCanvas", &MapCanvas::ShowInventory, "CloseButton"},
         {"RestCanvas", &MapCanvas::ShowRest, "RestButton"},
     };

@@ -9,6 +9,7 @@
 #include "battle/enemy_manager.h"
 #include "battle/player.h"
 #include "battle/player_manager.h"
+#include "core/const_keys.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 class BattleBoard : public testing_support::AppFixture {};
 
 TEST_F(BattleBoard, OpensWithTheSquadTheEnemiesTheRowsAndThreeRolledDice) {
+    store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);  // the battle starts at once
     OpenGameScene("Main");
     RunFor(2.5f);  // the first roll ends
     ASSERT_NE(PlayerManager::Instance, nullptr);

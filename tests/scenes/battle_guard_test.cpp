@@ -39,6 +39,7 @@ TEST_P(BattleGuard, EndsWithAnErrorNeitherWonNorLostAndLeavesForTheTitle) {
     const ContentCopy content;
     GetParam().apply(content);
     engine::AssetCatalogue::Instance().SetRoot(content.root());
+    store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);  // the battle starts at once
     OpenGameScene("Main");
     RunFor(0.5f);
 

@@ -13,6 +13,7 @@
 #include "battle/player.h"
 #include "battle/player_manager.h"
 #include "battle/slot.h"
+#include "core/const_keys.h"
 #include "engine/camera.h"
 #include "engine/random.h"
 #include "engine/ui/rect_transform.h"
@@ -76,6 +77,7 @@ protected:
 
 TEST_F(BattleVictory, DiceOnCardsAndEndTurnWinTheBattle) {
     engine::Random::Seed(2027);
+    store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);  // the board free from the start
     OpenGameScene("Main");
     RunFor(2.5f);  // the first roll and turn-start sequence
     ASSERT_NE(FlowManager::Instance, nullptr);

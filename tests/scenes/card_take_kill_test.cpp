@@ -36,7 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using Snapshot = testing_support::StoreSnapshot;
 using testing_support::ReadSnapshot;
-using testing_support::WriteSnapshot;
 
 constexpr int kPrice = 7;
 constexpr const char* kCard = "strike";
@@ -57,26 +56,8 @@ protected:
         RunFor(0.5f);
         UICard& card = Offer();
         InventoryManager::Instance->SaveInitialCards();
-        if (store.BatchOpen()) _exit(3);  // from here on no frame runs: no batch
-
-        const Snapshot before = store.Snapshot();
-        Take(card);
-        const Snapshot after = store.Snapshot();
-        if (after == before) _exit(4);
-        GiveBack(store);
-        if (store.Snapshot() != before) {
-            WriteSnapshot(notes / "given_back.json", store.Snapshot());
-            _exit(5);
-        }
-        WriteSnapshot(notes / "before.json", before);
-        WriteSnapshot(notes / "after.json", after);
-        const char ready = 1;
-        if (write(readyFd, &ready, 1) != 1) _exit(6);
-        for (int i = 0; i < 1'000'000; ++i) {
-            Take(card);
-            GiveBack(store);
-        }
-        _exit(7);
+        testing_support::ActAndUndoUntilKilled(
+            store, notes, readyFd, [&] { Take(card); }, [&] { GiveBack(store); });
     }
 
     // A card on sale in the open shop, as the shop lays its offers out.
@@ -123,14 +104,10 @@ TEST_F(CardTakeKill, KilledWhileTakingACardTheStoreIsBeforeOrAfterThePurchase) {
             Buy(dir / "save.db", dir, readyFd);
         },
         [&](const fs::path& dir) {
-            const Snapshot before = ReadSnapshot(dir / "before.json");
-            const Snapshot after = ReadSnapshot(dir / "after.json");
-            engine::SaveStore store(dir / "save.db");
-            ASSERT_FALSE(store.SetAsidePath());
-            const Snapshot now = store.Snapshot();
-            EXPECT_TRUE(testing_support::IsBeforeOrAfter(now, before, after)) << "the purchase";
-            sawBefore += now == before;
-            sawAfter += now == after;
+            Snapshot now;
+            EXPECT_TRUE(testing_support::StoreIsBeforeOrAfter(dir, &now)) << "the purchase";
+            sawBefore += now == ReadSnapshot(dir / "before.json");
+            sawAfter += now == ReadSnapshot(dir / "after.json");
         });
     RecordProperty("before", sawBefore);
     RecordProperty("after", sawAfter);

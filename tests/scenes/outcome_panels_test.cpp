@@ -8,8 +8,11 @@
 
 #include "battle/dice.h"
 #include "battle/dice_manager.h"
+#include "battle/flow_manager.h"
 #include "battle/game_manager.h"
 #include "battle/gameover_screen.h"
+#include "battle/player.h"
+#include "battle/player_manager.h"
 #include "core/battle_data.h"
 #include "core/enhancer_data.h"
 #include "core/game_instance.h"
@@ -149,12 +152,16 @@ TEST_F(OutcomePanels, WinningTheLastBossShowsTheRunEndScreenOverTheLastMapsBackd
     EXPECT_EQ(shown, expected);
 }
 
-// The tutorial is up at the first battle without covering what the player
-// has to reach: dice, the leader's cards and End Turn, on a wide and a 4:3 screen.
-TEST_F(OutcomePanels, TheTutorialLeavesTheBoardPlayableAndItsCloseButtonHidesItForGood) {
+// The tutorial is up at the first battle and holds the battle under it: no
+// die is rolled, no turn starts, and the board takes no pointer, on a wide and
+// a 4:3 screen. Closed, the battle starts, nothing is blocked, and it stays away.
+TEST_F(OutcomePanels, TheTutorialHoldsTheBattleUntilItsCloseButtonHidesItForGood) {
     struct RestoreScreen {
         ~RestoreScreen() { engine::Screen::SetSize(1280, 720); }
     } restore;
+    auto screenOf = [](const engine::Transform& t) {
+        return engine::Camera::main()->WorldToScreenPoint(t.position());
+    };
     const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}};
     for (auto [w, h] : sizes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
@@ -163,22 +170,19 @@ TEST_F(OutcomePanels, TheTutorialLeavesTheBoardPlayableAndItsCloseButtonHidesItF
             LoadScene("Main");
         else
             OpenBattle();
-        RunFor(2.5f);  // the first roll and the turn-start sequence
+        RunFor(3);  // longer than a first roll and turn start take
         ASSERT_TRUE(Shown(Manager().tutorialCanvas));
-        GameObject& tutorial = *Manager().tutorialCanvas;
-
-        std::vector<engine::Vec2> targets;
-        for (Dice* d : DiceManager::Instance->GetDice())
-            targets.push_back(
-                engine::Camera::main()->WorldToScreenPoint(d->transform().position()));
-        ASSERT_FALSE(targets.empty());
+        EXPECT_EQ(FlowManager::Instance->TurnCount, 0);
+        EXPECT_TRUE(DiceManager::Instance->GetDice().empty());
         GameObject* endTurn = engine::World::Instance().Find("EndTurnButton");
-        ASSERT_NE(endTurn, nullptr);
-        targets.push_back(Centre(*endTurn));
-        for (engine::Vec2 p : targets) {
+        EXPECT_FALSE(endTurn && endTurn->activeInHierarchy());
+        // Where the dice will lie and where the leader stands (a swap's start).
+        GameObject& tutorial = *Manager().tutorialCanvas;
+        for (engine::Vec2 p : {screenOf(DiceManager::Instance->transform()),
+                               screenOf(PlayerManager::Instance->GetLeader()->transform())}) {
             GameObject* hit = engine::EventSystem::Instance().RaycastTop(p);
-            EXPECT_FALSE(hit && hit->transform().IsChildOf(tutorial.transform()))
-                << "the tutorial covers " << p.x << "," << p.y;
+            EXPECT_TRUE(hit && hit->transform().IsChildOf(tutorial.transform()))
+                << "the board takes the pointer at " << p.x << "," << p.y;
         }
     }
 
@@ -187,8 +191,26 @@ TEST_F(OutcomePanels, TheTutorialLeavesTheBoardPlayableAndItsCloseButtonHidesItF
     Click(Centre(*close));
     EXPECT_FALSE(Shown(Manager().tutorialCanvas));
     EXPECT_TRUE(store().LoadBool("HasTutorialShown"));
+    RunFor(1);
+    EXPECT_EQ(FlowManager::Instance->TurnCount, 1);
+    // The turn-start sequence ends with End Turn playable.
+    for (int i = 0; i < 600 && FlowManager::Instance->performingTurns(); ++i) RunFrames(1);
+    const auto dice = DiceManager::Instance->GetDice();
+    ASSERT_FALSE(dice.empty());
+    for (Dice* d : dice) {
+        GameObject* hit = engine::EventSystem::Instance().RaycastTop(screenOf(d->transform()));
+        EXPECT_TRUE(hit && hit->transform().IsChildOf(d->transform())) << "a die is covered";
+    }
+    GameObject* endTurn = engine::World::Instance().Find("EndTurnButton");
+    ASSERT_TRUE(endTurn && endTurn->activeInHierarchy());
+    Click(Centre(*endTurn));
+    for (int i = 0; i < 60 * 20 && FlowManager::Instance->TurnCount < 2; ++i) RunFrames(1);
+    EXPECT_EQ(FlowManager::Instance->TurnCount, 2) << "End Turn works once it is closed";
+
     LoadScene("Main");
     EXPECT_FALSE(Shown(Manager().tutorialCanvas));
+    RunFor(2.5f);
+    EXPECT_EQ(FlowManager::Instance->TurnCount, 1) << "a later battle starts at once";
 }
 
 // Every label of the four screens holds its text inside its own box, in both

@@ -52,6 +52,13 @@ protected:
         RunFor(0.6f);  // the level icons settle and Start comes on
         PressAndLoad("StartButton", "Map");
         EnterBattle();
+        // The first battle opens under the tutorial; the player closes it.
+        engine::GameObject* tutorial = engine::World::Instance().Find("TutorialCanvas");
+        ASSERT_TRUE(tutorial && tutorial->activeInHierarchy()) << "no tutorial at the first battle";
+        engine::GameObject* close = testing_support::Child(*tutorial, "CloseButton");
+        ASSERT_NE(close, nullptr);
+        Click(Centre(*close));
+        ASSERT_FALSE(tutorial->activeInHierarchy());
     }
     // A node of the map's first layer: every one of them is a battle.
     void EnterBattle() {

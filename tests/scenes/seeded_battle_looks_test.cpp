@@ -21,6 +21,7 @@
 #include "battle/player_manager.h"
 #include "battle/skill.h"
 #include "battle/slot.h"
+#include "core/const_keys.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -61,6 +62,7 @@ protected:
             engine::DontDestroyOnLoad(noise);
         }
         BattleLog out;
+        store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);  // the board free from the start
         OpenGameScene("Main");
         for (int turn = 0; turn < kTurnCap; ++turn) {
             engine::Button* endTurn = AwaitPlayableTurn();

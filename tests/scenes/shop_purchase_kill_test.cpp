@@ -27,9 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Snapshot = testing_support::StoreSnapshot;
-using testing_support::ReadSnapshot;
-using testing_support::WriteSnapshot;
 
 class ShopPurchaseKill : public testing_support::AppFixture {
 protected:
@@ -50,34 +47,20 @@ protected:
         CoinsNeeded& tag = *CoinsNeeded::Of(key);
         const int price = tag.coinsNeeded;
         if (price <= 0) _exit(8);
-        if (store.BatchOpen()) _exit(3);  // from here on no frame runs: no batch
 
-        // The same control on sale again: its tag back and its button on.
-        auto offer = [&] {
-            tag.gameObject().SetActive(true);
-            key.GetComponent<engine::Button>()->interactable = true;
-        };
-        auto giveBack = [&] {
-            engine::SaveStore::Transaction tx(store);
-            store.Save(ConstKeys::COINS, store.LoadInt(ConstKeys::COINS, 0) + price);
-            store.Save(ConstKeys::UNLOCK_KEY, 0);
-        };
-        const Snapshot before = store.Snapshot();
-        shop.PurchaseKey(&key);
-        const Snapshot after = store.Snapshot();
-        if (after == before) _exit(4);
-        giveBack();
-        if (store.Snapshot() != before) _exit(5);
-        WriteSnapshot(notes / "before.json", before);
-        WriteSnapshot(notes / "after.json", after);
-        const char ready = 1;
-        if (write(readyFd, &ready, 1) != 1) _exit(6);
-        for (int i = 0; i < 1'000'000; ++i) {
-            offer();
-            shop.PurchaseKey(&key);
-            giveBack();
-        }
-        _exit(7);
+        testing_support::ActAndUndoUntilKilled(
+            store, notes, readyFd,
+            [&] {
+                // The same control on sale again: its tag back and its button on.
+                tag.gameObject().SetActive(true);
+                key.GetComponent<engine::Button>()->interactable = true;
+                shop.PurchaseKey(&key);
+            },
+            [&] {
+                engine::SaveStore::Transaction tx(store);
+                store.Save(ConstKeys::COINS, store.LoadInt(ConstKeys::COINS, 0) + price);
+                store.Save(ConstKeys::UNLOCK_KEY, 0);
+            });
     }
 };
 
@@ -89,12 +72,7 @@ TEST_F(ShopPurchaseKill, KilledWhileBuyingAKeyTheStoreIsBeforeOrAfterThePurchase
             Buy(dir / "save.db", dir, readyFd);
         },
         [&](const fs::path& dir) {
-            const Snapshot before = ReadSnapshot(dir / "before.json");
-            const Snapshot after = ReadSnapshot(dir / "after.json");
-            engine::SaveStore store(dir / "save.db");
-            ASSERT_FALSE(store.SetAsidePath());
-            const Snapshot now = store.Snapshot();
-            EXPECT_TRUE(testing_support::IsBeforeOrAfter(now, before, after)) << "the purchase";
+            EXPECT_TRUE(testing_support::StoreIsBeforeOrAfter(dir)) << "the purchase";
         });
 }
 

@@ -8,7 +8,6 @@
 
 #include "engine/sdl/screenshot.h"
 #include "run/item_draggable.h"
-#include "run/map_canvas.h"
 #include "screens/screen_fixture.h"
 #include "support/inventory_kit.h"
 #include "support/object_lookup.h"
@@ -29,11 +28,7 @@ class InventoryScreenshots : public ScreenFixture, public testing::WithParamInte
 TEST_P(InventoryScreenshots, ComeUpAsPictured) {
     const Shot& shot = GetParam();
     Prepare(shot.w, shot.h, shot.language);
-    SaveMidRun(Store());
-    Open("Map");
-    Run(0.5f);
-    MapCanvas::Instance->ShowInventory();
-    Run(0.2f);
+    OpenInventory();
     ASSERT_TRUE(Inv().inventoryObj->activeSelf());
     if (shot.smithOverCard) {
         UICard* card = CardIn(Slot(2, 0));
@@ -51,10 +46,7 @@ TEST_P(InventoryScreenshots, ComeUpAsPictured) {
         RunFor(0.4f);
         EXPECT_TRUE(card->isUpgradedView);
     }
-    RunFrames(1);
-    const char* dir = std::getenv("DICESQUAD_SCREENSHOT_DIR");
-    if (!dir) return;
-    EXPECT_TRUE(engine::Screenshot(std::string(dir) + "/" + shot.file));
+    ShotForDocs(shot.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, InventoryScreenshots,

@@ -26,21 +26,17 @@ class RunScreenshots : public ScreenFixture, public testing::WithParamInterface<
 TEST_P(RunScreenshots, ComeUpAsPictured) {
     const Shot& shot = GetParam();
     Prepare(shot.w, shot.h, shot.language);
-    OpenRewards(BattleData::BATTLE_BOSS, shot.kind == Shot::Extras);
+    if (shot.kind == Shot::Preview)
+        OpenCardPreview();
+    else
+        OpenRewards(BattleData::BATTLE_BOSS, shot.kind == Shot::Extras);
     ASSERT_NE(RewardsManager::Instance, nullptr);
     auto& rewards = *RewardsManager::Instance;
     ASSERT_TRUE(rewards.rewardsCanvas->activeSelf());
     EXPECT_EQ(rewards.cardsRewards->activeSelf(), shot.kind != Shot::Extras);
     EXPECT_EQ(rewards.otherRewardsObj->activeSelf(), shot.kind == Shot::Extras);
-    if (shot.kind == Shot::Preview) {
-        rewards.uiCard2->ShowUpgradedPreview();
-        RunFor(0.4f);  // edge-on and back, the changed texts at their brightest
-        EXPECT_TRUE(rewards.uiCard2->isUpgradedView);
-    }
-    RunFrames(1);
-    const char* dir = std::getenv("DICESQUAD_SCREENSHOT_DIR");
-    if (!dir) return;
-    EXPECT_TRUE(engine::Screenshot(std::string(dir) + "/" + shot.file));
+    EXPECT_EQ(rewards.uiCard2->isUpgradedView, shot.kind == Shot::Preview);
+    ShotForDocs(shot.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,11 @@
 #include "screens/screen_fixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "core/const_keys.h"
+#include "core/enhancer_data.h"
 #include "core/time_manager.h"
 #include "engine/input.h"
 #include "engine/localization.h"
@@ -11,10 +13,15 @@
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
 #include "engine/save_location.h"
+#include "engine/sdl/screenshot.h"
 #include "engine/sdl/sdl_font_metrics.h"
 #include "engine/sdl/sdl_image_loader.h"
+#include "run/map_canvas.h"
 #include "run/rewards_manager.h"
+#include "run/ui_card.h"
+#include "scenes/map_kit.h"
 #include "screens/screen_inspector.h"
+#include "support/inventory_kit.h"
 
 void ScreenFixture::SetUp() {
     AppFixture::SetUp();
@@ -78,10 +85,43 @@ void ScreenFixture::OpenRewards(const std::string& kind, bool extras) {
     RunFor(1.5f);
 }
 
+void ScreenFixture::OpenCardPreview() {
+    OpenRewards(BattleData::BATTLE_BOSS);
+    if (!RewardsManager::Instance) return;
+    RewardsManager::Instance->uiCard2->ShowUpgradedPreview();
+    RunFor(0.4f);  // edge-on and back, the changed texts at their brightest
+}
+
+void ScreenFixture::OpenShop() {
+    map_kit::SaveFreshRun(store());
+    store().Save(ConstKeys::COINS, 80);
+    Open("Map");
+    RunFor(0.3f);
+    MapCanvas::Instance->ShowShop();
+    RunFor(0.3f);
+}
+
+void ScreenFixture::OpenInventory() {
+    inventory_kit::SaveMidRun(store());
+    Open("Map");
+    RunFor(0.5f);
+    MapCanvas::Instance->ShowInventory();
+    RunFor(0.2f);
+}
+
 void ScreenFixture::OpenBattle(bool tutorial) {
     store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, !tutorial);
     OpenGameScene("Main");
     RunFor(2.5f);
+}
+
+void ScreenFixture::OpenBattleWithEveryEnhancer() {
+    engine::EnumList all;
+    for (size_t k = 0; k < EnumNames<EnhancerData::EnhancerItem>::Get().size(); ++k)
+        all.push_back(static_cast<int>(k));
+    store().SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, all);
+    OpenBattle();
+    RunFor(12);
 }
 
 std::string ScreenFixture::Faults(const std::string& where) {
@@ -89,4 +129,11 @@ std::string ScreenFixture::Faults(const std::string& where) {
     for (const std::string& fault : screen_check::Check(screen_check::Inspect(), window_))
         report += where + fault + "\n";
     return report;
+}
+
+void ScreenFixture::ShotForDocs(const std::string& file) {
+    RunFrames(1);
+    const char* dir = std::getenv("DICESQUAD_SCREENSHOT_DIR");
+    if (!dir) return;
+    EXPECT_TRUE(engine::Screenshot(std::string(dir) + "/" + file));
 }

@@ -17,7 +17,18 @@ public:
         LoadScene(scene);
     }
     void Run(float seconds) { RunFor(seconds); }
+    // A drag by the pointer, as a player's finger moves the map.
+    void DragAcross(engine::Vec2 from, engine::Vec2 to) { Drag(from, to, 20); }
+    // The mouse moved to `p` (pixels), and the first finger put down or lifted there.
+    void Hover(engine::Vec2 p) { MoveTo(p); }
+    void Touch(engine::Vec2 p, bool down) {
+        platform.Queue({engine::InputEvent::Type::Touch, p, 0, down}, 0);
+        RunFrames(1);
+    }
     engine::SaveStore& Store() { return store(); }
+    // The screen as it stands after one more frame, written as `file` into the
+    // folder DICESQUAD_SCREENSHOT_DIR names (nothing when it is unset).
+    void ShotForDocs(const std::string& file);
     // Before anything opens.
     void Prepare(int width, int height, const std::string& language);
     // A run with figures on every counter, as a player has after a while.
@@ -25,8 +36,17 @@ public:
     // The map back from a won battle of `kind`, its rewards screen offering
     // its cards (or, with `extras`, skipped on to the extras).
     void OpenRewards(const std::string& kind, bool extras = false);
+    // A reward card held: its upgraded form, turned and at rest.
+    void OpenCardPreview();
+    // The shop of a fresh run with some offers within reach and some not.
+    void OpenShop();
+    // The map's inventory in mid-run: cards in the decks and the spare area, items held.
+    void OpenInventory();
     // The battle at rest after its first roll, without the first-battle tutorial.
     void OpenBattle(bool tutorial = false);
+    // The battle with every enhancer kind in the bar, counters counting, at
+    // rest after the turn start.
+    void OpenBattleWithEveryEnhancer();
     // The game on a store whose folder is a file, as a player whose saves
     // cannot be written meets it.
     void UseUnwritableStore();

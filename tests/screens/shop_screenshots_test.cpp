@@ -5,14 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/const_keys.h"
 #include "engine/sdl/screenshot.h"
 #include "run/coins_needed.h"
 #include "run/enhancer.h"
-#include "run/map_canvas.h"
 #include "run/shop_manager.h"
 #include "run/ui_card.h"
-#include "scenes/map_kit.h"
 #include "screens/screen_fixture.h"
 
 namespace {
@@ -28,12 +25,7 @@ class ShopScreenshots : public ScreenFixture, public testing::WithParamInterface
 TEST_P(ShopScreenshots, ComeUpAsPictured) {
     const Shot& shot = GetParam();
     Prepare(shot.w, shot.h, shot.language);
-    map_kit::SaveFreshRun(Store());
-    Store().Save(ConstKeys::COINS, 80);  // some offers within reach, some not
-    Open("Map");
-    Run(0.3f);
-    MapCanvas::Instance->ShowShop();
-    Run(0.3f);
+    OpenShop();
     ASSERT_NE(ShopManager::Instance, nullptr);
     auto& shop = *ShopManager::Instance;
     ASSERT_TRUE(shop.IsOpen());
@@ -44,10 +36,7 @@ TEST_P(ShopScreenshots, ComeUpAsPictured) {
         EXPECT_NE(CoinsNeeded::Of(card->gameObject()), nullptr);
     }
     EXPECT_TRUE(shop.enhancer3->gameObject().activeInHierarchy());
-    RunFrames(1);
-    const char* dir = std::getenv("DICESQUAD_SCREENSHOT_DIR");
-    if (!dir) return;
-    EXPECT_TRUE(engine::Screenshot(std::string(dir) + "/" + shot.file));
+    ShotForDocs(shot.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, ShopScreenshots,

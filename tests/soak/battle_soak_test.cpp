@@ -157,6 +157,7 @@ class BattleSoakRules : public testing_support::AppFixture,
                         public ::testing::WithParamInterface<BrokenRule> {};
 
 TEST_P(BattleSoakRules, ABrokenRuleIsReportedOnceAndOnlyAfterItsTime) {
+    store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);  // the battle starts at once
     OpenGameScene("Main");
     RunFor(2.5f);  // the first roll and turn start
     ASSERT_GE(DiceManager::Instance->GetDice().size(), 1u);

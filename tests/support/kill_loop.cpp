@@ -106,4 +106,40 @@ StoreSnapshot ReadSnapshot(const std::filesystem::path& file) {
     return nlohmann::json::parse(in).get<StoreSnapshot>();
 }
 
+void ActAndUndoUntilKilled(engine::SaveStore& store, const std::filesystem::path& notes,
+                           int readyFd, const std::function<void()>& act,
+                           const std::function<void()>& undo) {
+    if (store.BatchOpen()) _exit(3);  // a frame's batch would hold the writes back
+    const StoreSnapshot before = store.Snapshot();
+    act();
+    const StoreSnapshot after = store.Snapshot();
+    if (after == before) _exit(4);
+    undo();
+    if (store.Snapshot() != before) {
+        WriteSnapshot(notes / "given_back.json", store.Snapshot());
+        _exit(5);
+    }
+    WriteSnapshot(notes / "before.json", before);
+    WriteSnapshot(notes / "after.json", after);
+    const char ready = 1;
+    if (write(readyFd, &ready, 1) != 1) _exit(6);
+    for (int i = 0; i < 1'000'000; ++i) {
+        act();
+        undo();
+    }
+    _exit(7);
+}
+
+::testing::AssertionResult StoreIsBeforeOrAfter(const std::filesystem::path& dir,
+                                                StoreSnapshot* now) {
+    const StoreSnapshot before = ReadSnapshot(dir / "before.json");
+    const StoreSnapshot after = ReadSnapshot(dir / "after.json");
+    engine::SaveStore store(dir / "save.db");
+    if (store.SetAsidePath()) return ::testing::AssertionFailure() << "the store was set aside";
+    StoreSnapshot found = store.Snapshot();
+    auto result = IsBeforeOrAfter(found, before, after);
+    if (now) *now = std::move(found);
+    return result;
+}
+
 }  // namespace testing_support

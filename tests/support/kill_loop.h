@@ -46,4 +46,18 @@ StoreSnapshot ReadSnapshot(const std::filesystem::path& file);
 ::testing::AssertionResult IsBeforeOrAfter(const StoreSnapshot& now, const StoreSnapshot& before,
                                            const StoreSnapshot& after);
 
+// The child's side of one action's crash test, outside any frame: `act` once
+// and `undo` once (each must move the store between the same two states), the
+// two states noted in `notes`, the parent told it is ready, then act and undo
+// over and over until killed. A step that fails ends the child with its own
+// exit code (a store left other than before by `undo` is noted too).
+[[noreturn]] void ActAndUndoUntilKilled(engine::SaveStore& store,
+                                        const std::filesystem::path& notes, int readyFd,
+                                        const std::function<void()>& act,
+                                        const std::function<void()>& undo);
+// The parent's side: the store the child left in `dir` is exactly one of the
+// two states it noted; `now` receives what it holds.
+::testing::AssertionResult StoreIsBeforeOrAfter(const std::filesystem::path& dir,
+                                                StoreSnapshot* now = nullptr);
+
 }  // namespace testing_support

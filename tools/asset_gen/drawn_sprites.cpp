@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "core/style.h"
 
@@ -298,6 +299,22 @@ Canvas DrawGlow(int w, int h) {
         // Gaussian falloff, forced to 0 at the edge so the square never shows.
         return Rgba{1, 1, 1, 0.9f * std::exp(-d * d * 3.5f) * Smooth((1 - d) / 0.3f)};
     });
+    return c;
+}
+
+Canvas DrawDiamond(int w, int h, Rgba color) {
+    Canvas c(w, h);
+    const float cx = w / 2.0f, cy = h / 2.0f, r = std::min(w, h) * 0.42f;
+    // Distance to the square turned on its corner (exact along its faces).
+    const Sdf diamond = [=](float x, float y) {
+        return (std::abs(x - cx) + std::abs(y - cy) - r) / std::numbers::sqrt2_v<float>;
+    };
+    c.Shadow(Shifted(diamond, 0, r * 0.08f), r * 0.1f, kShadowColor);
+    c.Fill(diamond, Solid(kOutline));
+    c.Fill(Inset(diamond, r * 0.12f),
+           VerticalGradient(Lighten(color, 0.45f), Darken(color, 0.15f), cy - r, cy + r));
+    // The lit upper facet.
+    c.Fill(Intersect(Inset(diamond, r * 0.3f), Above(cy)), Solid(WithAlpha(kWhite, 0.35f)));
     return c;
 }
 

@@ -25,6 +25,8 @@ Canvas DrawDot(int w, int h, Rgba color);
 Canvas DrawSolid(int w, int h, Rgba color);
 Canvas DrawParticle(int w, int h);  // soft white dot
 Canvas DrawGlow(int w, int h);      // wide white halo
+// A small cut gem: a button's mark while the pointer is over it.
+Canvas DrawDiamond(int w, int h, Rgba color);
 Canvas DrawBattleBackground(int w, int h);
 Canvas DrawMapBackground(int w, int h);
 Canvas DrawTitleBackground(int w, int h);

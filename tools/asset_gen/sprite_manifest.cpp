@@ -127,6 +127,8 @@ std::optional<SpriteManifest> LoadManifest(const std::string& path, std::string*
         sprite.ring = ColorField(entry, "ring", sprite.name);
         sprite.tint = ColorField(entry, "tint", sprite.name);
         sprite.color = ColorField(entry, "color", sprite.name);
+        sprite.scene = ColorField(entry, "scene", sprite.name);
+        sprite.ground = ColorField(entry, "ground", sprite.name);
         sprite.flip = Field(entry, "flip", false, sprite.name);
         sprite.plain = Field(entry, "plain", false, sprite.name);
         sprite.pressed = Field(entry, "pressed", false, sprite.name);

@@ -19,6 +19,8 @@ struct SpriteEntry {
     std::optional<Rgba> ring;     // the badge's inner ring; default: a lighter badge colour
     std::optional<Rgba> tint;     // multiplies the glyph
     std::optional<Rgba> color;    // the painter's main colour
+    std::optional<Rgba> scene;    // a painted landscape with this sky behind the glyph
+    std::optional<Rgba> ground;   // the landscape's ground (default: a dark green)
     bool flip = false;            // mirror the glyph (figures face the other side)
     bool plain = false;           // a glyph without badge, centred (else a standing figure)
     bool pressed = false;         // button painter: the held state

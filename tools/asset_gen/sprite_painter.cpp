@@ -49,6 +49,37 @@ void DrawFitted(Canvas& c, const Canvas& glyph, float box, float cx, float cy, R
     c.Draw(glyph, cx - w / 2, cy - h / 2, w, h, tint, flip);
 }
 
+// A small landscape in a rounded frame: sky, a low sun, two hills. The glyph
+// stands on the nearer hill.
+Canvas DrawScene(const SpriteEntry& sprite, const Canvas& glyph, Rgba tint) {
+    const int w = sprite.width, h = sprite.height;
+    const float s = static_cast<float>(std::min(w, h));
+    const Rgba sky = *sprite.scene;
+    const Rgba ground = sprite.ground.value_or(ToRgba(style::Hex(0x3E6B3A)));
+    Canvas c(w, h);
+    const Sdf frame = RoundedRect(0, 0, static_cast<float>(w), static_cast<float>(h), s * 0.08f);
+    c.Fill(frame, VerticalGradient(Lighten(sky, 0.3f), Darken(sky, 0.15f), 0, h * 0.7f));
+    c.Fill(Circle(w * 0.76f, h * 0.26f, s * 0.3f),
+           RadialGradient(WithAlpha(Lighten(sky, 0.8f), 0.9f), WithAlpha(Lighten(sky, 0.8f), 0.0f),
+                          w * 0.76f, h * 0.26f, s * 0.3f));
+    c.Fill(Circle(w * 0.76f, h * 0.26f, s * 0.09f), Solid(Lighten(sky, 0.85f)));
+    c.Fill(Circle(w * 0.18f, h * 1.32f, s * 0.72f), Solid(Mix(Darken(ground, 0.25f), sky, 0.35f)));
+    c.Fill(Circle(w * 0.62f, h * 1.55f, s * 0.85f),
+           VerticalGradient(Lighten(ground, 0.12f), Darken(ground, 0.35f), h * 0.7f, h));
+    const float box = s * 0.6f;
+    const float scale = std::min(box / glyph.width(), box / glyph.height());
+    const float gw = glyph.width() * scale, gh = glyph.height() * scale;
+    Canvas figure(w, h);
+    figure.Draw(glyph, (w - gw) / 2, h * 0.86f - gh, gw, gh, tint, sprite.flip);
+    const Canvas outlined =
+        figure.Outlined(std::max(2.0f, s * 0.012f), WithAlpha(ToRgba(style::kOutline), 0.9f));
+    c.Draw(outlined, 0, s * 0.015f, static_cast<float>(w), static_cast<float>(h), {0, 0, 0, 0.35f});
+    c.Draw(outlined, 0, 0, static_cast<float>(w), static_cast<float>(h));
+    c.Mask(frame);
+    c.Fill(Ring(Inset(frame, s * 0.01f), s * 0.02f), Solid(ToRgba(style::kOutline)));
+    return c;
+}
+
 }  // namespace
 
 SpritePainter::SpritePainter(const TtfFont* emoji, const TtfFont* letters)
@@ -81,6 +112,7 @@ Canvas SpritePainter::PaintEmoji(const SpriteEntry& sprite) const {
     const Rgba tint = sprite.tint.value_or(Rgba{1, 1, 1, 1});
     Canvas c(sprite.width, sprite.height);
     const float s = static_cast<float>(std::min(sprite.width, sprite.height));
+    if (sprite.scene) return DrawScene(sprite, glyph, tint);
     if (sprite.badge) {
         DrawBadge(c, *sprite.badge, sprite.ring);
         DrawFitted(c, glyph, s * 0.56f, sprite.width / 2.0f, sprite.height / 2.0f - s * 0.01f, tint,
@@ -144,6 +176,7 @@ Canvas SpritePainter::PaintDrawn(const SpriteEntry& sprite) const {
          }},
         {"particle", [&] { return DrawParticle(w, h); }},
         {"glow", [&] { return DrawGlow(w, h); }},
+        {"diamond", [&] { return DrawDiamond(w, h, color(style::kAccent)); }},
         {"background_battle", [&] { return DrawBattleBackground(w, h); }},
         {"background_map", [&] { return DrawMapBackground(w, h); }},
         {"background_title", [&] { return DrawTitleBackground(w, h); }},
