@@ -1,5 +1,8 @@
 #include "tools/autoplay/autoplayer.h"
 
+#include "engine/paths.h"
+#include "engine/render/sprite.h"
+#include "engine/sdl/sdl_image_loader.h"
 #include "tools/autoplay/autoplayer_impl.h"
 
 namespace autoplay {
@@ -20,6 +23,10 @@ Autoplayer::Autoplayer(AutoplayConfig config) : impl_(std::make_unique<Impl>(std
         engine::AssetCatalogue::Instance().SetRoot(p.config.dataDir);
         engine::Localization::Instance().SetRoot(p.config.dataDir);
     }
+    // The pictures as the app loads them: a hovered enhancer's tooltip takes its colour.
+    auto& sprites = engine::SpriteLibrary::Instance();
+    sprites.SetImageLoader(engine::SdlImageLoader{});
+    sprites.SetSearchPath(engine::SpriteDir().string());
     engine::Screen::SetSize(1280, 720);  // the app's own default window
     p.app = std::make_unique<engine::Application>(p.platform);
     // The play clock follows the simulated frames.
@@ -30,6 +37,8 @@ Autoplayer::~Autoplayer() {
     Impl& p = *impl_;
     p.app->Shutdown();
     p.app.reset();
+    engine::SpriteLibrary::Instance().SetImageLoader({});
+    engine::SpriteLibrary::Instance().SetSearchPath({});
     EndHeadlessSession();
     p.store.reset();
     if (p.ownsDir) {

@@ -62,6 +62,9 @@ public:
 
     // Dice the game accepted on cards.
     void AddDiceUsed(int n) { record_.diceUsed += n; }
+    // Coins an event's choice costs count against the coins collected, as
+    // the event screen books them (what the shop takes does not).
+    void AddEventCost(int coins) { record_.coinsCollected -= coins; }
     const RunRecord& record() const { return record_; }
     // The cards the run holds by the known count: the playing squad's decks
     // and the spare cards, with the decks the other squads start with.

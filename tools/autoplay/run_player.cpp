@@ -12,6 +12,8 @@
 #include "battle/health_bar.h"
 #include "core/card_data.h"
 #include "core/dialog_box.h"
+#include "core/game_event_so.h"
+#include "core/outcome.h"
 #include "core/time_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -19,6 +21,7 @@
 #include "run/coins_needed.h"
 #include "run/difficulty_icon.h"
 #include "run/enhancer.h"
+#include "run/event_manager.h"
 #include "run/inventory_manager.h"
 #include "run/inventory_slot.h"
 #include "run/map_canvas.h"
@@ -297,10 +300,7 @@ private:
             p_.Run(Frames(0.5f));
             return Press("RestButton", canvas->restCanvasObj.Get()) && Settled();
         }
-        if (engine::GameObject* event = Shown("EventCanvas")) {
-            p_.Run(Frames(0.5f));
-            return Press("CloseButton", event) && Settled();
-        }
+        if (EventManager::Instance && EventManager::Instance->IsOpen()) return ChooseEvent();
         if (InventoryManager::Instance && Active(InventoryManager::Instance->inventoryObj))
             return Press("CloseButton", InventoryManager::Instance->inventoryObj.Get()) &&
                    Settled();
@@ -389,6 +389,17 @@ private:
         p_.Run(Frames(0.2f));
         const std::string kind = BattleData::currentBattle;
         const int map = Store().LoadInt(ConstKeys::CURRENT_RUN, 0);
+        // The first battle of a player opens the tutorial pages over the board.
+        p_.RunUntil(
+            [] {
+                return BattleOver() || PlayableEndTurn() ||
+                       (GameManager::Instance && GameManager::Instance->TutorialOpen());
+            },
+            kSceneWaitSeconds);
+        if (GameManager::Instance && GameManager::Instance->TutorialOpen()) {
+            p_.Run(Frames(0.5f));
+            Press("CloseButton", GameManager::Instance->tutorialCanvas.Get());
+        }
         BattleResult battle;
         battle.seed = p_.seed;
         const long startFrame = p_.frames;
@@ -486,6 +497,58 @@ private:
     void LeaveToTitle() {
         rules_.End();
         if (Scene() != "Title") p_.Load("Title");
+    }
+
+    // ---- Events ----
+
+    // What a choice is worth to the squad as it stands: health when hurt, an
+    // enhancer always, a fight only when healthy.
+    int Worth(const ::Outcome& o) const {
+        const float health = LowestHealthShare();
+        int worth = o.enhancer * 40 + o.smith * 20 + o.coins / 2;
+        worth += o.health * (health < 0.6f ? 4 : 1);
+        if (o.eliteBattle > 0) worth += health > 0.8f ? 25 : -60;
+        if (o.eliteBattle < 0) worth += 10;
+        return worth;
+    }
+
+    // The best choice the screen lets the squad take.
+    bool ChooseEvent() {
+        EventManager& events = *EventManager::Instance;
+        p_.Run(Frames(0.6f));
+        const auto& list = GameInstance::Instance->EventDataList;
+        if (events.currentEventIndex < 0 ||
+            events.currentEventIndex >= static_cast<int>(list.size())) {
+            p_.Fault("the events screen shows no event");
+            return false;
+        }
+        const GameEventSO& event = *list[static_cast<size_t>(events.currentEventIndex)];
+        const engine::Ref<engine::Button> buttons[] = {events.choiceButton1, events.choiceButton2,
+                                                       events.choiceButton3};
+        int best = -1, bestWorth = 0;
+        for (size_t i = 0; i < 3 && i < event.choices.size(); ++i) {
+            const engine::Button* b = buttons[i].Get();
+            if (!b || !b->interactable || !b->gameObject().activeInHierarchy()) continue;
+            const int worth = Worth(event.choices[i].outcome);
+            if (best < 0 || worth > bestWorth) {
+                best = static_cast<int>(i);
+                bestWorth = worth;
+            }
+        }
+        if (best < 0) {
+            p_.Fault("the events screen offers no choice it lets the squad take");
+            return false;
+        }
+        Trace("event choice " + std::to_string(best + 1));
+        const int cost = -event.choices[static_cast<size_t>(best)].outcome.coins;
+        if (cost > 0) rules_.AddEventCost(cost);
+        p_.Click(Centre(buttons[best]->gameObject()));
+        p_.Run(Frames(0.5f));
+        if (events.IsOpen()) {
+            p_.Fault("an enabled event choice did not close the screen");
+            return false;
+        }
+        return Settled();
     }
 
     // ---- Rewards ----
