@@ -16,6 +16,7 @@
 
 #include "bench/headless_game.h"
 #include "bench/memory_meter.h"
+#include "bench/temp_folder.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
@@ -31,23 +32,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Folder {
-public:
-    explicit Folder(const std::string& name)
-        : dir_(fs::temp_directory_path() / ("map_bench-" + std::to_string(getpid()) + "-" + name)) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~Folder() { fs::remove_all(dir_); }
-    const fs::path& path() const { return dir_; }
-
-private:
-    fs::path dir_;
-};
-
 // The game's rules and its store: a new map, saved as the record.
 void BM_MapGenerateAndSave(benchmark::State& state) {
-    Folder folder("game");
+    TempFolder folder("map_bench", "game");
     engine::SaveStore store(folder.path() / "save.db");
     engine::Random::Seed(7);
     int nodes = 0;
@@ -180,7 +167,7 @@ nlohmann::json BareJson(const BareMap& map) {
 }
 
 void BM_BareMapGenerateAndSave(benchmark::State& state) {
-    Folder folder("bare");
+    TempFolder folder("map_bench", "bare");
     BareDb db(folder.path() / "save.db");
     std::mt19937 rng(7);
     for (auto _ : state) db.Put(BareJson(BareGenerate(rng)).dump());
@@ -191,7 +178,7 @@ BENCHMARK(BM_BareMapGenerateAndSave)->Unit(benchmark::kMicrosecond);
 // and checked, every node and line made, the squad placed, the screen built,
 // until the scene's first frame has run.
 void BM_MapSceneLoadFromStore(benchmark::State& state) {
-    Folder folder("scene");
+    TempFolder folder("map_bench", "scene");
     bench_support::HeadlessGame game(2027, folder.path());
     engine::SaveStore& store = engine::SaveStore::Default();
     store.Save(ConstKeys::CURRENT_BATTLE_STATUS, true);
@@ -215,7 +202,7 @@ BENCHMARK(BM_MapSceneLoadFromStore)->Unit(benchmark::kMicrosecond);
 // again between loads, untimed. The bare side is BM_BareMapLoadFromStore: a
 // fade a bare program draws costs it nothing but the frames themselves.
 void BM_MapSceneFromContinue(benchmark::State& state) {
-    Folder folder("continue");
+    TempFolder folder("map_bench", "continue");
     bench_support::HeadlessGame game(2027, folder.path());
     engine::SaveStore::Default().Save(ConstKeys::RUN_STARTED, true);
     if (!game.Open("Map")) return state.SkipWithError("the map never opened");  // saves the map
@@ -253,7 +240,7 @@ BENCHMARK(BM_MapSceneFromContinue)->Unit(benchmark::kMillisecond);
 // The bare side: the row read, parsed into node records, links recomputed and
 // one line record per link made.
 void BM_BareMapLoadFromStore(benchmark::State& state) {
-    Folder folder("bareload");
+    TempFolder folder("map_bench", "bareload");
     BareDb db(folder.path() / "save.db");
     std::mt19937 rng(7);
     db.Put(BareJson(BareGenerate(rng)).dump());

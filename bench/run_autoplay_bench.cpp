@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/memory_meter.h"
+#include "bench/temp_folder.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/render/font_metrics.h"
@@ -40,20 +41,6 @@ public:
         sprites.SetSearchPath({});
         engine::FontMetrics::Set(nullptr);
     }
-};
-
-class Folder {
-public:
-    explicit Folder(const std::string& name)
-        : dir_(fs::temp_directory_path() / ("run_bench-" + std::to_string(getpid()) + "-" + name)) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~Folder() { fs::remove_all(dir_); }
-    const fs::path& path() const { return dir_; }
-
-private:
-    fs::path dir_;
 };
 
 double FileBytes(const fs::path& p) {
@@ -123,7 +110,7 @@ void BM_StoreAfterHundredRuns(benchmark::State& state) {
     constexpr int kRuns = 100;
     RealLooks looks;
     for (auto _ : state) {
-        Folder folder("store");
+        TempFolder folder("run_bench", "store");
         {
             autoplay::AutoplayConfig config;
             config.seed = 1;

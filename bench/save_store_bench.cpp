@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/memory_meter.h"
+#include "bench/temp_folder.h"
 #include "engine/save_store.h"
 
 namespace {
@@ -15,25 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder of its own per benchmark, removed afterwards.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name)
-        : dir_(fs::temp_directory_path() /
-               ("save_store_bench-" + std::to_string(getpid()) + "-" + name)) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~TempFolder() { fs::remove_all(dir_); }
-    fs::path File() const { return dir_ / "save.db"; }
-
-private:
-    fs::path dir_;
-};
-
 // The game's store on a real file; reports the heap it holds.
 class TempStore {
 public:
-    explicit TempStore(const std::string& name) : folder_(name) {
+    explicit TempStore(const std::string& name) : folder_("save_store_bench", name) {
         const double heap = bench_support::HeapInUse();
         store_ = std::make_unique<engine::SaveStore>(folder_.File());
         heapBytes_ = bench_support::HeapInUse() - heap;
@@ -51,7 +37,8 @@ private:
 // level, writing the value the plain way (INSERT OR REPLACE, every time).
 class BareStore {
 public:
-    explicit BareStore(const std::string& name, const char* synchronous = "FULL") : folder_(name) {
+    explicit BareStore(const std::string& name, const char* synchronous = "FULL")
+        : folder_("save_store_bench", name) {
         const double heap = bench_support::HeapInUse();
         sqlite3_open(folder_.File().c_str(), &db_);
         sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
