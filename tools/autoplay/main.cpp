@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -152,29 +153,44 @@ double PeakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// Plays `play` on one player for the whole engine's life; a throw out of a
+// frame (the game itself would have died there) is reported as a crash. Hands
+// back what the player found, its warnings printed.
+template <typename Totals>
+bool PlayOnOnePlayer(const autoplay::AutoplayConfig& config,
+                     const std::function<void(autoplay::Autoplayer&)>& play,
+                     const Totals& (autoplay::Autoplayer::*read)() const, Totals& totals,
+                     std::vector<std::string>& faults) {
+    bool crashed = false;
+    std::unique_ptr<autoplay::Autoplayer> player;
+    try {
+        player = std::make_unique<autoplay::Autoplayer>(config);
+        play(*player);
+    } catch (const std::exception& e) {
+        std::cerr << "crash: " << e.what() << "\n";
+        crashed = true;
+    }
+    if (player) {
+        totals = ((*player).*read)();
+        faults = player->faults();
+        for (const auto& [message, count] : player->warnings())
+            std::cerr << "warning x" << count << ": " << message << "\n";
+    }
+    return crashed;
+}
+
 // Whole runs, one summary line; the store is compared after each run.
 int PlayRuns(Options& opt) {
     const auto start = std::chrono::steady_clock::now();
     autoplay::RunTotals totals;
     std::vector<std::string> faults;
-    bool crashed = false;
     opt.config.checkStore = true;
-    {
-        std::unique_ptr<autoplay::Autoplayer> player;
-        try {
-            player = std::make_unique<autoplay::Autoplayer>(opt.config);
-            for (int i = 0; i < opt.runs; ++i) player->PlayRun();
-        } catch (const std::exception& e) {
-            std::cerr << "crash: " << e.what() << "\n";
-            crashed = true;
-        }
-        if (player) {
-            totals = player->runTotals();
-            faults = player->faults();
-            for (const auto& [message, count] : player->warnings())
-                std::cerr << "warning x" << count << ": " << message << "\n";
-        }
-    }
+    const bool crashed = PlayOnOnePlayer(
+        opt.config,
+        [&](autoplay::Autoplayer& player) {
+            for (int i = 0; i < opt.runs; ++i) player.PlayRun();
+        },
+        &autoplay::Autoplayer::runTotals, totals, faults);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const std::string& f : faults) std::cerr << "fault: " << f << "\n";
@@ -237,29 +253,17 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     autoplay::Totals totals;
     std::vector<std::string> faults;
-    bool crashed = false;
-    {
-        std::unique_ptr<autoplay::Autoplayer> player;
-        try {
-            player = std::make_unique<autoplay::Autoplayer>(opt.config);
+    const bool crashed = PlayOnOnePlayer(
+        opt.config,
+        [&](autoplay::Autoplayer& player) {
             for (int i = 0; i < opt.battles; ++i) {
-                autoplay::BattleResult r = player->PlayBattle();
+                autoplay::BattleResult r = player.PlayBattle();
                 if (r.outcome == autoplay::Outcome::Stuck)
                     std::cerr << "stuck: battle seed " << r.seed << " after " << r.turns
                               << " turns\n";
             }
-        } catch (const std::exception& e) {
-            // Thrown out of a frame: the game itself would have died here.
-            std::cerr << "crash: " << e.what() << "\n";
-            crashed = true;
-        }
-        if (player) {
-            totals = player->totals();
-            faults = player->faults();
-            for (const auto& [message, count] : player->warnings())
-                std::cerr << "warning x" << count << ": " << message << "\n";
-        }
-    }
+        },
+        &autoplay::Autoplayer::totals, totals, faults);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
