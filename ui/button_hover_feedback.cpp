@@ -16,13 +16,8 @@ void ButtonHoverFeedback::OnDisable() {
     transform().SetLocalScale(originalScale);
 }
 
-bool ButtonHoverFeedback::TakesInput() const {
-    auto* control = gameObject().GetComponent<engine::Selectable>();
-    return !control || control->IsInteractable();
-}
-
 void ButtonHoverFeedback::OnPointerEnter(engine::PointerEventData&) {
-    if (!TakesInput()) return;
+    if (!engine::Selectable::TakesInputAt(gameObject())) return;
     // The screen's own animation of the button (one shrinking it away) wins.
     if (engine::Tweens::IsTweening(&transform())) return;
     ScaleTo({hoverScale, hoverScale, hoverScale});
@@ -35,7 +30,7 @@ void ButtonHoverFeedback::OnPointerExit(engine::PointerEventData&) {
 }
 
 void ButtonHoverFeedback::OnPointerClick(engine::PointerEventData&) {
-    if (clickSoundName.empty() || !TakesInput()) return;
+    if (clickSoundName.empty() || !engine::Selectable::TakesInputAt(gameObject())) return;
     engine::Haptics::Play(engine::HapticPreset::Selection);
     if (SoundManager::Instance) SoundManager::Instance->Play(clickSoundName);
 }

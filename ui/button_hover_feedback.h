@@ -35,6 +35,5 @@ protected:
     void OnDisable() override;
 
 private:
-    bool TakesInput() const;
     void ScaleTo(engine::Vec3 scale);
 };

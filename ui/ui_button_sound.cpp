@@ -19,13 +19,8 @@ void UIButtonSound::OnDisable() {
     ShowDecorations(false);
 }
 
-bool UIButtonSound::TakesInput() const {
-    auto* control = gameObject().GetComponent<engine::Selectable>();
-    return !control || control->IsInteractable();
-}
-
 void UIButtonSound::OnPointerEnter(engine::PointerEventData&) {
-    if (!TakesInput()) return;
+    if (!engine::Selectable::TakesInputAt(gameObject())) return;
     if (playOnHover) PlayOneShot("ButtonHover");
     ShowDecorations(true);
 }
@@ -35,7 +30,7 @@ void UIButtonSound::OnPointerExit(engine::PointerEventData&) {
 }
 
 void UIButtonSound::OnPointerClick(engine::PointerEventData&) {
-    if (!TakesInput()) return;
+    if (!engine::Selectable::TakesInputAt(gameObject())) return;
     PlayOneShot("ButtonClick");
     ShowDecorations(false);
 }

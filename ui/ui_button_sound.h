@@ -28,6 +28,5 @@ protected:
     void OnDisable() override;
 
 private:
-    bool TakesInput() const;
     void ShowDecorations(bool shown);
 };

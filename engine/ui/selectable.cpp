@@ -11,6 +11,11 @@ bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::InteractableAt(gameObject());
 }
 
+bool Selectable::TakesInputAt(const GameObject& object) {
+    auto* control = object.GetComponent<Selectable>();
+    return !control || control->IsInteractable();
+}
+
 Selectable::State Selectable::currentState() const {
     if (!IsInteractable()) return State::Disabled;
     if (down_ && inside_) return State::Pressed;

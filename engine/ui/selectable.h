@@ -36,6 +36,9 @@ public:
     Ref<Graphic> targetGraphic;
 
     bool IsInteractable() const;
+    // Whether what stands on `object` answers the pointer: true without a
+    // control there, else that control's IsInteractable().
+    static bool TakesInputAt(const GameObject& object);
     State currentState() const;
     bool isPointerInside() const { return inside_; }
     bool isPointerDown() const { return down_; }
