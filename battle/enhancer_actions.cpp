@@ -81,10 +81,7 @@ int SwapsMade() {
 }  // namespace
 
 SkillDataPtr EnhancerActions::GetSkill(SkillData::SkillItem skillItem) {
-    if (!GameInstance::Instance) return nullptr;
-    for (const SkillDataPtr& s : GameInstance::Instance->SkillDataList)
-        if (s && s->skillItem == skillItem) return s;
-    return nullptr;
+    return FlowManager::GetSkill(skillItem);
 }
 
 engine::Routine EnhancerActions::PerformEnhancersOnDiceandCard() {
