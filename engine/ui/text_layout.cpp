@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/html_color.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -21,31 +22,15 @@ struct Atom {
     float width = 0;
 };
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::string_view Unquote(std::string_view v) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         return v.substr(1, v.size() - 2);
     return v;
 }
 
-// "#RRGGBB" or "#RRGGBBAA".
+// "#RRGGBB" or "#RRGGBBAA", quoted or not.
 bool ParseColor(std::string_view v, Color& out) {
-    v = Unquote(v);
-    if (v.empty() || v[0] != '#' || (v.size() != 7 && v.size() != 9)) return false;
-    float ch[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i * 2 + 1 < v.size(); ++i) {
-        int hi = HexDigit(v[1 + i * 2]), lo = HexDigit(v[2 + i * 2]);
-        if (hi < 0 || lo < 0) return false;
-        ch[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {ch[0], ch[1], ch[2], ch[3]};
-    return true;
+    return TryParseHtmlColor(Unquote(v), out);
 }
 
 // The name in `sprite name="x"` or `sprite="x"`, else empty.
