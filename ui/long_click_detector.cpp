@@ -44,11 +44,8 @@ bool LongClickDetector::HitsThis(engine::Vec2 screen) const {
     const engine::Camera* cam = engine::Camera::main();
     if (!cam) return false;
     engine::Collider2D* hit = engine::Physics2D::OverlapPoint(cam->ScreenToWorldPoint(screen).xy());
-    if (!hit) return false;
     // A combatant's body collider sits on a child of the combatant.
-    for (const engine::Transform* t = &hit->transform(); t; t = t->parent())
-        if (t == &transform()) return true;
-    return false;
+    return hit && hit->transform().IsChildOf(transform());
 }
 
 void LongClickDetector::Update() {
