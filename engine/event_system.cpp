@@ -13,7 +13,8 @@ namespace {
 // First object from `start` up the parent chain with a component of type H.
 template <class H>
 GameObject* HandlerUp(GameObject* start) {
-    for (GameObject* g = start; g; g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr)
+    for (GameObject* g = start; g;
+         g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr)
         if (!g->IsPendingDestroy() && g->GetComponent<H>()) return g;
     return nullptr;
 }
@@ -37,10 +38,13 @@ EventSystem& EventSystem::Instance() {
 }
 
 void EventSystem::AddRaycaster(UiRaycaster* r) {
-    if (std::find(raycasters_.begin(), raycasters_.end(), r) == raycasters_.end()) raycasters_.push_back(r);
+    if (std::find(raycasters_.begin(), raycasters_.end(), r) == raycasters_.end())
+        raycasters_.push_back(r);
 }
 
-void EventSystem::RemoveRaycaster(UiRaycaster* r) { std::erase(raycasters_, r); }
+void EventSystem::RemoveRaycaster(UiRaycaster* r) {
+    std::erase(raycasters_, r);
+}
 
 void EventSystem::Reset() {
     data_ = {};
@@ -58,11 +62,16 @@ void EventSystem::ConsumePress() {
     pressConsumed_ = true;
 }
 
-GameObject* EventSystem::RaycastTop(Vec2 screen, bool* isUi) {
+std::vector<UiRaycaster*> EventSystem::SortedRaycasters() const {
     auto sorted = raycasters_;
-    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->SortOrder() > b->SortOrder(); });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](auto* a, auto* b) { return a->SortOrder() > b->SortOrder(); });
+    return sorted;
+}
+
+GameObject* EventSystem::RaycastTop(Vec2 screen, bool* isUi) {
     std::vector<GameObject*> hits;
-    for (UiRaycaster* r : sorted) {
+    for (UiRaycaster* r : SortedRaycasters()) {
         hits.clear();
         r->Raycast(screen, hits);
         if (!hits.empty()) {
@@ -80,16 +89,17 @@ GameObject* EventSystem::RaycastTop(Vec2 screen, bool* isUi) {
 
 void EventSystem::RaycastAll(Vec2 screen, std::vector<GameObject*>& hits) {
     hits.clear();
-    auto sorted = raycasters_;
-    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->SortOrder() > b->SortOrder(); });
-    for (UiRaycaster* r : sorted) r->Raycast(screen, hits);
+    for (UiRaycaster* r : SortedRaycasters()) r->Raycast(screen, hits);
 }
 
 void EventSystem::UpdateHover(GameObject* hit) {
     std::vector<GameObject*> chain;
-    for (GameObject* g = hit; g; g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr)
+    for (GameObject* g = hit; g;
+         g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr)
         chain.push_back(g);
-    auto inChain = [&](GameObject* g) { return std::find(chain.begin(), chain.end(), g) != chain.end(); };
+    auto inChain = [&](GameObject* g) {
+        return std::find(chain.begin(), chain.end(), g) != chain.end();
+    };
     // Exit what the pointer left, then enter what it reached.
     for (auto& r : hovered_)
         if (GameObject* g = r.Get(); g && !inChain(g))

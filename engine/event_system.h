@@ -15,23 +15,50 @@ struct PointerEventData {
     int button = 0;
     bool dragging = false;
     bool eligibleForClick = false;
-    GameObject* pointerEnter = nullptr;        // object under the pointer
-    GameObject* pointerPress = nullptr;        // object that took the press
-    GameObject* pointerDrag = nullptr;         // object being dragged
+    GameObject* pointerEnter = nullptr;  // object under the pointer
+    GameObject* pointerPress = nullptr;  // object that took the press
+    GameObject* pointerDrag = nullptr;   // object being dragged
     GameObject* pointerCurrentRaycast = nullptr;
 };
 
 // Handlers a component implements to receive pointer events. An event goes to
 // the first object up the parent chain of the hit object that handles it.
-struct IPointerEnterHandler { virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData&) = 0; };
-struct IPointerExitHandler { virtual ~IPointerExitHandler() = default; virtual void OnPointerExit(PointerEventData&) = 0; };
-struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData&) = 0; };
-struct IPointerUpHandler { virtual ~IPointerUpHandler() = default; virtual void OnPointerUp(PointerEventData&) = 0; };
-struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual void OnPointerClick(PointerEventData&) = 0; };
-struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData&) = 0; };
-struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData&) = 0; };
-struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData&) = 0; };
-struct IDropHandler { virtual ~IDropHandler() = default; virtual void OnDrop(PointerEventData&) = 0; };
+struct IPointerEnterHandler {
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData&) = 0;
+};
+struct IPointerExitHandler {
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData&) = 0;
+};
+struct IPointerDownHandler {
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData&) = 0;
+};
+struct IPointerUpHandler {
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData&) = 0;
+};
+struct IPointerClickHandler {
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData&) = 0;
+};
+struct IBeginDragHandler {
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData&) = 0;
+};
+struct IDragHandler {
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData&) = 0;
+};
+struct IEndDragHandler {
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData&) = 0;
+};
+struct IDropHandler {
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(PointerEventData&) = 0;
+};
 
 // Something on screen that the pointer can hit, for the UI canvas: returns the
 // objects under a screen point, topmost first.
@@ -71,6 +98,8 @@ public:
     float dragThreshold = 10;
 
 private:
+    // The raycasters, the top sort order first (equal ones in registration order).
+    std::vector<UiRaycaster*> SortedRaycasters() const;
     void UpdateHover(GameObject* hit);
     std::vector<UiRaycaster*> raycasters_;
     PointerEventData data_;
