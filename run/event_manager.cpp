@@ -19,17 +19,10 @@
 
 namespace {
 
-// The current squad's three member records.
+// The current squad's member records, without a missing one.
 std::vector<SquadProfilePtr> CurrentSquad() {
-    std::vector<SquadProfilePtr> squad;
-    if (!GameInstance::Instance) return squad;
-    const auto& list = GameInstance::Instance->SquadDataList;
-    const int n = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_SQUAD, 0);
-    for (int i = 0; i < 3; ++i) {
-        const int at = 3 * n + i;
-        if (at >= 0 && at < static_cast<int>(list.size()) && list[static_cast<size_t>(at)])
-            squad.push_back(list[static_cast<size_t>(at)]);
-    }
+    std::vector<SquadProfilePtr> squad = MapCanvas::CurrentSquadMembers();
+    std::erase(squad, nullptr);
     return squad;
 }
 

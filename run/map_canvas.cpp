@@ -31,16 +31,21 @@ int ShownNumber(const std::string& text) {
 
 }  // namespace
 
-void MapCanvas::OnRegistered() {
-    squadProfileList.clear();
-    if (!GameInstance::Instance) return;
+std::vector<SquadProfilePtr> MapCanvas::CurrentSquadMembers() {
+    std::vector<SquadProfilePtr> squad;
+    if (!GameInstance::Instance) return squad;
     const int n = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_SQUAD, 0);
     const auto& members = GameInstance::Instance->SquadDataList;
     for (int i = 0; i < 3; ++i) {
         const int index = 3 * n + i;
         if (index >= 0 && index < static_cast<int>(members.size()))
-            squadProfileList.push_back(members[static_cast<size_t>(index)]);
+            squad.push_back(members[static_cast<size_t>(index)]);
     }
+    return squad;
+}
+
+void MapCanvas::OnRegistered() {
+    squadProfileList = CurrentSquadMembers();
 }
 
 void MapCanvas::Start() {

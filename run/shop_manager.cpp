@@ -37,15 +37,7 @@ void ShopManager::Start() {
 }
 
 void ShopManager::FillSquad() {
-    squadProfileList.clear();
-    if (!GameInstance::Instance) return;
-    const auto& list = GameInstance::Instance->SquadDataList;
-    const int s = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_SQUAD, 0);
-    for (int i = 0; i < 3; ++i) {
-        const int at = 3 * s + i;
-        if (at >= 0 && at < static_cast<int>(list.size()))
-            squadProfileList.push_back(list[static_cast<size_t>(at)]);
-    }
+    squadProfileList = MapCanvas::CurrentSquadMembers();
 }
 
 void ShopManager::ShowShop() {
