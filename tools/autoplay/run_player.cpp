@@ -117,6 +117,10 @@ public:
         policy_.seed(result.seed);
         const long startFrame = p_.frames;
         const int battlesBefore = p_.totals.battles;
+        // The run's policy and turn cap hold for this run only: a battle played
+        // on the same player afterwards plays by its own settings.
+        const bool policyBefore = p_.runPolicy;
+        const int turnCapBefore = p_.config.turnCap;
         p_.runPolicy = true;
         p_.runRules = &rules_;
         p_.config.turnCap = kRunTurnCap;
@@ -127,6 +131,8 @@ public:
         for (std::string& f : rules_.Unfulfilled()) p_.Fault(f);
         rules_.End();
         p_.runRules = nullptr;
+        p_.runPolicy = policyBefore;
+        p_.config.turnCap = turnCapBefore;
         if (p_.config.checkStore) CompareReopenedStore();
         result.frames = p_.frames - startFrame;
         result.battles = p_.totals.battles - battlesBefore;
