@@ -21,17 +21,14 @@
 #include "core/const_keys.h"
 #include "core/enhancer_data.h"
 #include "engine/save_store.h"
+#include "soak/soak_kit.h"
 #include "support/app_fixture.h"
 #include "tools/autoplay/autoplayer.h"
 #include "tools/autoplay/board_invariants.h"
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& l : lines) all += l + "\n";
-    return all;
-}
+using soak_kit::Joined;
 
 // Fifty battles in five runs of ten, so the runs can go side by side; each run
 // plays battles seeded from its seed on, on one save store.

@@ -17,17 +17,14 @@
 #include "run/map_node.h"
 #include "run/squad_controller.h"
 #include "scenes/map_kit.h"
+#include "soak/soak_kit.h"
 #include "support/app_fixture.h"
 #include "tools/autoplay/autoplayer.h"
 #include "tools/autoplay/run_invariants.h"
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& l : lines) all += l + "\n";
-    return all;
-}
+using soak_kit::Joined;
 
 // A whole run costs some twenty times longer under the sanitizers: one a seed there.
 #if defined(__SANITIZE_ADDRESS__)
