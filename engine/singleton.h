@@ -10,8 +10,9 @@ namespace engine {
 //
 // Awake and OnDestroy belong to the base so no manager can skip the guard;
 // a manager's own set-up goes into OnRegistered (the registered copy only).
-template <class T, bool Persistent>
-class Singleton : public Component {
+// `Base` is the component the manager is otherwise (a map overlay, say).
+template <class T, bool Persistent, class Base = Component>
+class Singleton : public Base {
 public:
     static inline T* Instance = nullptr;
 
@@ -24,11 +25,11 @@ protected:
     void Awake() final {
         if (Instance != nullptr && Instance != Self()) {
             OnDuplicate();
-            Destroy(&gameObject());
+            Destroy(&this->gameObject());
             return;
         }
         Instance = Self();
-        if constexpr (Persistent) DontDestroyOnLoad(gameObject());
+        if constexpr (Persistent) DontDestroyOnLoad(this->gameObject());
         OnRegistered();
     }
 
@@ -41,10 +42,10 @@ private:
 };
 
 // Lives and goes with its scene.
-template <class T>
-using SceneSingleton = Singleton<T, false>;
+template <class T, class Base = Component>
+using SceneSingleton = Singleton<T, false, Base>;
 // Survives scene loads; the copy in the next scene gives way to it.
-template <class T>
-using PersistentSingleton = Singleton<T, true>;
+template <class T, class Base = Component>
+using PersistentSingleton = Singleton<T, true, Base>;
 
 }  // namespace engine

@@ -28,18 +28,6 @@ std::vector<SquadProfilePtr> CurrentSquad() {
 
 }  // namespace
 
-void EventManager::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void EventManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void EventManager::Start() {
     if (!panel) panel = eventCanvas;
     MapOverlay::Start();

@@ -4,6 +4,7 @@
 #include "core/outcome.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
+#include "engine/singleton.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -13,10 +14,8 @@
 // The events screen a Treasure node opens: a random event with its picture
 // and three choices, each applying its outcome to the run once and closing
 // the screen.
-class EventManager : public MapOverlay {
+class EventManager : public engine::SceneSingleton<EventManager, MapOverlay> {
 public:
-    static inline EventManager* Instance = nullptr;
-
     // Set in the scene.
     engine::Ref<engine::GameObject> eventCanvas;
     engine::Ref<engine::Text> eventTitleText, eventDescriptionText;
@@ -42,9 +41,7 @@ public:
     static const char* Shortfall(const Outcome& outcome);
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void LoadEvent();

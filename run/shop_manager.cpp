@@ -18,18 +18,6 @@
 #include "ui/rotate_move_scale.h"
 #include "ui/scale_move_to_target.h"
 
-void ShopManager::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void ShopManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void ShopManager::Start() {
     if (!panel) panel = shopObj;
     MapOverlay::Start();

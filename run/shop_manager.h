@@ -6,6 +6,7 @@
 #include "core/squad_profile.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
+#include "engine/singleton.h"
 #include "run/draw_source.h"
 #include "run/map_overlay.h"
 
@@ -15,9 +16,8 @@ class Enhancer;
 // The shop a Shop node opens: five cards and three enhancers the run lacks,
 // healing for the squad, smith tokens and keys, all for coins. It also heals,
 // hurts and draws enhancers for the events.
-class ShopManager : public MapOverlay {
+class ShopManager : public engine::SceneSingleton<ShopManager, MapOverlay> {
 public:
-    static inline ShopManager* Instance = nullptr;
     static constexpr int kHealAmount = 5;
     static constexpr int kBigSpenderCoins = 100;
 
@@ -52,9 +52,7 @@ public:
                                                       const DrawSource& rng);
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // Every member of the squad: saved health + change, within 0 and the maximum.

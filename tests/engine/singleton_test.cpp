@@ -30,6 +30,16 @@ protected:
 class SceneBoundProbe : public Counting<engine::SceneSingleton<SceneBoundProbe>> {};
 class PersistentProbe : public Counting<engine::PersistentSingleton<PersistentProbe>> {};
 
+// A manager that is some other component too (as the map's overlays are).
+class Screen : public engine::Component {
+public:
+    int started = 0;
+
+protected:
+    void Start() override { ++started; }
+};
+class ScreenManager : public engine::SceneSingleton<ScreenManager, Screen> {};
+
 class SingletonBase : public testing_support::AppFixture {
 protected:
     void SetUp() override {
@@ -95,6 +105,18 @@ TEST_F(SingletonBase, APersistentOneSurvivesSceneLoadsAndTheNextScenesCopyGivesW
     ASSERT_NE(SceneBoundProbe::Instance, nullptr);
     EXPECT_NE(SceneBoundProbe::Instance->id, firstSceneBound);
     EXPECT_EQ(engine::World::Instance().FindObjectsOfType<SceneBoundProbe>().size(), 1u);
+}
+
+TEST_F(SingletonBase, OnAnotherComponentBaseTheGuardHoldsAndTheBaseKeepsItsSteps) {
+    auto& first = GameObject::Create("first").AddComponent<ScreenManager>();
+    GameObject::Create("second").AddComponent<ScreenManager>();
+    RunFrames(1);
+    EXPECT_EQ(ScreenManager::Instance, &first);
+    EXPECT_FALSE(Alive("second"));
+    EXPECT_EQ(first.started, 1);
+    engine::Destroy(&first.gameObject());
+    RunFrames(1);
+    EXPECT_EQ(ScreenManager::Instance, nullptr);
 }
 
 }  // namespace
