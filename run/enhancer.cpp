@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
+#include "run/coins_needed.h"
 #include "run/shop_manager.h"
 #include "ui/scale_move_to_target.h"
 
@@ -39,6 +40,9 @@ void Enhancer::AddToInventory() {
         engine::Log::Warning("ScaleMoveToTarget component not found on Enhancer.");
         return;
     }
+    mover->onFlightStart = [this] {
+        if (CoinsNeeded* tag = CoinsNeeded::Of(gameObject())) tag->gameObject().SetActive(false);
+    };
     mover->TriggerAnimation();
     if (!enhancerData) return;
 

@@ -10,7 +10,6 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
-#include "run/coins_needed.h"
 
 void ScaleMoveToTarget::TriggerAnimation() {
     engine::GameObject* row = engine::World::Instance().FindWithTag(kRowTag);
@@ -31,7 +30,7 @@ void ScaleMoveToTarget::TriggerAnimation() {
     widget.SetPosition({static_cast<float>(engine::Screen::width()) * 0.5f,
                         static_cast<float>(engine::Screen::height()) * 0.5f, 0});
     widget.SetLocalScale({2, 2, 2});
-    if (CoinsNeeded* tag = CoinsNeeded::Of(gameObject())) tag->gameObject().SetActive(false);
+    if (onFlightStart) onFlightStart();
 
     engine::Transform* self = &widget;
     engine::Transform* target = &rowTransform;

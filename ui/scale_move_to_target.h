@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/component.h"
 
 // A newly gained enhancer widget shows large at the centre of the screen, then
@@ -9,6 +11,9 @@ public:
     float delayAtCenter = 0.5f;
 
     static constexpr const char* kRowTag = "EnhancerList";
+    // Run once the widget shows at the centre, before it flies: its owner hides
+    // what stays behind (a shop widget's price tag).
+    std::function<void()> onFlightStart;
 
     // Returns at once; the motion runs on.
     void TriggerAnimation();

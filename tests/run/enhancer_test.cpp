@@ -12,6 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "engine/ui/horizontal_layout_group.h"
+#include "run/coins_needed.h"
 #include "scenes/enhancer_template.h"
 #include "scenes/ui_builder.h"
 #include "support/app_fixture.h"
@@ -105,9 +106,16 @@ TEST_F(EnhancerWidget, AGainFliesIntoTheRowAndJoinsTheRunAndTheCollection) {
                          {static_cast<int>(Item::StarChart)});
     store().Save(ConstKeys::COLLECTION_ENHANCERS, engine::StringList{"star_chart"});
     Enhancer& e = Make();
+    GameObject* price = nullptr;
+    {
+        engine::BuildScope scope;
+        price = &MakeRect(e.transform(), "Price", At({0.5f, 0}, {0, 0}, {60, 30}));
+        price->AddComponent<CoinsNeeded>();
+    }
     RunFrames(1);
     e.Init(Record(Item::StarChart, 0, "star_chart"), false);
     e.AddToInventory();
+    EXPECT_FALSE(price->activeSelf()) << "the price tag stays behind";
     RunFor(2);
     EXPECT_EQ(e.transform().parent(), &row->transform());
     // The run's list keeps every gain, in order; the collection each desc once.

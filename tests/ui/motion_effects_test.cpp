@@ -10,7 +10,6 @@
 #include "engine/random.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/world.h"
-#include "run/coins_needed.h"
 #include "scenes/ui_builder.h"
 #include "support/app_fixture.h"
 #include "support/main_camera.h"
@@ -144,8 +143,7 @@ TEST_F(MotionEffects, ScaleMoveToTargetShowsTheWidgetAtTheCentreThenPutsItLastIn
             MakeImage(row->transform(), "Owned", At({0, 0}, {0, 0}, {90, 90}), "");
         widget = &MakeImage(root, "Gained", At({0.5f, 0.5f}, {300, 0}, {90, 90}), "").gameObject();
         tag = &MakeRect(widget->transform(), "Price", At({0.5f, 0}, {0, 0}, {60, 30}));
-        tag->AddComponent<CoinsNeeded>().coinsNeeded = 5;
-        widget->AddComponent<ScaleMoveToTarget>();
+        widget->AddComponent<ScaleMoveToTarget>().onFlightStart = [tag] { tag->SetActive(false); };
     }
     RunFrames(1);
     widget->GetComponent<ScaleMoveToTarget>()->TriggerAnimation();
@@ -176,8 +174,7 @@ TEST_F(MotionEffects, ScaleMoveToTargetWithoutARowLeavesTheWidgetAlone) {
             &MakeImage(Canvas().transform(), "Gained", At({0.5f, 0.5f}, {300, 0}, {90, 90}), "")
                  .gameObject();
         tag = &MakeRect(widget->transform(), "Price", At({0.5f, 0}, {0, 0}, {60, 30}));
-        tag->AddComponent<CoinsNeeded>();
-        widget->AddComponent<ScaleMoveToTarget>();
+        widget->AddComponent<ScaleMoveToTarget>().onFlightStart = [tag] { tag->SetActive(false); };
     }
     RunFrames(1);
     const Vec3 before = widget->transform().position();
