@@ -14,9 +14,9 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "overlays/long_click_detector.h"
+#include "overlays/object_tooltip.h"
 #include "scenes/world_builder.h"
-#include "ui/long_click_detector.h"
-#include "ui/object_tooltip.h"
 
 namespace combatant_templates {
 

@@ -2,11 +2,11 @@
 
 #include "core/style.h"
 #include "engine/game_object.h"
+#include "overlays/long_click_detector.h"
+#include "overlays/ui_tooltip.h"
 #include "run/enhancer.h"
 #include "scenes/ui_builder.h"
-#include "ui/long_click_detector.h"
 #include "ui/scale_move_to_target.h"
-#include "ui/ui_tooltip.h"
 
 namespace enhancer_template {
 

@@ -4,11 +4,11 @@
 #include "core/localized_text.h"
 #include "core/style.h"
 #include "engine/game_object.h"
-#include "engine/world.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "engine/world.h"
+#include "overlays/long_click_tooltip_manager.h"
 #include "scenes/ui_builder.h"
-#include "ui/long_click_tooltip_manager.h"
 
 namespace scenes {
 

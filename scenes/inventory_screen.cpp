@@ -6,6 +6,7 @@
 #include "core/style.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask_2d.h"
+#include "overlays/ui_tooltip.h"
 #include "run/inventory_slot.h"
 #include "run/item_draggable.h"
 #include "run/locked_slot.h"
@@ -13,7 +14,6 @@
 #include "scenes/card_view_template.h"
 #include "scenes/ui_builder.h"
 #include "ui/card_grid.h"
-#include "ui/ui_tooltip.h"
 
 namespace scenes {
 

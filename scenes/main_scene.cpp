@@ -25,6 +25,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
+#include "overlays/ui_tooltip.h"
 #include "run/run_finished_canvas.h"
 #include "scenes/board_templates.h"
 #include "scenes/combatant_templates.h"
@@ -35,7 +36,6 @@
 #include "scenes/tutorial_pages.h"
 #include "scenes/ui_builder.h"
 #include "ui/resolution_based_camera_setup.h"
-#include "ui/ui_tooltip.h"
 
 namespace scenes {
 

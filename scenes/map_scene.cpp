@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/horizontal_layout_group.h"
+#include "overlays/ui_tooltip.h"
 #include "run/event_manager.h"
 #include "run/inventory_manager.h"
 #include "run/map_canvas.h"
@@ -34,7 +35,6 @@
 #include "ui/resolution_based_camera_setup.h"
 #include "ui/scale_move_to_target.h"
 #include "ui/ui_mover.h"
-#include "ui/ui_tooltip.h"
 
 namespace scenes {
 

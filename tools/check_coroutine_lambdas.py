@@ -8,7 +8,7 @@ import re
 import sys
 from pathlib import Path
 
-FOLDERS = ["engine", "core", "battle", "run", "ui", "scenes", "app", "tests", "bench", "tools"]
+FOLDERS = ["engine", "core", "battle", "run", "ui", "overlays", "scenes", "app", "tests", "bench", "tools"]
 # A capture list is safe when every capture is by reference or `this`.
 SAFE_CAPTURE = re.compile(r"^\s*(|&|this|\*this|&\s*\w+)(\s*,\s*(&|this|&\s*\w+))*\s*$")
 

@@ -16,13 +16,13 @@
 #include "engine/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
+#include "overlays/long_click_tooltip_manager.h"
 #include "run/enhancer.h"
 #include "run/map_canvas.h"
 #include "run/shop_manager.h"
 #include "scenes/map_kit.h"
 #include "screens/screen_fixture.h"
 #include "support/inventory_kit.h"
-#include "ui/long_click_tooltip_manager.h"
 #include "ui/tooltip_manager.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "core/enhancer_data.h"
 #include "engine/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "overlays/long_click_tooltip_manager.h"
 #include "run/enhancer.h"
 #include "screens/screen_fixture.h"
-#include "ui/long_click_tooltip_manager.h"
 #include "ui/tooltip_manager.h"
 
 namespace tooltip_views {

@@ -1,4 +1,4 @@
-#include "ui/ui_tooltip.h"
+#include "overlays/ui_tooltip.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "ui/long_click_detector.h"
+#include "overlays/long_click_detector.h"
 
 #include "engine/camera.h"
 #include "engine/collider2d.h"
@@ -7,7 +7,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/ui/graphic.h"
-#include "ui/long_click_tooltip_manager.h"
+#include "overlays/long_click_tooltip_manager.h"
 
 namespace {
 

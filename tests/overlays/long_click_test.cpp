@@ -14,14 +14,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "overlays/long_click_detector.h"
+#include "overlays/long_click_tooltip_manager.h"
 #include "run/enhancer.h"
 #include "scenes/combatant_templates.h"
 #include "scenes/info_panel.h"
 #include "scenes/ui_builder.h"
 #include "support/app_fixture.h"
 #include "support/main_camera.h"
-#include "ui/long_click_detector.h"
-#include "ui/long_click_tooltip_manager.h"
 
 namespace {
 

@@ -19,13 +19,13 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "overlays/object_tooltip.h"
+#include "overlays/ui_tooltip.h"
 #include "scenes/tooltip_panel.h"
 #include "scenes/ui_builder.h"
 #include "support/app_fixture.h"
 #include "support/main_camera.h"
-#include "ui/object_tooltip.h"
 #include "ui/tooltip_manager.h"
-#include "ui/ui_tooltip.h"
 
 namespace {
 

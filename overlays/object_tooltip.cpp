@@ -1,4 +1,4 @@
-#include "ui/object_tooltip.h"
+#include "overlays/object_tooltip.h"
 
 #include "battle/skill.h"
 #include "engine/game_object.h"

@@ -1,4 +1,4 @@
-#include "ui/long_click_tooltip_manager.h"
+#include "overlays/long_click_tooltip_manager.h"
 
 #include "battle/character.h"
 #include "battle/skill.h"
