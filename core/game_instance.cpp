@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/run_state.h"
 #include "engine/asset_catalogue.h"
 #include "engine/log.h"
-#include "engine/save_store.h"
 #include "engine/time.h"
 
 void GameInstance::OnRegistered() {
@@ -26,7 +26,8 @@ engine::Routine GameInstance::LoadLabel(std::string label) {
     if (!load->IsDone()) co_await engine::WaitUntil([&load] { return load->IsDone(); });
     if (load->Succeeded()) {
         Store(label, load->Records());
-        engine::Log::Info("Loaded " + std::to_string(load->Records().size()) + " records with label: " + label);
+        engine::Log::Info("Loaded " + std::to_string(load->Records().size()) +
+                          " records with label: " + label);
     } else {
         Store(label, {});  // a failed label yields an empty list
         engine::Log::Error("Failed to load assets with label: " + label);
@@ -51,10 +52,9 @@ engine::Routine GameInstance::LoadAll() {
     if (loadingScreen) loadingScreen->SetActive(false);
 }
 
-void GameInstance::AddToCollection(const std::string& collectionKey, const CollectionItem& itemOrList) {
-    auto& store = engine::SaveStore::Default();
-    engine::StringList list;
-    if (store.HasKey(collectionKey)) list = store.LoadStringList(collectionKey);
+void GameInstance::AddToCollection(const std::string& collectionKey,
+                                   const CollectionItem& itemOrList) {
+    engine::StringList list = RunState::Collection(collectionKey);
     auto addOnce = [&list](const std::string& text) {
         if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
     };
@@ -66,5 +66,5 @@ void GameInstance::AddToCollection(const std::string& collectionKey, const Colle
         engine::Log::Warning("Invalid type passed to AddToCollection. Use string or List<string>.");
         return;
     }
-    store.Save(collectionKey, list);
+    RunState::SaveCollection(collectionKey, list);
 }
