@@ -207,6 +207,7 @@ BattleTotals LoadBattleTotals() {
 }
 
 void SaveBattleTotals(const BattleTotals& totals) {
+    Transaction tx;
     Store().Save(ConstKeys::BATTLE_DATA_DAMAGE_DEALT, totals.damageDealt);
     Store().Save(ConstKeys::BATTLE_DATA_DAMAGE_RECEIVED, totals.damageTaken);
     Store().Save(ConstKeys::BATTLE_DATA_DICE_USED, totals.diceUsed);
@@ -235,10 +236,12 @@ constexpr const char* kFaceCountKeys[] = {ConstKeys::RUN_ONE_COUNT,   ConstKeys:
 }  // namespace
 
 void AddDiceFaceCounts(const std::array<int, 6>& counts) {
+    Transaction tx;
     for (size_t i = 0; i < counts.size(); ++i) Add(kFaceCountKeys[i], counts[i]);
 }
 
 void ResetDiceFaceCounts() {
+    Transaction tx;
     for (const char* key : kFaceCountKeys) Store().Save(key, 0);
 }
 
@@ -442,6 +445,7 @@ void SetOpenSlots(int slots) {
 // ---- Kept ----
 
 bool AchievementPending(const char* achievement) {
+    // Never written: still earnable (the one flag the table gives no default is never read).
     return Store().LoadBool(achievement, true);
 }
 
