@@ -8,7 +8,6 @@
 #include "battle/player_manager.h"
 #include "core/battle_data.h"
 #include "core/battle_levels.h"
-#include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/run_state.h"
 #include "core/sound_manager.h"

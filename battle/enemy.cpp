@@ -4,7 +4,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/const_keys.h"
 #include "core/run_state.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "battle/player.h"
 #include "battle/screen_shake_manager.h"
 #include "core/battle_data.h"
-#include "core/const_keys.h"
 #include "core/run_state.h"
 #include "core/sound_manager.h"
 #include "core/store_achievements.h"

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/run_state.h"
-#include "core/save_keys.h"
 
 void Player::Init(const CharacterData& data) {
     const auto* profile = std::get_if<SquadProfilePtr>(&data);

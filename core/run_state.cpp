@@ -9,7 +9,6 @@
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/save_keys.h"
-#include "core/store_achievements.h"
 #include "engine/log.h"
 
 namespace RunState {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/const_keys.h"
 #include "core/run_state.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"

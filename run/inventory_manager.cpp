@@ -4,7 +4,6 @@
 
 #include "core/achievement_helper.h"
 #include "core/card_id_rule.h"
-#include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/localization_helper.h"
 #include "core/run_state.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/card_id_rule.h"
-#include "core/const_keys.h"
 #include "core/run_state.h"
 #include "engine/log.h"
 #include "engine/transform.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/const_keys.h"
 #include "core/run_state.h"
 #include "engine/game_object.h"
 #include "engine/time.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/const_keys.h"
 #include "core/run_state.h"
 #include "engine/log.h"
 #include "engine/render/line_renderer.h"

@@ -3,7 +3,6 @@
 #include <variant>
 
 #include "core/battle_data.h"
-#include "core/const_keys.h"
 #include "core/level_manager.h"
 #include "core/run_state.h"
 #include "engine/log.h"

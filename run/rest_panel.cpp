@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/const_keys.h"
 #include "core/localization_helper.h"
 #include "core/run_state.h"
 #include "engine/game_object.h"

@@ -3,8 +3,6 @@
 #include <sstream>
 
 #include "core/battle_data.h"
-#include "core/const_keys.h"
-#include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/run_state.h"
 #include "core/sound_manager.h"
