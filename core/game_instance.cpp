@@ -26,8 +26,7 @@ engine::Routine GameInstance::LoadLabel(std::string label) {
     if (!load->IsDone()) co_await engine::WaitUntil([&load] { return load->IsDone(); });
     if (load->Succeeded()) {
         Store(label, load->Records());
-        engine::Log::Info("Loaded " + std::to_string(load->Records().size()) +
-                          " records with label: " + label);
+        engine::Log::Info("Loaded " + std::to_string(load->Records().size()) + " records with label: " + label);
     } else {
         Store(label, {});  // a failed label yields an empty list
         engine::Log::Error("Failed to load assets with label: " + label);
@@ -52,8 +51,7 @@ engine::Routine GameInstance::LoadAll() {
     if (loadingScreen) loadingScreen->SetActive(false);
 }
 
-void GameInstance::AddToCollection(const std::string& collectionKey,
-                                   const CollectionItem& itemOrList) {
+void GameInstance::AddToCollection(const std::string& collectionKey, const CollectionItem& itemOrList) {
     engine::StringList list = RunState::Collection(collectionKey);
     auto addOnce = [&list](const std::string& text) {
         if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
