@@ -8,13 +8,12 @@
 #include "battle/player_manager.h"
 #include "core/battle_data.h"
 #include "core/battle_levels.h"
-#include "core/const_keys.h"
 #include "core/game_instance.h"
+#include "core/run_state.h"
 #include "core/sound_manager.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "engine/save_store.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ void BattleManager::Start() {
     if (PlayerManager::Instance) PlayerManager::Instance->Init();
     if (EnhancerManager::Instance) EnhancerManager::Instance->Init();
 
-    const int run = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_RUN, 0);
+    const int run = RunState::CurrentRun();
     const std::string kind = BattleData::currentBattle;
     std::vector<EnemyProfilePtr> enemies = LoadCurrentBattleEnemies();
     if (enemies.empty()) {
@@ -74,7 +73,7 @@ void BattleManager::Start() {
 }
 
 int BattleManager::GetDifficulty(const std::string& kind, int run) {
-    const int won = engine::SaveStore::Default().LoadInt(ConstKeys::BATTLE_NORMAL_FINISHED, 0);
+    const int won = RunState::BattlesFinished(BattleData::BATTLE_NORMAL);
     return BattleDifficulty(kind, run, won);
 }
 
@@ -137,12 +136,11 @@ std::vector<EnemyProfilePtr> BattleManager::GetEnemyProfiles(int difficulty) {
 }
 
 std::vector<EnemyProfilePtr> BattleManager::LoadCurrentBattleEnemies() {
-    engine::SaveStore& store = engine::SaveStore::Default();
-    if (!store.HasKey(ConstKeys::CURRENT_BATTLE_ENEMIES)) return {};
-    const auto saved = store.LoadStringList(ConstKeys::CURRENT_BATTLE_ENEMIES);
+    const auto saved = RunState::BattleEnemies();
+    if (!saved) return {};
     std::vector<EnemyProfilePtr> enemies;
     for (const auto& p : EnemyCatalogue())
-        if (p && std::find(saved.begin(), saved.end(), p->enemyId) != saved.end())
+        if (p && std::find(saved->begin(), saved->end(), p->enemyId) != saved->end())
             enemies.push_back(p);
     return enemies;
 }
@@ -152,11 +150,11 @@ void BattleManager::SaveCurrentBattleEnemies(const std::vector<EnemyProfilePtr>&
     engine::StringList ids;
     for (const auto& p : enemies)
         if (p) ids.push_back(p->enemyId);
-    engine::SaveStore::Default().Save(ConstKeys::CURRENT_BATTLE_ENEMIES, ids);
+    RunState::SaveBattleEnemies(ids);
 }
 
 void BattleManager::LoadUsedEnemies() {
-    const auto saved = engine::SaveStore::Default().LoadStringList(ConstKeys::USED_ENEMIES);
+    const auto saved = RunState::UsedEnemies();
     usedEnemyProfileNames_ = std::set<std::string>(saved.begin(), saved.end());
 }
 
@@ -167,5 +165,5 @@ void BattleManager::ResetUsedEnemies() {
 
 void BattleManager::SaveUsedEnemies() const {
     engine::StringList names(usedEnemyProfileNames_.begin(), usedEnemyProfileNames_.end());
-    engine::SaveStore::Default().Save(ConstKeys::USED_ENEMIES, names);
+    RunState::SaveUsedEnemies(names);
 }

@@ -5,8 +5,8 @@
 #include "battle/card.h"
 #include "battle/player.h"
 #include "core/card_data.h"
+#include "core/run_state.h"
 #include "core/store_achievements.h"
-#include "engine/save_store.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 
@@ -30,7 +30,7 @@ void CardManager::Init(Player* squadA, Player* squadB, Player* squadC) {
     const bool allCommon = std::all_of(currentCards.begin(), currentCards.end(), [](const auto& c) {
         return !c || !c->cardData || c->cardData->cardRarity == CardData::CardRarity::Common;
     });
-    if (!allCommon) engine::SaveStore::Default().Save(StoreAchievements::ACH_CLEAN_SWEEP, false);
+    if (!allCommon) RunState::SetAchievementPending(StoreAchievements::ACH_CLEAN_SWEEP, false);
 }
 
 void CardManager::BuildRow(int index, Player* member) {
@@ -49,7 +49,7 @@ void CardManager::BuildRow(int index, Player* member) {
         }
     }
     if (deck.size() > 1)
-        engine::SaveStore::Default().Save(StoreAchievements::ACH_MASTER_STRATEGIST, false);
+        RunState::SetAchievementPending(StoreAchievements::ACH_MASTER_STRATEGIST, false);
 }
 
 void CardManager::MoveCardsToCenter(int leaderIndex) {

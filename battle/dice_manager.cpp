@@ -1,12 +1,12 @@
 #include "battle/dice_manager.h"
 
 #include "battle/dice.h"
+#include "core/run_state.h"
 #include "core/sound_manager.h"
 #include "core/store_achievements.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "engine/save_store.h"
 
 namespace {
 
@@ -56,10 +56,9 @@ void DiceManager::PlayRollSound() {
 }
 
 void DiceManager::ClearSmoothOperator() {
-    if (!engine::SaveStore::HasDefault()) return;
-    engine::SaveStore& store = engine::SaveStore::Default();
-    engine::SaveStore::LazySync lazy(store);  // a reroll mid-battle needs no sync of its own
-    store.Save(StoreAchievements::ACH_SMOOTH_OPERATOR, false);
+    if (!RunState::StoreOpen()) return;
+    RunState::LazySync lazy;  // a reroll mid-battle needs no sync of its own
+    RunState::SetAchievementPending(StoreAchievements::ACH_SMOOTH_OPERATOR, false);
 }
 
 Dice* DiceManager::MakeDice(int face, Enhancer* enhancer) {

@@ -7,8 +7,8 @@
 #include "battle/player_manager.h"
 #include "battle/skill.h"
 #include "core/const_keys.h"
+#include "core/run_state.h"
 #include "engine/game_object.h"
-#include "engine/save_store.h"
 #include "engine/time.h"
 #include "run/enhancer.h"
 
@@ -90,8 +90,7 @@ engine::Routine DiceRoller::ApplyEnhancerEffect(engine::Ref<Dice> dice, int valu
             }
         }
     }
-    if (value == 1 && Held(Item::CopperGears) && engine::SaveStore::HasDefault()) {
-        engine::SaveStore& store = engine::SaveStore::Default();
-        store.Save(ConstKeys::COINS, store.LoadInt(ConstKeys::COINS, 0) + 1);
+    if (value == 1 && Held(Item::CopperGears) && RunState::StoreOpen()) {
+        RunState::GainCoins(1);
     }
 }

@@ -4,8 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/const_keys.h"
-#include "engine/save_store.h"
+#include "core/run_state.h"
 
 namespace {
 
@@ -44,8 +43,7 @@ void Enemy::Init(const CharacterData& data) {
         animator->facing = -1;
     }
 
-    const bool increased =
-        engine::SaveStore::Default().LoadBool(ConstKeys::INCREASE_ENEMY_HEALTH, false);
+    const bool increased = RunState::Has(RunState::Modifier::IncreaseEnemyHealth);
     const int health = ModifiedHealth(enemyProfile->health, increased);
     if (healthBar) healthBar->Init(health, health);
 

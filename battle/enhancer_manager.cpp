@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "core/const_keys.h"
 #include "core/game_instance.h"
+#include "core/run_state.h"
 #include "engine/game_object.h"
-#include "engine/save_store.h"
 #include "run/enhancer.h"
 
 void EnhancerManager::Init() {
@@ -17,14 +16,7 @@ void EnhancerManager::Init() {
     if (isTest) {
         if (!catalogue.empty()) chosen.push_back(catalogue.front());
     } else {
-        const auto owned = engine::SaveStore::Default().LoadEnumList(
-            ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, {});
-        for (const auto& record : catalogue) {
-            if (!record) continue;
-            const int kind = static_cast<int>(record->enhancerItem);
-            if (std::find(owned.begin(), owned.end(), kind) != owned.end())
-                chosen.push_back(record);
-        }
+        chosen = RunState::OwnedEnhancers();
     }
 
     if (!enhancerObj) return;

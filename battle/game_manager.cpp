@@ -12,18 +12,16 @@
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
 #include "core/battle_levels.h"
-#include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
-#include "core/save_keys.h"
+#include "core/run_state.h"
 #include "core/sound_manager.h"
 #include "core/store_achievements.h"
 #include "core/time_manager.h"
 #include "engine/haptics.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/save_store.h"
 #include "engine/scene_manager.h"
 #include "run/run_finished_canvas.h"
 
@@ -33,13 +31,8 @@ namespace {
 constexpr int kAscensionLevel = 0;
 constexpr float kReturnToMapDelay = 1.0f;
 
-// Reads a run-long achievement flag; a flag never written is still earnable.
-bool Pending(const engine::SaveStore& store, const char* achievement) {
-    return store.LoadBool(achievement, true);
-}
-
-void ReportIfPending(const engine::SaveStore& store, const char* achievement) {
-    if (Pending(store, achievement)) AchievementHelper::Trigger(achievement);
+void ReportIfPending(const char* achievement) {
+    if (RunState::AchievementPending(achievement)) AchievementHelper::Trigger(achievement);
 }
 
 void ResetBoard() {
@@ -57,20 +50,19 @@ void GameManager::OnRegistered() {
     if (victoryScreen) victoryScreen->SetActive(false);
     if (gameoverScreen) gameoverScreen->SetActive(false);
 
-    engine::SaveStore& store = engine::SaveStore::Default();
-    BattleData::totalDamageDealt = store.LoadInt(ConstKeys::BATTLE_DATA_DAMAGE_DEALT, 0);
-    BattleData::totalDamageTaken = store.LoadInt(ConstKeys::BATTLE_DATA_DAMAGE_RECEIVED, 0);
-    BattleData::diceUsed = store.LoadInt(ConstKeys::BATTLE_DATA_DICE_USED, 0);
-    runCount = store.LoadInt(ConstKeys::CURRENT_RUN, 0);
+    const RunState::BattleTotals totals = RunState::LoadBattleTotals();
+    BattleData::totalDamageDealt = totals.damageDealt;
+    BattleData::totalDamageTaken = totals.damageTaken;
+    BattleData::diceUsed = totals.diceUsed;
+    runCount = RunState::CurrentRun();
 
     for (size_t i = 0; i < backgrounds.size(); ++i)
         if (backgrounds[i]) backgrounds[i]->SetActive(static_cast<int>(i) == runCount);
 
-    if (tutorialCanvas)
-        tutorialCanvas->SetActive(!store.LoadBool(ConstKeys::HAS_TUTORIAL_SHOWN, false));
+    if (tutorialCanvas) tutorialCanvas->SetActive(!RunState::TutorialShown());
 
     // Under way: a map loaded before the battle ends restarts it.
-    store.Save(ConstKeys::CURRENT_BATTLE_STATUS, false);
+    RunState::SetBattleWon(false);
 }
 
 void GameManager::Update() {
@@ -81,7 +73,7 @@ void GameManager::Update() {
 }
 
 void GameManager::Init(Player& /*player*/) {
-    engine::SaveStore::Default().Save(StoreAchievements::ACH_ON_A_ROLL, true);
+    RunState::SetAchievementPending(StoreAchievements::ACH_ON_A_ROLL, true);
 }
 
 void GameManager::Gameover() {
@@ -92,8 +84,7 @@ void GameManager::Gameover() {
     engine::Haptics::Play(engine::HapticPreset::Failure);
 
     BattleData::battleStarted = false;
-    engine::SaveStore& store = engine::SaveStore::Default();
-    store.Save(ConstKeys::RUN_STARTED, false);
+    RunState::SetRunStarted(false);
 
     ResetBoard();
     if (TimeManager::Instance) TimeManager::Instance->FinishRun();
@@ -102,11 +93,9 @@ void GameManager::Gameover() {
 
     if (gameoverScreen) {
         if (auto* screen = gameoverScreen->GetComponent<GameoverScreen>())
-            screen->Init(store.LoadString(ConstKeys::BATTLE_DATA_TIME), kAscensionLevel,
-                         store.LoadInt(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 0),
+            screen->Init(RunState::PlaytimeText(), kAscensionLevel, RunState::EnemiesKilled(),
                          BattleData::totalDamageDealt, BattleData::totalDamageTaken, TotalCards(),
-                         BattleData::diceUsed,
-                         store.LoadInt(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0));
+                         BattleData::diceUsed, RunState::CoinsCollected());
         else
             engine::Log::Warning("The game-over panel has no GameoverScreen.");
         gameoverScreen->SetActive(true);
@@ -121,9 +110,8 @@ void GameManager::GameWon() {
 
     SaveBattleMetrics();
 
-    engine::SaveStore& store = engine::SaveStore::Default();
-    store.Save(ConstKeys::CURRENT_BATTLE_STATUS, true);
-    store.DeleteKey(ConstKeys::CURRENT_BATTLE_ENEMIES);  // the next battle chooses anew
+    RunState::SetBattleWon(true);
+    RunState::ClearBattleEnemies();  // the next battle chooses anew
 
     const bool bossWon = BattleData::currentBattle == BattleData::BATTLE_BOSS;
     const bool runWon = bossWon && runCount + 1 >= kMapsPerRun;
@@ -135,24 +123,24 @@ void GameManager::GameWon() {
             TimeManager::Instance->SaveRunPlaytime();
     }
 
-    ReportIfPending(store, StoreAchievements::ACH_ON_A_ROLL);
+    ReportIfPending(StoreAchievements::ACH_ON_A_ROLL);
     AchievementHelper::Trigger(StoreAchievements::ACH_FIRST_BLOOD);
-    if (store.LoadInt(StoreAchievements::ACH_ELITE_SLAYER, 0) > 4)
+    if (RunState::AchievementCount(StoreAchievements::ACH_ELITE_SLAYER) > 4)
         AchievementHelper::Trigger(StoreAchievements::ACH_ELITE_SLAYER);
 
     if (bossWon) {
         ++runCount;
-        store.Save(ConstKeys::CURRENT_RUN, runCount);
-        store.DeleteKey(ConstKeys::MAP_SAVE_DATA);  // the next map is generated afresh
+        RunState::SetCurrentRun(runCount);
+        RunState::DeleteMapRecord();  // the next map is generated afresh
         if (runCount >= kMapsPerRun) {
             UnlockNextDifficulty();
             for (const char* id :
                  {StoreAchievements::ACH_SMOOTH_OPERATOR, StoreAchievements::ACH_MASTER_STRATEGIST,
                   StoreAchievements::ACH_TACTICAL_TAKEDOWN, StoreAchievements::ACH_CLEAN_SWEEP})
-                ReportIfPending(store, id);
+                ReportIfPending(id);
             AchievementHelper::Trigger(StoreAchievements::ACH_BOSS_BREAKER);
             CompleteRunAchievements();
-            store.Save(ConstKeys::RUN_STARTED, false);
+            RunState::SetRunStarted(false);
             // The board stays as it is behind the run-end screen, whose button
             // leads to the title.
             if (runFinishedCanvas) {
@@ -186,41 +174,23 @@ engine::Routine GameManager::ReturnToMap() {
 }
 
 void GameManager::SaveBattleMetrics() {
-    engine::SaveStore& store = engine::SaveStore::Default();
-    store.Save(ConstKeys::BATTLE_DATA_DAMAGE_DEALT, BattleData::totalDamageDealt);
-    store.Save(ConstKeys::BATTLE_DATA_DAMAGE_RECEIVED, BattleData::totalDamageTaken);
-    store.Save(ConstKeys::BATTLE_DATA_DICE_USED, BattleData::diceUsed);
-
-    const char* finishedKey = nullptr;
-    if (BattleData::currentBattle == BattleData::BATTLE_NORMAL)
-        finishedKey = ConstKeys::BATTLE_NORMAL_FINISHED;
-    else if (BattleData::currentBattle == BattleData::BATTLE_ELITE)
-        finishedKey = ConstKeys::BATTLE_ELITE_FINISHED;
-    else if (BattleData::currentBattle == BattleData::BATTLE_BOSS)
-        finishedKey = ConstKeys::BATTLE_BOSS_FINISHED;
-    if (finishedKey) store.Save(finishedKey, store.LoadInt(finishedKey, 0) + 1);
+    RunState::Transaction tx;
+    RunState::SaveBattleTotals(
+        {BattleData::totalDamageDealt, BattleData::totalDamageTaken, BattleData::diceUsed});
+    RunState::CountBattleFinished(BattleData::currentBattle);
 }
 
 void GameManager::SaveDiceCount() {
     const FlowManager* flow = FlowManager::Instance;
     if (!flow) return;
-    const std::pair<const char*, int> faces[] = {
-        {ConstKeys::RUN_ONE_COUNT, flow->OneCount},
-        {ConstKeys::RUN_TWO_COUNT, flow->TwoCount},
-        {ConstKeys::RUN_THREE_COUNT, flow->ThreeCount},
-        {ConstKeys::RUN_FOUR_COUNT, flow->FourCount},
-        {ConstKeys::RUN_FIVE_COUNT, flow->FiveCount},
-        {ConstKeys::RUN_SIX_COUNT, flow->SixCount},
-    };
-    engine::SaveStore& store = engine::SaveStore::Default();
-    for (const auto& [key, count] : faces) store.Save(key, store.LoadInt(key, 0) + count);
+    RunState::AddDiceFaceCounts({flow->OneCount, flow->TwoCount, flow->ThreeCount, flow->FourCount,
+                                 flow->FiveCount, flow->SixCount});
 }
 
 void GameManager::UnlockNextDifficulty() {
-    engine::SaveStore& store = engine::SaveStore::Default();
-    engine::BoolTable3x3 grid = store.LoadBoolTable(ConstKeys::DIFFICULTY_KEY, {});
-    const int squad = store.LoadInt(ConstKeys::CURRENT_SQUAD, 0);
-    const int level = store.LoadInt(ConstKeys::CURRENT_SQUAD_LEVEL, 0);
+    engine::BoolTable3x3 grid = RunState::Difficulties().value_or(engine::BoolTable3x3{});
+    const int squad = RunState::CurrentSquad();
+    const int level = RunState::CurrentSquadLevel();
     if (squad < 0 || squad > 2 || level < 0 || level > 2) {
         engine::Log::Warning("No difficulty cell for squad " + std::to_string(squad) + " level " +
                              std::to_string(level));
@@ -238,13 +208,12 @@ void GameManager::UnlockNextDifficulty() {
         grid[s + 1][0] = true;
         unlockMessage += LocalizationHelper::GetLocalizedText("new_character_unlocked") + "\n";
     }
-    store.Save(ConstKeys::DIFFICULTY_KEY, grid);
+    RunState::SaveDifficulties(grid);
 }
 
 void GameManager::CompleteRunAchievements() {
-    engine::SaveStore& store = engine::SaveStore::Default();
-    const int squad = store.LoadInt(ConstKeys::CURRENT_SQUAD, 0);
-    const int level = store.LoadInt(ConstKeys::CURRENT_SQUAD_LEVEL, 0);
+    const int squad = RunState::CurrentSquad();
+    const int level = RunState::CurrentSquadLevel();
     if (level == 0) {
         static constexpr const char* kSquadAchievements[] = {
             StoreAchievements::ACH_SHADOWS_JOURNEY, StoreAchievements::ACH_SILENT_BUT_DEADLY,
@@ -252,8 +221,8 @@ void GameManager::CompleteRunAchievements() {
         if (squad >= 0 && squad <= 2)
             AchievementHelper::Trigger(kSquadAchievements[static_cast<size_t>(squad)]);
     } else if (level == 2) {
-        store.Save(StoreAchievements::ACH_ROGUE_LEGEND, squad + 1);
-        if (store.LoadInt(StoreAchievements::ACH_ROGUE_LEGEND, 0) >= 3)
+        RunState::SetAchievementCount(StoreAchievements::ACH_ROGUE_LEGEND, squad + 1);
+        if (RunState::AchievementCount(StoreAchievements::ACH_ROGUE_LEGEND) >= 3)
             AchievementHelper::Trigger(StoreAchievements::ACH_ROGUE_LEGEND);
     }
 }
@@ -282,13 +251,12 @@ std::string GameManager::EndGameStats(const std::string& timePlayed, int level, 
 }
 
 int GameManager::TotalCards() const {
-    const engine::SaveStore& store = engine::SaveStore::Default();
-    size_t total = store.LoadStringList(ConstKeys::INVENTORY).size();
+    size_t total = RunState::SpareCards().size();
     if (GameInstance::Instance) {
         // Every squad, not only the one playing: the collection of the whole run.
         for (const auto& member : GameInstance::Instance->SquadDataList) {
             if (!member) continue;
-            const size_t saved = store.LoadStringList(SquadDeckKey(member->squadId)).size();
+            const size_t saved = RunState::Deck(member->squadId).size();
             total += saved > 0 ? saved : member->cardIds.size();
         }
     }
@@ -301,23 +269,12 @@ void GameManager::InitRunFinishedScreen(engine::GameObject& canvas) {
         engine::Log::Warning("The run-end screen has no RunFinishedCanvas.");
         return;
     }
-    engine::SaveStore& store = engine::SaveStore::Default();
-    const engine::EnumList collected =
-        store.LoadEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED);
     std::vector<std::string> icons;
-    if (GameInstance::Instance) {
-        for (const auto& enhancer : GameInstance::Instance->EnhancerDataList) {
-            if (!enhancer) continue;
-            const int kind = static_cast<int>(enhancer->enhancerItem);
-            if (std::find(collected.begin(), collected.end(), kind) != collected.end())
-                icons.push_back(enhancer->enhancerIcon);
-        }
-    }
-    const std::string stats = EndGameStats(
-        store.LoadString(ConstKeys::BATTLE_DATA_TIME), kAscensionLevel,
-        store.LoadInt(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 0), BattleData::totalDamageDealt,
-        BattleData::totalDamageTaken, TotalCards(), BattleData::diceUsed,
-        store.LoadInt(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0));
+    for (const auto& enhancer : RunState::OwnedEnhancers()) icons.push_back(enhancer->enhancerIcon);
+    const std::string stats =
+        EndGameStats(RunState::PlaytimeText(), kAscensionLevel, RunState::EnemiesKilled(),
+                     BattleData::totalDamageDealt, BattleData::totalDamageTaken, TotalCards(),
+                     BattleData::diceUsed, RunState::CoinsCollected());
     screen->Init(std::move(icons), stats, unlockMessage);
 }
 
@@ -326,5 +283,5 @@ void GameManager::LoadMainMenu() {
 }
 
 void GameManager::CloseTutorialBtn() {
-    engine::SaveStore::Default().Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);
+    RunState::SetTutorialShown();
 }

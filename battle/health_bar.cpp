@@ -11,11 +11,10 @@
 #include "battle/player.h"
 #include "battle/screen_shake_manager.h"
 #include "core/battle_data.h"
-#include "core/const_keys.h"
+#include "core/run_state.h"
 #include "core/sound_manager.h"
 #include "core/store_achievements.h"
 #include "engine/haptics.h"
-#include "engine/save_store.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 
@@ -108,10 +107,9 @@ void HealthBar::ApplyHealthDamage(int damage) {
     const bool squadMember = dynamic_cast<Player*>(character_.Get()) != nullptr;
     if (squadMember) {
         // Bookkeeping of the battle in progress: no disk sync of its own.
-        engine::SaveStore& store = engine::SaveStore::Default();
-        engine::SaveStore::LazySync lazy(store);
-        store.Save(StoreAchievements::ACH_ON_A_ROLL, false);
-        store.Save(StoreAchievements::ACH_UNTOUCHABLE, false);
+        RunState::LazySync lazy;
+        RunState::SetAchievementPending(StoreAchievements::ACH_ON_A_ROLL, false);
+        RunState::SetAchievementPending(StoreAchievements::ACH_UNTOUCHABLE, false);
     }
 
     currentHealth = std::clamp(currentHealth - damage, 0, std::max(maxHealth, 0));
@@ -150,10 +148,8 @@ void HealthBar::Die(int damage, bool squadMember) {
     who.RemoveAll();
     if (enemy && enemy->isLeader && isActiveAndEnabled()) StartRoutine(RotateDeadEnemy(enemy));
     if (!squadMember) {
-        engine::SaveStore& store = engine::SaveStore::Default();
-        engine::SaveStore::LazySync lazy(store);  // synced with the battle's end
-        store.Save(ConstKeys::BATTLE_DATA_ENEMIES_KILLED,
-                   store.LoadInt(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 0) + 1);
+        RunState::LazySync lazy;  // synced with the battle's end
+        RunState::CountEnemyKilled();
     } else {
         if (GameManager::Instance) GameManager::Instance->Gameover();
         who.DeadAnim();

@@ -3,15 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/const_keys.h"
 #include "core/game_instance.h"
-#include "core/save_keys.h"
-#include "engine/save_store.h"
-
-namespace {
-// The saved health when the member has none yet.
-constexpr int kNoSavedHealth = -1;
-}  // namespace
+#include "core/run_state.h"
 
 void Player::Init(const CharacterData& data) {
     const auto* profile = std::get_if<SquadProfilePtr>(&data);
@@ -24,20 +17,14 @@ void Player::Init(const CharacterData& data) {
         animator->facing = 1;
     }
 
-    engine::SaveStore& store = engine::SaveStore::Default();
-    const int maxHealth = squadProfile->health;
-    int health = store.LoadInt(SquadHealthKey(squadProfile->squadId), kNoSavedHealth);
-    // A value outside the bar's range can only come from a damaged save.
-    health = health == kNoSavedHealth ? maxHealth : std::clamp(health, 0, std::max(maxHealth, 0));
-    if (healthBar) healthBar->Init(health, maxHealth);
+    if (healthBar) healthBar->Init(RunState::SquadHealth(*squadProfile), squadProfile->health);
 
-    std::vector<std::string> saved = store.LoadStringList(SquadDeckKey(squadProfile->squadId));
+    std::vector<std::string> saved = RunState::Deck(squadProfile->squadId);
     cardIds = saved.empty() ? squadProfile->cardIds : std::move(saved);
 }
 
 std::vector<ResolvedCard> Player::GetCards() const {
-    const bool allUpgraded =
-        engine::SaveStore::Default().LoadBool(ConstKeys::ALLCARDSUPGRADED, false);
+    const bool allUpgraded = RunState::Has(RunState::Modifier::AllCardsUpgraded);
     static const std::vector<CardDataPtr> kNoCards;
     const auto& cardList = GameInstance::Instance ? GameInstance::Instance->CardDataList : kNoCards;
     return ResolveCardEntries(cardIds, cardList, allUpgraded);

@@ -11,16 +11,13 @@
 #include "battle/flow_manager.h"
 #include "battle/game_manager.h"
 #include "battle/player.h"
-#include "core/const_keys.h"
-#include "core/game_instance.h"
-#include "core/save_keys.h"
+#include "core/run_state.h"
 #include "core/sound_manager.h"
 #include "engine/collider2d.h"
 #include "engine/event_system.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/save_store.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/transform_tweens.h"
@@ -52,21 +49,19 @@ engine::Vec3 Flat(engine::Vec3 v) {
 }  // namespace
 
 void PlayerManager::Init() {
-    engine::SaveStore& store = engine::SaveStore::Default();
-    const int group = store.LoadInt(ConstKeys::CURRENT_SQUAD, 0);
-    const bool poisoned = store.LoadBool(ConstKeys::STARTWITHPOISON, false);
-    static const std::vector<SquadProfilePtr> kNoSquads;
-    const auto& squads = GameInstance::Instance ? GameInstance::Instance->SquadDataList : kNoSquads;
+    const int group = RunState::CurrentSquad();
+    const bool poisoned = RunState::Has(RunState::Modifier::StartWithPoison);
+    const std::vector<SquadProfilePtr> squad = RunState::CurrentSquadMembers();
 
     players.clear();
     if (!playerTemplate) {
         engine::Log::Error("Player template is not assigned.");
     } else {
         for (int i = 0; i < kSquadSize; ++i) {
-            const int index = kSquadSize * group + i;
-            if (index < 0 || static_cast<size_t>(index) >= squads.size() ||
-                !squads[static_cast<size_t>(index)]) {
-                engine::Log::Warning("No squad member " + std::to_string(index) + " to spawn.");
+            const size_t place = static_cast<size_t>(i);
+            if (place >= squad.size() || !squad[place]) {
+                engine::Log::Warning("No squad member " + std::to_string(kSquadSize * group + i) +
+                                     " to spawn.");
                 continue;
             }
             Player* member = engine::Instantiate<Player>(playerTemplate);
@@ -74,14 +69,13 @@ void PlayerManager::Init() {
                 engine::Log::Error("Player template has no Player.");
                 continue;
             }
-            const size_t place = static_cast<size_t>(i);
             if (place < spawnPositions.size() && spawnPositions[place])
                 member->transform().SetPosition(spawnPositions[place]->transform().position());
             else
                 engine::Log::Warning("Squad spawn position " + std::to_string(i) +
                                      " is not assigned.");
             member->transform().SetLocalRotation(0);
-            member->Init(CharacterData{squads[static_cast<size_t>(index)]});
+            member->Init(CharacterData{squad[place]});
             member->defaultCardPos = i;
             if (poisoned)
                 member->AddStatusEffect(FlowManager::GetSkill(SkillData::SkillItem::Poison),
@@ -116,10 +110,10 @@ std::vector<Player*> PlayerManager::GetAllSquad() const {
 }
 
 void PlayerManager::SavePlayerHealth() {
-    engine::SaveStore& store = engine::SaveStore::Default();
+    RunState::Transaction tx;
     for (const auto& p : players) {
         if (!p || !p->squadProfile || !p->healthBar) continue;
-        store.Save(SquadHealthKey(p->squadProfile->squadId), p->healthBar->currentHealth);
+        RunState::SetSquadHealth(*p->squadProfile, p->healthBar->currentHealth);
     }
 }
 

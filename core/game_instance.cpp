@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/run_state.h"
 #include "engine/asset_catalogue.h"
 #include "engine/log.h"
-#include "engine/save_store.h"
 #include "engine/time.h"
 
 void GameInstance::OnRegistered() {
@@ -52,9 +52,7 @@ engine::Routine GameInstance::LoadAll() {
 }
 
 void GameInstance::AddToCollection(const std::string& collectionKey, const CollectionItem& itemOrList) {
-    auto& store = engine::SaveStore::Default();
-    engine::StringList list;
-    if (store.HasKey(collectionKey)) list = store.LoadStringList(collectionKey);
+    engine::StringList list = RunState::Collection(collectionKey);
     auto addOnce = [&list](const std::string& text) {
         if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
     };
@@ -66,5 +64,5 @@ void GameInstance::AddToCollection(const std::string& collectionKey, const Colle
         engine::Log::Warning("Invalid type passed to AddToCollection. Use string or List<string>.");
         return;
     }
-    store.Save(collectionKey, list);
+    RunState::SaveCollection(collectionKey, list);
 }

@@ -7,8 +7,8 @@
 #include "core/store_achievements.h"
 
 // The save store's vocabulary: every fixed key with the type of its value, the
-// default its readers name and how long it lives. Each feature reads and writes
-// its own keys; this table only describes them.
+// default its readers name and how long it lives. core/run_state reads and
+// writes the keys with these defaults, and New Game deletes the run's keys.
 
 enum class SaveValueType {
     Int,

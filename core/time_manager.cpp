@@ -13,6 +13,10 @@ void TimeManager::OnRegistered() {
     LoadTime();  // stopped until a run starts or continues
 }
 
+void TimeManager::SaveZeroPlaytime() {
+    engine::SaveStore::Default().Save(TIME_KEY, 0.0);
+}
+
 void TimeManager::StartNewRun() {
     totalPlaytime_ = 0;
     currentStartTime_ = engine::Clock::Now();

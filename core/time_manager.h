@@ -18,6 +18,8 @@ public:
 
     // New Game: time back to zero, clock running, saved.
     void StartNewRun();
+    // New Game with no clock about: the saved time back to zero.
+    static void SaveZeroPlaytime();
     // Continue: reloads the saved time and (re)starts the clock from now; an
     // unsaved running span is dropped. Saves nothing.
     void ResumeRun();

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "core/const_keys.h"
+#include "core/run_state.h"
 #include "engine/game_object.h"
-#include "engine/save_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/world.h"
@@ -15,8 +14,7 @@ void CoinsNeeded::Start() {
 }
 
 void CoinsNeeded::UpdateCoinStatus() {
-    const bool affordable =
-        engine::SaveStore::Default().LoadInt(ConstKeys::COINS, 0) >= coinsNeeded;
+    const bool affordable = RunState::Coins() >= coinsNeeded;
     const float x = affordable ? 1.0f : 0.5f;
     if (coinText) coinText->color = {x, x, x, 1};
     if (auto* button = gameObject().GetComponentInParent<engine::Button>())

@@ -5,7 +5,7 @@
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/localization_helper.h"
-#include "engine/save_store.h"
+#include "core/run_state.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void CollectionManager::OnLeftButtonClick() {
 
 void CollectionManager::InitCardData() {
     if (!GameInstance::Instance) return;
-    const auto collected = engine::SaveStore::Default().LoadStringList(ConstKeys::COLLECTION_CARDS);
+    const auto collected = RunState::Collection(ConstKeys::COLLECTION_CARDS);
     const auto& cards = GameInstance::Instance->CardDataList;
     // Widgets beyond the records stay as the scene left them; records beyond
     // the widgets are not shown.
@@ -92,8 +92,7 @@ void CollectionManager::InitSquadData(int value) {
 
 void CollectionManager::InitEnhancerData() {
     if (!GameInstance::Instance) return;
-    const auto obtained =
-        engine::SaveStore::Default().LoadStringList(ConstKeys::COLLECTION_ENHANCERS);
+    const auto obtained = RunState::Collection(ConstKeys::COLLECTION_ENHANCERS);
     const auto& enhancers = GameInstance::Instance->EnhancerDataList;
     const size_t n = std::min(enhancers.size(), collectionEnhancers.size());
     for (size_t i = 0; i < n; ++i) {

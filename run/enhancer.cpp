@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "core/const_keys.h"
-#include "core/game_instance.h"
+#include "core/run_state.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/save_store.h"
 #include "run/coins_needed.h"
 #include "run/shop_manager.h"
 #include "ui/scale_move_to_target.h"
@@ -46,14 +44,7 @@ void Enhancer::AddToInventory() {
     mover->TriggerAnimation();
     if (!enhancerData) return;
 
-    auto& store = engine::SaveStore::Default();
-    engine::SaveStore::Transaction tx(store);
-    auto owned = store.LoadEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, {});
-    owned.push_back(static_cast<int>(enhancerData->enhancerItem));
-    store.SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, owned);
-    if (GameInstance::Instance)
-        GameInstance::Instance->AddToCollection(ConstKeys::COLLECTION_ENHANCERS,
-                                                enhancerData->desc);
+    RunState::GainEnhancer(*enhancerData);
 }
 
 void Enhancer::OnPointerClick(engine::PointerEventData& e) {

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "core/battle_data.h"
-#include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
+#include "core/run_state.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "engine/save_store.h"
 #include "run/enhancer.h"
 #include "run/map_canvas.h"
 #include "run/shop_manager.h"
@@ -21,7 +20,7 @@ namespace {
 
 // The current squad's member records, without a missing one.
 std::vector<SquadProfilePtr> CurrentSquad() {
-    std::vector<SquadProfilePtr> squad = MapCanvas::CurrentSquadMembers();
+    std::vector<SquadProfilePtr> squad = RunState::CurrentSquadMembers();
     std::erase(squad, nullptr);
     return squad;
 }
@@ -86,15 +85,12 @@ void EventManager::LoadEvent() {
 }
 
 const char* EventManager::Shortfall(const Outcome& outcome) {
-    auto& store = engine::SaveStore::Default();
-    if (outcome.coins < 0 &&
-        static_cast<long long>(store.LoadInt(ConstKeys::COINS, 0)) + outcome.coins < 0)
+    if (outcome.coins < 0 && static_cast<long long>(RunState::Coins()) + outcome.coins < 0)
         return "Not enough coins";
     if (outcome.health < 0) {
         // Every member, not just one: outside battle nobody is taken to 0.
         for (const auto& member : CurrentSquad()) {
-            const int health =
-                store.LoadInt(member->squadId + ConstKeys::SQUAD_HEALTH, member->health);
+            const int health = RunState::SquadHealth(*member);
             if (static_cast<long long>(health) + outcome.health < 1) return "Not enough health";
         }
     }
@@ -154,33 +150,26 @@ void EventManager::ApplyOutcome(const Outcome& outcome) {
         widget->Init(drawn.front(), false);
     }
 
-    auto& store = engine::SaveStore::Default();
-    int coins = store.LoadInt(ConstKeys::COINS, 0);
     {
         // Costs and gains are kept together or not at all.
-        engine::SaveStore::Transaction tx(store);
+        RunState::Transaction tx;
         if (outcome.health > 0) ShopManager::Instance->AddHealth(outcome.health);
         if (outcome.health < 0) ShopManager::Instance->ReduceHealth(outcome.health);
-        if (outcome.coins != 0) {
-            coins += outcome.coins;
-            store.Save(ConstKeys::COINS, coins);
-            store.Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED,
-                       store.LoadInt(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0) + outcome.coins);
-        }
+        if (outcome.coins != 0) RunState::CollectEventCoins(outcome.coins);
         if (widget) widget->AddToInventory();
-        if (outcome.smith != 0)
-            store.Save(ConstKeys::SMITH_KEY, store.LoadInt(ConstKeys::SMITH_KEY, 0) + 1);
+        if (outcome.smith != 0) RunState::GainItem(RunState::Item::SmithToken);
         if (outcome.eliteBattle > 0) {
             // Recorded before the battle loads, so a closed app or Escape
             // comes back to it, and its rewards wait for its victory.
-            store.Save(ConstKeys::EVENT_ELITE_BATTLE, true);
-            store.Save(ConstKeys::CURRENT_BATTLE_STATUS, false);
+            RunState::SetEventEliteBattle();
+            RunState::SetBattleWon(false);
         }
     }
 
     if (outcome.health > 0) Fly(healthSprite);
     if (outcome.health < 0) Fly(healthReduceSprite);
-    if (outcome.coins != 0 && MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(coins);
+    if (outcome.coins != 0 && MapCanvas::Instance)
+        MapCanvas::Instance->UpdateCoins(RunState::Coins());
     if (outcome.smith != 0) Fly(smithSprite);
     if (outcome.eliteBattle > 0) {
         if (MapCanvas::Instance && MapCanvas::Instance->placeHolderImage)

@@ -4,9 +4,10 @@
 
 #include "core/achievement_helper.h"
 #include "core/card_id_rule.h"
-#include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/localization_helper.h"
+#include "core/run_state.h"
+#include "core/save_keys.h"
 #include "core/store_achievements.h"
 #include "engine/log.h"
 #include "engine/scene_manager.h"
@@ -38,19 +39,12 @@ void InventoryManager::Start() {
 }
 
 void InventoryManager::Init(bool showCanvas) {
-    const int s = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_SQUAD, 0);
     SaveInitialCards();
     if (GameInstance::Instance) {
-        const auto& members = GameInstance::Instance->SquadDataList;
-        auto member = [&](int i) -> SquadProfilePtr {
-            const int index = 3 * s + i;
-            return index >= 0 && index < static_cast<int>(members.size())
-                       ? members[static_cast<size_t>(index)]
-                       : nullptr;
-        };
-        SetupSquad1(member(0));
-        SetupSquad2(member(1));
-        SetupSquad3(member(2));
+        const std::vector<SquadProfilePtr> members = RunState::CurrentSquadMembers();
+        SetupSquad1(members[0]);
+        SetupSquad2(members[1]);
+        SetupSquad3(members[2]);
     }
     SetupInventory();
     const bool onMap = engine::SceneManager::Instance().ActiveSceneName() == "Map";
@@ -64,12 +58,11 @@ void InventoryManager::Init(bool showCanvas) {
 
 void InventoryManager::SaveInitialCards() {
     if (!GameInstance::Instance) return;
-    auto& store = engine::SaveStore::Default();
-    engine::SaveStore::Transaction tx(store);
+    RunState::Transaction tx;
     for (const auto& record : GameInstance::Instance->SquadDataList) {
         if (!record) continue;
-        if (store.LoadStringList(record->squadId, {}).empty())
-            store.Save(record->squadId, record->cardIds);
+        if (RunState::Deck(record->squadId).empty())
+            RunState::SaveCardList(SquadDeckKey(record->squadId), record->cardIds);
     }
 }
 
@@ -106,8 +99,7 @@ void InventoryManager::SetupSquad(const SquadProfilePtr& player, int member,
         card->isDraggable = true;
         card->ResetToZero();
     }
-    auto& store = engine::SaveStore::Default();
-    const int health = store.LoadInt(player->squadId + ConstKeys::SQUAD_HEALTH, player->health);
+    const int health = RunState::SquadHealth(*player);
     if (auto* text = At(healthTexts, member))
         text->SetText(std::to_string(health) + "/" + std::to_string(player->health));
     if (auto* bar = At(healthBars, member))
@@ -131,7 +123,7 @@ void InventoryManager::SetupInventory() {
 }
 
 void InventoryManager::InitializeSquadSlots() {
-    const int open = engine::SaveStore::Default().LoadInt(ConstKeys::DEFAULT_UNLOCKED_SLOT, 2);
+    const int open = RunState::OpenSlots();
     for (const auto* slots : {&squad1_cardObj, &squad2_cardObj, &squad3_cardObj})
         for (size_t i = 0; i < slots->size(); ++i)
             if (auto* slot = (*slots)[i] ? (*slots)[i]->GetComponent<InventorySlot>() : nullptr)
@@ -139,20 +131,20 @@ void InventoryManager::InitializeSquadSlots() {
 }
 
 void InventoryManager::UpdateObjectState() {
-    SetObjectState(smithObj, ConstKeys::SMITH_KEY, smithCount);
-    SetObjectState(keyObj, ConstKeys::UNLOCK_KEY, keyCount);
+    SetObjectState(smithObj, RunState::Item::SmithToken, smithCount);
+    SetObjectState(keyObj, RunState::Item::UnlockKey, keyCount);
 }
 
-void InventoryManager::SetObjectState(const engine::Ref<engine::GameObject>& obj, const char* key,
+void InventoryManager::SetObjectState(const engine::Ref<engine::GameObject>& obj,
+                                      RunState::Item item,
                                       const engine::Ref<engine::Text>& countTxt) {
-    auto& store = engine::SaveStore::Default();
-    if (std::string(key) == ConstKeys::SMITH_KEY &&
-        store.LoadBool(ConstKeys::CANNOT_UNLOCK_SMITH, false)) {
+    if (item == RunState::Item::SmithToken &&
+        RunState::Has(RunState::Modifier::CannotUnlockSmith)) {
         if (countTxt) countTxt->gameObject().SetActive(false);
         if (obj) obj->SetActive(false);
         return;
     }
-    const int n = store.LoadInt(key, 0);
+    const int n = RunState::ItemCount(item);
     if (obj) obj->SetActive(n > 0);
     if (countTxt) {
         countTxt->gameObject().SetActive(n > 1);
@@ -164,8 +156,7 @@ std::vector<std::pair<CardDataPtr, bool>> InventoryManager::GetCards(
     const engine::StringList& cardIds) const {
     std::vector<std::pair<CardDataPtr, bool>> out;
     if (!GameInstance::Instance) return out;
-    const bool allUpgraded =
-        engine::SaveStore::Default().LoadBool(ConstKeys::ALLCARDSUPGRADED, false);
+    const bool allUpgraded = RunState::Has(RunState::Modifier::AllCardsUpgraded);
     for (const ResolvedCard& r :
          ResolveCardEntries(cardIds, GameInstance::Instance->CardDataList, allUpgraded))
         out.emplace_back(r.card, r.upgraded);
@@ -196,10 +187,9 @@ bool InventoryManager::UpgradeCard(UICard* uiCard) {
     }
     *it = id + std::string(kUpgradedSuffix);
     {
-        auto& store = engine::SaveStore::Default();
-        engine::SaveStore::Transaction tx(store);
-        store.Save(uiCard->slot, list);
-        store.Save(StoreAchievements::ACH_TACTICAL_TAKEDOWN, false);
+        RunState::Transaction tx;
+        RunState::SaveCardList(uiCard->slot, list);
+        RunState::SetAchievementPending(StoreAchievements::ACH_TACTICAL_TAKEDOWN, false);
     }
     uiCard->upgraded = true;
     // The smith's preview ends here: the card now is what it showed.

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/card_data.h"
+#include "core/run_state.h"
 #include "core/squad_profile.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
-#include "engine/save_store.h"
 #include "engine/singleton.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -63,6 +63,6 @@ protected:
 private:
     void SetupSquad(const SquadProfilePtr& player, int member,
                     const std::vector<engine::Ref<engine::GameObject>>& slots);
-    void SetObjectState(const engine::Ref<engine::GameObject>& obj, const char* key,
+    void SetObjectState(const engine::Ref<engine::GameObject>& obj, RunState::Item item,
                         const engine::Ref<engine::Text>& countTxt);
 };

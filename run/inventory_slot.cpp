@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/card_id_rule.h"
-#include "core/const_keys.h"
+#include "core/run_state.h"
 #include "engine/log.h"
 #include "engine/transform.h"
 #include "engine/world.h"
@@ -33,23 +33,20 @@ UICard* CardIn(engine::GameObject& holder) {
 }  // namespace
 
 void InventorySlot::SetSlotStatus(bool defaultLockStatus) {
-    auto& store = engine::SaveStore::Default();
-    const std::string key = slotName + std::to_string(slotNumber);
-    isLocked = store.HasKey(key) ? store.LoadBool(key, false) : !defaultLockStatus;
+    isLocked = RunState::SlotLocked(slotName, slotNumber).value_or(!defaultLockStatus);
     // Hidden rather than destroyed: a slot locked again (another run, another squad) shows it.
     if (lockedIcon) lockedIcon->SetActive(isLocked);
 }
 
 bool InventorySlot::ChangeLockStatus(bool status) {
-    auto& store = engine::SaveStore::Default();
-    if (!status && slotNumber == 2 && store.LoadBool(ConstKeys::LAST_SLOT_LOCKED, false)) {
+    if (!status && slotNumber == 2 && RunState::Has(RunState::Modifier::LastSlotLocked)) {
         engine::Log::Info("This slot cannot be unlocked");
         return false;
     }
     // Nothing changed, nothing to pay for.
     if (isLocked == status) return false;
     isLocked = status;
-    store.Save(slotName + std::to_string(slotNumber), status);
+    RunState::SaveSlotLocked(slotName, slotNumber, status);
     if (lockedIcon) lockedIcon->SetActive(isLocked);
     return true;
 }
@@ -60,25 +57,23 @@ bool InventorySlot::HasCard() {
 }
 
 void InventorySlot::AddCard(const std::string& playerId, const std::string& cardId) {
-    auto& store = engine::SaveStore::Default();
-    engine::StringList list = store.LoadStringList(playerId, {});
+    engine::StringList list = RunState::CardList(playerId);
     if (std::find(list.begin(), list.end(), cardId) != list.end()) return;
     list.push_back(cardId);
-    store.Save(playerId, list);
+    RunState::SaveCardList(playerId, list);
     engine::Log::Info(playerId + " " + cardId);
 }
 
 void InventorySlot::RemoveCard(const std::string& playerId, const std::string& cardId) {
-    auto& store = engine::SaveStore::Default();
-    engine::StringList list = store.LoadStringList(playerId, {});
+    engine::StringList list = RunState::CardList(playerId);
     const auto it = std::find(list.begin(), list.end(), cardId);
     if (it == list.end()) return;
     list.erase(it);
-    store.Save(playerId, list);
+    RunState::SaveCardList(playerId, list);
 }
 
 engine::StringList InventorySlot::GetCardIds(const std::string& playerId) {
-    return engine::SaveStore::Default().LoadStringList(playerId, {});
+    return RunState::CardList(playerId);
 }
 
 std::string InventorySlot::EntryOf(const UICard& card) {
@@ -150,7 +145,7 @@ bool InventorySlot::MoveHere(UICard& card, const std::string& from, const std::s
     }
     {
         // Never in both lists or in neither, whenever the app stops.
-        engine::SaveStore::Transaction tx(engine::SaveStore::Default());
+        RunState::Transaction tx;
         RemoveCard(from, entry);
         AddCard(slotName, entry);
     }
@@ -174,13 +169,12 @@ void InventorySlot::SwapCards(UICard& droppedCard) {
         engine::Log::Warning("Card " + occupantEntry + " is not in " + to + ": not swapped");
         return;
     }
-    auto& store = engine::SaveStore::Default();
     if (from == to) {
         // Within one deck the two change places and the deck keeps its order otherwise.
         auto a = std::find(toList.begin(), toList.end(), droppedEntry);
         auto b = std::find(toList.begin(), toList.end(), occupantEntry);
         std::iter_swap(a, b);
-        store.Save(to, toList);
+        RunState::SaveCardList(to, toList);
     } else {
         engine::StringList fromList = GetCardIds(from);
         if (Holds(toList, droppedEntry)) {
@@ -200,9 +194,9 @@ void InventorySlot::SwapCards(UICard& droppedCard) {
         } else {
             *std::find(fromList.begin(), fromList.end(), droppedEntry) = occupantEntry;
         }
-        engine::SaveStore::Transaction tx(store);
-        store.Save(to, toList);
-        store.Save(from, fromList);
+        RunState::Transaction tx;
+        RunState::SaveCardList(to, toList);
+        RunState::SaveCardList(from, fromList);
     }
     engine::Log::Info(from + " " + occupantEntry);
     engine::Log::Info(to + " " + droppedEntry);

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/const_keys.h"
+#include "core/run_state.h"
 #include "engine/game_object.h"
-#include "engine/save_store.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "run/inventory_manager.h"
@@ -25,13 +24,13 @@ T* Up(engine::GameObject* g) {
 
 }  // namespace
 
-const char* ItemDraggable::StockKey() const {
-    return currentItem == DraggableItem::Key ? ConstKeys::UNLOCK_KEY : ConstKeys::SMITH_KEY;
+RunState::Item ItemDraggable::Stock() const {
+    return currentItem == DraggableItem::Key ? RunState::Item::UnlockKey
+                                             : RunState::Item::SmithToken;
 }
 
-void ItemDraggable::Spend(const char* key) {
-    auto& store = engine::SaveStore::Default();
-    store.Save(key, std::max(0, store.LoadInt(key, 0) - 1));
+void ItemDraggable::Spend(RunState::Item item) {
+    RunState::SpendItem(item);
 }
 
 void ItemDraggable::OnBeginDrag(engine::PointerEventData&) {
@@ -74,15 +73,15 @@ void ItemDraggable::OnEndDrag(engine::PointerEventData& e) {
         if ((card = Up<UICard>(hit))) break;
     }
     bool used = false;
-    auto& store = engine::SaveStore::Default();
     // Stock and effect are kept together: a key is gone only with its slot open,
     // a token only with its card upgraded.
-    engine::SaveStore::Transaction tx(store);
+    RunState::Transaction tx;
     if (currentItem == DraggableItem::Key && lock) {
         auto* slot = Up<InventorySlot>(&lock->gameObject());
-        used = slot && store.LoadInt(ConstKeys::UNLOCK_KEY, 0) > 0 && slot->ChangeLockStatus(false);
+        used = slot && RunState::ItemCount(RunState::Item::UnlockKey) > 0 &&
+               slot->ChangeLockStatus(false);
     } else if (currentItem == DraggableItem::Smith && card && !card->upgraded) {
-        used = store.LoadInt(ConstKeys::SMITH_KEY, 0) > 0 && InventoryManager::Instance &&
+        used = RunState::ItemCount(RunState::Item::SmithToken) > 0 && InventoryManager::Instance &&
                InventoryManager::Instance->UpgradeCard(card);
         if (used) hoveredCard.Reset();
     }
@@ -91,8 +90,8 @@ void ItemDraggable::OnEndDrag(engine::PointerEventData& e) {
         transform().SetPosition(originalPosition);
         return;
     }
-    spentKey_ = StockKey();
-    Spend(spentKey_.c_str());
+    spent_ = Stock();
+    Spend(spent_);
     StartRoutine(ReturnAnimation());
 }
 
@@ -106,7 +105,7 @@ engine::Routine ItemDraggable::ReturnAnimation() {
     }
     transform().SetPosition(originalPosition);
     transform().SetLocalScale({1, 1, 1});
-    if (engine::SaveStore::Default().LoadInt(spentKey_, 0) <= 0) {
+    if (RunState::ItemCount(spent_) <= 0) {
         gameObject().SetActive(false);
     } else {
         gameObject().SetActive(true);

@@ -1,6 +1,5 @@
 #pragma once
-#include <string>
-
+#include "core/run_state.h"
 #include "engine/component.h"
 #include "engine/event_system.h"
 #include "engine/math.h"
@@ -32,14 +31,14 @@ public:
     void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;
 
-    // The save key of the item's stock.
-    const char* StockKey() const;
+    // The run's stock this item draws on.
+    RunState::Item Stock() const;
     // One less in stock, never below 0.
-    static void Spend(const char* key);
+    static void Spend(RunState::Item item);
 
 private:
     engine::Routine ReturnAnimation();
     void HidePreview();
 
-    std::string spentKey_;
+    RunState::Item spent_ = RunState::Item::SmithToken;
 };

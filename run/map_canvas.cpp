@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/const_keys.h"
-#include "core/game_instance.h"
 #include "core/localization_helper.h"
+#include "core/run_state.h"
 #include "core/sound_manager.h"
 #include "engine/render/line_renderer.h"
-#include "engine/save_store.h"
 #include "engine/time.h"
 #include "engine/world.h"
 #include "run/enhancer.h"
@@ -31,21 +29,8 @@ int ShownNumber(const std::string& text) {
 
 }  // namespace
 
-std::vector<SquadProfilePtr> MapCanvas::CurrentSquadMembers() {
-    std::vector<SquadProfilePtr> squad;
-    if (!GameInstance::Instance) return squad;
-    const int n = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_SQUAD, 0);
-    const auto& members = GameInstance::Instance->SquadDataList;
-    for (int i = 0; i < 3; ++i) {
-        const int index = 3 * n + i;
-        if (index >= 0 && index < static_cast<int>(members.size()))
-            squad.push_back(members[static_cast<size_t>(index)]);
-    }
-    return squad;
-}
-
 void MapCanvas::OnRegistered() {
-    squadProfileList = CurrentSquadMembers();
+    squadProfileList = RunState::CurrentSquadMembers();
 }
 
 void MapCanvas::Start() {
@@ -53,19 +38,14 @@ void MapCanvas::Start() {
         for (const char* music : {"BossMusic", "EliteMusic", "NormalMusic"}) sound->Stop(music);
         sound->Play("TitleMusic");
     }
-    auto& store = engine::SaveStore::Default();
-    const auto collected = store.LoadEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, {});
-    if (GameInstance::Instance && enhancerObj && enhancerParent) {
-        for (const auto& record : GameInstance::Instance->EnhancerDataList) {
-            if (!record) continue;
-            const int item = static_cast<int>(record->enhancerItem);
-            if (std::find(collected.begin(), collected.end(), item) == collected.end()) continue;
+    if (enhancerObj && enhancerParent) {
+        for (const auto& record : RunState::OwnedEnhancers()) {
             auto& widget = engine::Instantiate(enhancerObj, &enhancerParent->transform());
             if (auto* e = widget.GetComponent<Enhancer>()) e->Init(record, false);
             widget.transform().SetLocalScale(engine::Vec3::One());
         }
     }
-    UpdateCoins(store.LoadInt(ConstKeys::COINS, 0));
+    UpdateCoins(RunState::Coins());
     if (restCanvasObj) restCanvasObj->SetActive(false);
 }
 
@@ -89,7 +69,7 @@ engine::Routine MapCanvas::UpdateCoinsRoutine(int targetCoins) {
 }
 
 void MapCanvas::UpdateColors() {
-    const int r = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_RUN, 0);
+    const int r = RunState::CurrentRun();
     if (runTitleTxt)
         runTitleTxt->SetText(LocalizationHelper::GetLocalizedText("run" + std::to_string(r + 1)));
     if (runDescriptionTxt)

@@ -35,9 +35,6 @@ public:
 
     engine::RoutineHandle coinUpdateRoutine;
     std::vector<SquadProfilePtr> squadProfileList;
-    // The catalogue's records of the current squad's three members (those
-    // the catalogue holds), read from the store now.
-    static std::vector<SquadProfilePtr> CurrentSquadMembers();
 
     void UpdateCoins(int targetCoins);
     void UpdateColors();

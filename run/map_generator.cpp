@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "core/const_keys.h"
+#include "core/run_state.h"
 #include "engine/log.h"
 #include "engine/render/line_renderer.h"
-#include "engine/save_store.h"
 #include "engine/world.h"
 #include "run/map_save_load_manager.h"
 #include "run/squad_controller.h"
@@ -19,10 +18,9 @@ void MapGenerator::RemoveOnMapReady(void* owner) {
 }
 
 void MapGenerator::Start() {
-    auto& store = engine::SaveStore::Default();
     // A saved record that is not a whole map is dropped by the loader, and a
     // new map takes its place.
-    if (store.HasKey(ConstKeys::MAP_SAVE_DATA) && MapSaveLoadManager::Instance &&
+    if (RunState::HasMapRecord() && MapSaveLoadManager::Instance &&
         MapSaveLoadManager::Instance->LoadMap())
         return;
 

@@ -3,10 +3,9 @@
 #include <variant>
 
 #include "core/battle_data.h"
-#include "core/const_keys.h"
 #include "core/level_manager.h"
+#include "core/run_state.h"
 #include "engine/log.h"
-#include "engine/save_store.h"
 #include "run/map_canvas.h"
 #include "run/map_generator.h"
 #include "run/squad_controller.h"
@@ -42,12 +41,11 @@ MapSaveData MapSaveLoadManager::Record() const {
 }
 
 void MapSaveLoadManager::SaveMap() {
-    engine::SaveStore::Default().SaveJson(ConstKeys::MAP_SAVE_DATA, Record().ToJson());
+    RunState::SaveMapRecord(Record().ToJson());
 }
 
 bool MapSaveLoadManager::LoadMap() {
-    auto& store = engine::SaveStore::Default();
-    auto value = store.LoadJson(ConstKeys::MAP_SAVE_DATA);
+    auto value = RunState::MapRecord();
     if (!value) {
         engine::Log::Error("No save data found!");
         return false;
@@ -56,7 +54,7 @@ bool MapSaveLoadManager::LoadMap() {
     if (auto* why = std::get_if<std::string>(&read)) {
         engine::Log::Error("The saved map is not a whole map (" + *why +
                            "); it is deleted and a new map is made");
-        store.DeleteKey(ConstKeys::MAP_SAVE_DATA);
+        RunState::DeleteMapRecord();
         return false;
     }
     const MapSaveData& data = std::get<MapSaveData>(read);
@@ -78,14 +76,13 @@ bool MapSaveLoadManager::LoadMap() {
                            .Get();
     if (squadController) squadController->PlaceOn(current);
 
-    const bool won = store.LoadBool(ConstKeys::CURRENT_BATTLE_STATUS, false);
+    const bool won = RunState::BattleWon();
     const char* battle = current ? BattleKindOf(current->nodeType) : nullptr;
     // An event on a Treasure node may have started an elite battle; it counts
     // as that node's battle until it is won.
-    if (current && current->nodeType == NodeType::Treasure &&
-        store.LoadBool(ConstKeys::EVENT_ELITE_BATTLE, false)) {
+    if (current && current->nodeType == NodeType::Treasure && RunState::EventEliteBattle()) {
         if (won)
-            store.DeleteKey(ConstKeys::EVENT_ELITE_BATTLE);
+            RunState::ClearEventEliteBattle();
         else
             battle = BattleData::BATTLE_ELITE;
     }

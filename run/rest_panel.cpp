@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "core/const_keys.h"
 #include "core/localization_helper.h"
+#include "core/run_state.h"
 #include "engine/game_object.h"
-#include "engine/save_store.h"
 #include "run/map_canvas.h"
 
 int RestPanel::HealFor(int maxHealth) const {
@@ -21,16 +20,10 @@ void RestPanel::OnEnable() {
 
 void RestPanel::TakeRest() {
     if (MapCanvas::Instance) {
-        auto& store = engine::SaveStore::Default();
         // The three members heal together or not at all.
-        engine::SaveStore::Transaction tx(store);
-        for (const auto& member : MapCanvas::Instance->squadProfileList) {
-            if (!member) continue;
-            const std::string key = member->squadId + ConstKeys::SQUAD_HEALTH;
-            int health = store.LoadInt(key, member->health);
-            if (health < 0 || health > member->health) health = member->health;  // -1: full
-            store.Save(key, std::min(member->health, health + HealFor(member->health)));
-        }
+        RunState::Transaction tx;
+        for (const auto& member : MapCanvas::Instance->squadProfileList)
+            if (member) RunState::ChangeSquadHealth(*member, HealFor(member->health));
     }
     gameObject().SetActive(false);
 }

@@ -5,12 +5,11 @@
 
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
-#include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/localization_helper.h"
+#include "core/run_state.h"
 #include "core/sound_manager.h"
 #include "core/store_achievements.h"
-#include "engine/save_store.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/transform_tweens.h"
@@ -115,29 +114,24 @@ void RewardsManager::ReRollRewards() {
     if (cardsPurchased || selecting_ || !rerollRewardsBtn) return;
     CoinsNeeded* tag = CoinsNeeded::Of(rerollRewardsBtn->gameObject());
     if (!tag) return;
-    auto& store = engine::SaveStore::Default();
-    const int coins = store.LoadInt(ConstKeys::COINS, 0);
-    if (coins < tag->coinsNeeded) return;
+    if (!RunState::CanPay(tag->coinsNeeded)) return;
     ShowRewards();
-    store.Save(ConstKeys::COINS, coins - tag->coinsNeeded);
-    if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(coins - tag->coinsNeeded);
+    RunState::TryPay(tag->coinsNeeded);
+    if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(RunState::Coins());
     CoinsNeeded::UpdateAll();
 }
 
 std::vector<CardDataPtr> RewardsManager::GetRandomCards(int num) {
     if (!GameInstance::Instance) return {};
-    return CardDraws::Random(GameInstance::Instance->CardDataList,
-                             engine::SaveStore::Default().LoadStringList(ConstKeys::INVENTORY, {}),
-                             num, DrawSource::Rules());
+    return CardDraws::Random(GameInstance::Instance->CardDataList, RunState::SpareCards(), num,
+                             DrawSource::Rules());
 }
 
 std::vector<CardDataPtr> RewardsManager::GetRandomCardsByRarity(int count,
                                                                 CardData::CardRarity rarity) {
     if (!GameInstance::Instance) return {};
-    return CardDraws::ByRarity(
-        GameInstance::Instance->CardDataList,
-        engine::SaveStore::Default().LoadStringList(ConstKeys::INVENTORY, {}), count, rarity,
-        DrawSource::Rules());
+    return CardDraws::ByRarity(GameInstance::Instance->CardDataList, RunState::SpareCards(), count,
+                               rarity, DrawSource::Rules());
 }
 
 bool RewardsManager::TakesCard() const {
@@ -160,8 +154,7 @@ void RewardsManager::SelectCard(UICard* selectedCard) {
 engine::Routine RewardsManager::SelectCardSequence(engine::Ref<UICard> selectedCard) {
     cardsPurchased = true;
     selecting_ = true;
-    auto& store = engine::SaveStore::Default();
-    const bool cannotUnlockSmith = store.LoadBool(ConstKeys::CANNOT_UNLOCK_SMITH, false);
+    const bool cannotUnlockSmith = RunState::Has(RunState::Modifier::CannotUnlockSmith);
     Shrink(rerollButton.Get());
     Shrink(chooseRewardText.Get());
     if (noticeText) Shrink(&noticeText->gameObject());
@@ -201,8 +194,8 @@ engine::Routine RewardsManager::SelectCardSequence(engine::Ref<UICard> selectedC
             ++shown;
         }
     }
-    coinsAfterBattle = RollCoins(kind, store.LoadBool(ConstKeys::REDUCECOINPERCENTAGE, false),
-                                 DrawSource::Rules());
+    coinsAfterBattle =
+        RollCoins(kind, RunState::Has(RunState::Modifier::ReduceCoins), DrawSource::Rules());
     if (otherCoinText) otherCoinText->SetText(std::to_string(coinsAfterBattle));
     Show(otherRewardsObj, true);
     totalRewardsGiven = 1 + shown;
@@ -221,42 +214,23 @@ int RewardsManager::RollCoins(const std::string& battleKind, bool reduced,
 }
 
 void RewardsManager::CollectCoins() {
-    auto& store = engine::SaveStore::Default();
-    int coins = 0;
-    {
-        engine::SaveStore::Transaction tx(store);
-        coins = store.LoadInt(ConstKeys::COINS, 0) + coinsAfterBattle;
-        const int total = store.LoadInt(ConstKeys::TOTAL_COINS, 0) + coinsAfterBattle;
-        store.Save(ConstKeys::COINS, coins);
-        store.Save(ConstKeys::TOTAL_COINS, total);
-        if (total > kCoinRushTotal) AchievementHelper::Trigger(StoreAchievements::ACH_COIN_RUSH);
-        store.Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED,
-                   store.LoadInt(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0) + coinsAfterBattle);
-    }
-    if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(coins);
+    const int total = RunState::CollectBattleCoins(coinsAfterBattle);
+    if (total > kCoinRushTotal) AchievementHelper::Trigger(StoreAchievements::ACH_COIN_RUSH);
+    if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(RunState::Coins());
     CoinsNeeded::UpdateAll();
 }
 
 void RewardsManager::AddHealth() {
     if (!MapCanvas::Instance) return;
-    auto& store = engine::SaveStore::Default();
-    engine::SaveStore::Transaction tx(store);
-    for (const auto& profile : MapCanvas::Instance->squadProfileList) {
-        if (!profile) continue;
-        const std::string key = profile->squadId + ConstKeys::SQUAD_HEALTH;
-        const int stored = store.LoadInt(key, profile->health);
-        store.Save(key, std::min(stored + healthToBeAdded, profile->health));
-    }
+    RunState::ChangeSquadHealth(MapCanvas::Instance->squadProfileList, healthToBeAdded);
 }
 
 void RewardsManager::SelectSmith() {
-    auto& store = engine::SaveStore::Default();
-    store.Save(ConstKeys::SMITH_KEY, store.LoadInt(ConstKeys::SMITH_KEY, 0) + 1);
+    RunState::GainItem(RunState::Item::SmithToken);
 }
 
 void RewardsManager::SelectUnlockKey() {
-    auto& store = engine::SaveStore::Default();
-    store.Save(ConstKeys::UNLOCK_KEY, store.LoadInt(ConstKeys::UNLOCK_KEY, 0) + 1);
+    RunState::GainItem(RunState::Item::UnlockKey);
 }
 
 void RewardsManager::OnRewardCollected() {

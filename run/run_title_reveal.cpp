@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/const_keys.h"
 #include "core/localization_helper.h"
+#include "core/run_state.h"
 #include "engine/game_object.h"
-#include "engine/save_store.h"
 #include "engine/time.h"
 
 void RunTitleReveal::OnEnable() {
-    const int r = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_RUN, 0);
+    const int r = RunState::CurrentRun();
     if (text)
         text->SetText(LocalizationHelper::GetLocalizedText("run" + std::to_string(r + 1)) + "\n" +
                       LocalizationHelper::GetLocalizedText("run_" + std::to_string(r) + "_title"));

@@ -7,6 +7,7 @@
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
+#include "core/run_state.h"
 #include "core/save_keys.h"
 #include "core/store_achievements.h"
 #include "engine/game_object.h"
@@ -18,15 +19,9 @@
 
 namespace {
 
-// The enhancer kinds that the unused picker leaves out.
-constexpr const char* kExcludedEnhancersKey = "Enhancer";
 // The first start's enhancer comes from the first five records of the catalogue.
 constexpr int kStartEnhancerPool = 5;
 constexpr const char* kUpgradedSuffix = "_upgraded";
-
-engine::SaveStore& Store() {
-    return engine::SaveStore::Default();
-}
 
 bool EndsWith(const std::string& text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
@@ -73,14 +68,13 @@ void SelectionManager::Start() {
 }
 
 void SelectionManager::LoadOrInitializeDifficulties() {
-    engine::SaveStore& store = Store();
-    if (store.HasKey(ConstKeys::DIFFICULTY_KEY)) {
-        characterDifficulties = store.LoadBoolTable(ConstKeys::DIFFICULTY_KEY);
+    if (auto saved = RunState::Difficulties()) {
+        characterDifficulties = *saved;
         return;
     }
     characterDifficulties = {};
     characterDifficulties[0][0] = true;
-    store.Save(ConstKeys::DIFFICULTY_KEY, characterDifficulties);
+    RunState::SaveDifficulties(characterDifficulties);
 }
 
 bool SelectionManager::IsUnlocked(int group, int level) const {
@@ -210,8 +204,7 @@ std::vector<SquadProfilePtr> SelectionManager::GetSquadGroup(int groupIndex) con
         engine::Log::Warning("Group index out of range");
         return {};
     }
-    const auto first = content->SquadDataList.begin() + 3 * groupIndex;
-    return {first, first + 3};
+    return RunState::SquadGroup(groupIndex);
 }
 
 void SelectionManager::OnStartButtonClicked() {
@@ -240,29 +233,23 @@ void SelectionManager::SaveRunChoice() {
     const int g = currentIndex, l = selectedDifficultyIndex;
     if (g < 0 || g > 2 || l < 0 || l > 2) return;
 
-    engine::SaveStore& store = Store();
-    engine::SaveStore::Transaction tx(store);
+    RunState::Transaction tx;
     if (GameInstance* content = GameInstance::Instance)
         for (const SquadProfilePtr& member : GetSquadGroup(g))
             content->AddToCollection(ConstKeys::COLLECTION_CARDS, member->cardIds);
     (this->*kModifiers[static_cast<size_t>(3 * g + l)])();
-    store.Save(ConstKeys::CURRENT_SQUAD, g);
-    store.Save(ConstKeys::CURRENT_SQUAD_LEVEL, l);
+    RunState::SelectSquad(g, l);
     for (const char* flag :
          {StoreAchievements::ACH_SMOOTH_OPERATOR, StoreAchievements::ACH_MASTER_STRATEGIST,
           StoreAchievements::ACH_TACTICAL_TAKEDOWN, StoreAchievements::ACH_CLEAN_SWEEP,
           StoreAchievements::ACH_UNTOUCHABLE})
-        store.Save(flag, true);
-    for (const char* counter :
-         {StoreAchievements::ACH_ELITE_SLAYER, ConstKeys::RUN_ONE_COUNT, ConstKeys::RUN_TWO_COUNT,
-          ConstKeys::RUN_THREE_COUNT, ConstKeys::RUN_FOUR_COUNT, ConstKeys::RUN_FIVE_COUNT,
-          ConstKeys::RUN_SIX_COUNT})
-        store.Save(counter, 0);
+        RunState::SetAchievementPending(flag, true);
+    RunState::SetAchievementCount(StoreAchievements::ACH_ELITE_SLAYER, 0);
+    RunState::ResetDiceFaceCounts();
 }
 
 void SelectionManager::LoadSettingForLevel1Difficulty1() {
-    engine::SaveStore& store = Store();
-    engine::SaveStore::Transaction tx(store);
+    RunState::Transaction tx;
     if (GameInstance* content = GameInstance::Instance) {
         // Drawn among the records there are: the catalogue may hold fewer than five.
         const int pool =
@@ -270,66 +257,60 @@ void SelectionManager::LoadSettingForLevel1Difficulty1() {
         if (pool > 0) {
             const EnhancerDataPtr& enhancer =
                 content->EnhancerDataList[static_cast<size_t>(engine::Random::Range(0, pool))];
-            engine::EnumList owned = store.LoadEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED);
-            owned.push_back(static_cast<int>(enhancer->enhancerItem));
-            store.SaveEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, owned);
-            content->AddToCollection(ConstKeys::COLLECTION_ENHANCERS, enhancer->desc);
+            RunState::GainEnhancer(*enhancer);
         }
     }
-    store.Save(ConstKeys::COINS, 20);
+    RunState::SetCoins(20);
 }
 
 void SelectionManager::LoadSettingForLevel1Difficulty2() {
-    Store().Save(ConstKeys::DEFAULT_UNLOCKED_SLOT, 1);
+    RunState::SetOpenSlots(1);
 }
 
 void SelectionManager::LoadSettingForLevel1Difficulty3() {
-    Store().Save(ConstKeys::CANNOT_UNLOCK_SMITH, true);
+    RunState::Set(RunState::Modifier::CannotUnlockSmith);
 }
 
 void SelectionManager::LoadSettingForLevel2Difficulty1() {
-    engine::SaveStore& store = Store();
-    engine::SaveStore::Transaction tx(store);
-    store.Save(ConstKeys::CANNOT_UNLOCK_SMITH, true);
-    store.Save(ConstKeys::ALLCARDSUPGRADED, true);
+    RunState::Transaction tx;
+    RunState::Set(RunState::Modifier::CannotUnlockSmith);
+    RunState::Set(RunState::Modifier::AllCardsUpgraded);
 }
 
 void SelectionManager::LoadSettingForLevel2Difficulty2() {
-    Store().Save(ConstKeys::STARTWITHPOISON, true);
+    RunState::Set(RunState::Modifier::StartWithPoison);
 }
 
 void SelectionManager::LoadSettingForLevel2Difficulty3() {
-    Store().Save(ConstKeys::REDUCECOINPERCENTAGE, true);
+    RunState::Set(RunState::Modifier::ReduceCoins);
 }
 
 void SelectionManager::LoadSettingForLevel3Difficulty1() {
-    engine::SaveStore& store = Store();
-    engine::SaveStore::Transaction tx(store);
-    store.Save(ConstKeys::COINS, 100);
+    RunState::Transaction tx;
+    RunState::SetCoins(100);
     if (!GameInstance::Instance) return;
     // Every member of every squad, so a deck is upgraded whoever leads it later.
     for (const SquadProfilePtr& member : GameInstance::Instance->SquadDataList) {
-        const std::string key = SquadDeckKey(member->squadId);
-        engine::StringList deck = store.LoadStringList(key);
+        engine::StringList deck = RunState::Deck(member->squadId);
         if (deck.empty()) deck = member->cardIds;
         for (std::string& id : deck)
             if (!EndsWith(id, kUpgradedSuffix)) id += kUpgradedSuffix;
-        store.Save(key, deck);
+        RunState::SaveCardList(SquadDeckKey(member->squadId), deck);
     }
 }
 
 void SelectionManager::LoadSettingForLevel3Difficulty2() {
-    Store().Save(ConstKeys::INCREASE_ENEMY_HEALTH, true);
+    RunState::Set(RunState::Modifier::IncreaseEnemyHealth);
 }
 
 void SelectionManager::LoadSettingForLevel3Difficulty3() {
-    Store().Save(ConstKeys::LAST_SLOT_LOCKED, true);
+    RunState::Set(RunState::Modifier::LastSlotLocked);
 }
 
 std::vector<EnhancerDataPtr> SelectionManager::GetRandomEnhancers(int count) const {
     std::vector<EnhancerDataPtr> pick;
     if (!GameInstance::Instance) return pick;
-    const engine::EnumList excluded = Store().LoadEnumList(kExcludedEnhancersKey);
+    const std::vector<int> excluded = RunState::ExcludedEnhancerKinds();
     std::vector<int> seen;
     for (const EnhancerDataPtr& enhancer : GameInstance::Instance->EnhancerDataList) {
         const int kind = static_cast<int>(enhancer->enhancerItem);
@@ -348,6 +329,6 @@ std::vector<EnhancerDataPtr> SelectionManager::GetRandomEnhancers(int count) con
 void SelectionManager::CloseButton() {
     if (leaving_) return;
     leaving_ = true;
-    Store().Save(ConstKeys::RUN_STARTED, false);
+    RunState::SetRunStarted(false);
     if (LevelManager::Instance) LevelManager::Instance->LoadScene("Title", "CrossFade", 0);
 }

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "core/achievement_helper.h"
-#include "core/const_keys.h"
 #include "core/game_instance.h"
+#include "core/run_state.h"
 #include "core/store_achievements.h"
 #include "engine/log.h"
-#include "engine/save_store.h"
 #include "engine/ui/button.h"
 #include "run/coins_needed.h"
 #include "run/enhancer.h"
@@ -25,7 +24,7 @@ void ShopManager::Start() {
 }
 
 void ShopManager::FillSquad() {
-    squadProfileList = MapCanvas::CurrentSquadMembers();
+    squadProfileList = RunState::CurrentSquadMembers();
 }
 
 void ShopManager::ShowShop() {
@@ -70,10 +69,8 @@ void ShopManager::ShowShop() {
 
 std::vector<EnhancerDataPtr> ShopManager::GetRandomEnhancers(int count) {
     if (!GameInstance::Instance) return {};
-    return DrawEnhancers(
-        GameInstance::Instance->EnhancerDataList,
-        engine::SaveStore::Default().LoadEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED, {}),
-        count, DrawSource::Rules());
+    return DrawEnhancers(GameInstance::Instance->EnhancerDataList, RunState::OwnedEnhancerKinds(),
+                         count, DrawSource::Rules());
 }
 
 std::vector<EnhancerDataPtr> ShopManager::DrawEnhancers(
@@ -107,21 +104,21 @@ std::vector<EnhancerDataPtr> ShopManager::DrawEnhancers(
 bool ShopManager::TryDeductCoins(engine::GameObject* clickedObj) {
     CoinsNeeded* tag = clickedObj ? CoinsNeeded::Of(*clickedObj) : nullptr;
     const int price = tag ? tag->coinsNeeded : 0;
-    auto& store = engine::SaveStore::Default();
-    const int coins = store.LoadInt(ConstKeys::COINS, 0);
-    if (coins < price) {
+    if (!RunState::TryPay(price)) {
         engine::Log::Info("Not enough coins");
         return false;
     }
-    store.Save(ConstKeys::COINS, coins - price);
-    if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(coins - price);
-    if (IsOpen()) {
-        usedCoin += price;
-        if (usedCoin >= kBigSpenderCoins)
-            AchievementHelper::Trigger(StoreAchievements::ACH_BIG_SPENDER);
-    }
+    if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(RunState::Coins());
+    CountSpent(price);
     CoinsNeeded::UpdateAll();
     return true;
+}
+
+void ShopManager::CountSpent(int price) {
+    if (!IsOpen()) return;
+    usedCoin += price;
+    if (usedCoin >= kBigSpenderCoins)
+        AchievementHelper::Trigger(StoreAchievements::ACH_BIG_SPENDER);
 }
 
 void ShopManager::Buy(engine::GameObject* clickedButton, const std::function<void()>& deliver) {
@@ -131,7 +128,7 @@ void ShopManager::Buy(engine::GameObject* clickedButton, const std::function<voi
         return;
     {
         // The payment and what it buys are kept together or not at all.
-        engine::SaveStore::Transaction tx(engine::SaveStore::Default());
+        RunState::Transaction tx;
         if (!TryDeductCoins(clickedButton)) return;
         deliver();
     }
@@ -150,24 +147,20 @@ void ShopManager::UseHealthItem(engine::GameObject* clickedButton) {
     Buy(clickedButton, [this] { AddHealth(kHealAmount); });
 }
 
-void ShopManager::PurchaseItem(const char* key, engine::GameObject* clickedButton) {
-    Buy(clickedButton, [key] {
-        auto& store = engine::SaveStore::Default();
-        store.Save(key, store.LoadInt(key, 0) + 1);
-    });
+void ShopManager::PurchaseItem(RunState::Item item, engine::GameObject* clickedButton) {
+    Buy(clickedButton, [item] { RunState::GainItem(item); });
 }
 
 void ShopManager::PurchaseSmith(engine::GameObject* clickedObject) {
-    PurchaseItem(ConstKeys::SMITH_KEY, clickedObject);
+    PurchaseItem(RunState::Item::SmithToken, clickedObject);
 }
 
 void ShopManager::PurchaseKey(engine::GameObject* clickedObject) {
-    PurchaseItem(ConstKeys::UNLOCK_KEY, clickedObject);
+    PurchaseItem(RunState::Item::UnlockKey, clickedObject);
 }
 
 void ShopManager::GetSmith() {
-    auto& store = engine::SaveStore::Default();
-    store.Save(ConstKeys::SMITH_KEY, store.LoadInt(ConstKeys::SMITH_KEY, 0) + 1);
+    RunState::GainItem(RunState::Item::SmithToken);
 }
 
 void ShopManager::AddHealth(int addedHealth) {
@@ -180,23 +173,13 @@ void ShopManager::ReduceHealth(int reducedHealth) {
 
 void ShopManager::ChangeSquadHealth(int change) {
     if (squadProfileList.empty()) FillSquad();
-    auto& store = engine::SaveStore::Default();
-    // The whole squad or none of it, whenever the app stops.
-    engine::SaveStore::Transaction tx(store);
-    for (const auto& profile : squadProfileList) {
-        if (!profile) continue;
-        const std::string key = profile->squadId + ConstKeys::SQUAD_HEALTH;
-        const int health = store.LoadInt(key, profile->health) + change;
-        store.Save(key, std::clamp(health, 0, profile->health));
-    }
+    RunState::ChangeSquadHealth(squadProfileList, change);
 }
 
 void ShopManager::PurchaseEnhancer(Enhancer& widget) {
     CoinsNeeded* tag = CoinsNeeded::Of(widget.gameObject());
     if (!tag || !widget.enhancerData) return;
-    auto& store = engine::SaveStore::Default();
-    const int coins = store.LoadInt(ConstKeys::COINS, 0);
-    if (coins < tag->coinsNeeded) {
+    if (!RunState::CanPay(tag->coinsNeeded)) {
         engine::Log::Info("Not enough coins");
         return;
     }
@@ -206,11 +189,11 @@ void ShopManager::PurchaseEnhancer(Enhancer& widget) {
         return;
     }
     {
-        engine::SaveStore::Transaction tx(store);
-        store.Save(ConstKeys::COINS, coins - tag->coinsNeeded);
+        RunState::Transaction tx;
+        RunState::TryPay(tag->coinsNeeded);
         widget.AddToInventory();
     }
     tag->gameObject().SetActive(false);
-    if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(coins - tag->coinsNeeded);
+    if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(RunState::Coins());
     CoinsNeeded::UpdateAll();
 }

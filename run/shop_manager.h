@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/enhancer_data.h"
+#include "core/run_state.h"
 #include "core/squad_profile.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
@@ -32,6 +33,8 @@ public:
     std::vector<SquadProfilePtr> squadProfileList;
     // Coins paid in this shop visit, for the big spender's count.
     int usedCoin = 0;
+    // Counts a payment made while the shop is open towards the big spender.
+    void CountSpent(int price);
 
     void ShowShop();
     std::vector<EnhancerDataPtr> GetRandomEnhancers(int count);
@@ -42,7 +45,7 @@ public:
     void ReduceHealth(int reducedHealth);
     void GetSmith();
     bool TryDeductCoins(engine::GameObject* clickedObj);
-    void PurchaseItem(const char* key, engine::GameObject* clickedButton);
+    void PurchaseItem(RunState::Item item, engine::GameObject* clickedButton);
     // A shop enhancer widget clicked: pays and sends it into the run's row.
     void PurchaseEnhancer(Enhancer& widget);
 

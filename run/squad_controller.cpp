@@ -3,9 +3,8 @@
 #include <sstream>
 
 #include "core/battle_data.h"
-#include "core/const_keys.h"
-#include "core/game_instance.h"
 #include "core/level_manager.h"
+#include "core/run_state.h"
 #include "core/sound_manager.h"
 #include "engine/camera.h"
 #include "engine/collider2d.h"
@@ -13,7 +12,6 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/save_store.h"
 #include "engine/time.h"
 #include "engine/world.h"
 #include "run/event_manager.h"
@@ -39,15 +37,13 @@ void SquadController::Start() {
         mapGenerator->AddOnMapReady(this, [this] { HandleMapReady(); });
         subscribed_ = true;
     }
-    const int squad = engine::SaveStore::Default().LoadInt(ConstKeys::CURRENT_SQUAD, 0);
+    const int squad = RunState::CurrentSquad();
     if (animator && squad >= 0 && squad < static_cast<int>(animatorControllers.size()))
         animator->controller = animatorControllers[static_cast<size_t>(squad)];
     // The figure looks like the chosen group's leader.
-    if (figure && GameInstance::Instance) {
-        const auto& members = GameInstance::Instance->SquadDataList;
-        const size_t leader = static_cast<size_t>(3 * squad);
-        if (squad >= 0 && leader < members.size() && members[leader])
-            figure->SetSprite(members[leader]->squadSprite);
+    if (figure) {
+        if (const SquadProfilePtr leader = RunState::CurrentSquadMembers().front())
+            figure->SetSprite(leader->squadSprite);
     }
 }
 
@@ -150,9 +146,9 @@ void SquadController::Arrive(MapNode& node) {
         // The squad is saved on its new node before anything opens. Entering a
         // battle also marks it unwon in the same commit, so a crash before the
         // battle scene starts resumes that battle instead of skipping it.
-        engine::SaveStore::Transaction tx(engine::SaveStore::Default());
+        RunState::Transaction tx;
         if (MapSaveLoadManager::Instance) MapSaveLoadManager::Instance->SaveMap();
-        if (battle) engine::SaveStore::Default().Save(ConstKeys::CURRENT_BATTLE_STATUS, false);
+        if (battle) RunState::SetBattleWon(false);
     }
     StopSound("Walk");
 

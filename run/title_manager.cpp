@@ -3,21 +3,18 @@
 #include <string>
 
 #include "core/battle_data.h"
-#include "core/const_keys.h"
 #include "core/dialog_box.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
-#include "core/save_keys.h"
+#include "core/run_state.h"
 #include "core/sound_manager.h"
 #include "core/time_manager.h"
 #include "engine/application.h"
 #include "engine/log.h"
-#include "engine/save_store.h"
 
 void TitleManager::Start() {
     TakeCatalogueMembers();
-    auto& store = engine::SaveStore::Default();
-    if (continueButton) continueButton->SetActive(store.LoadBool(ConstKeys::RUN_STARTED, false));
+    if (continueButton) continueButton->SetActive(RunState::RunStarted());
     // The title is not play: keep the time played so far before anything else
     // can reload it (Continue reloads the saved time).
     if (TimeManager::Instance) TimeManager::Instance->PauseTimer();
@@ -47,7 +44,7 @@ void TitleManager::ContinueButton() {
 
 void TitleManager::NewGameDialog() {
     if (Leaving()) return;
-    if (!engine::SaveStore::Default().LoadBool(ConstKeys::RUN_STARTED, false)) {
+    if (!RunState::RunStarted()) {
         NewGameButton();
         return;
     }
@@ -73,22 +70,13 @@ void TitleManager::ResetRunState() {
     BattleData::diceUsed = 0;
     BattleData::totalDamageDealt = 0;
 
-    auto& store = engine::SaveStore::Default();
-    // A kill in the middle leaves the old run or the new one, never half of each.
-    engine::SaveStore::Transaction tx(store);
-    for (const auto& member : allSquadProfile) {
-        if (!member) continue;
-        store.DeleteKey(SquadHealthKey(member->squadId));
-        store.DeleteKey(SquadDeckKey(member->squadId));
-        for (int slot = 0; slot < 3; ++slot)
-            store.DeleteKey(SquadSlotLockKey(member->squadId, slot));
-    }
-    for (const char* key : kRunStateKeys) store.DeleteKey(key);
-    store.Save(ConstKeys::RUN_STARTED, true);
+    // The wipe and the new run's clock commit together.
+    RunState::Transaction tx;
+    RunState::NewGame(allSquadProfile);
     if (TimeManager::Instance)
         TimeManager::Instance->StartNewRun();
     else
-        store.Save(TimeManager::TIME_KEY, 0.0);
+        TimeManager::SaveZeroPlaytime();
 }
 
 void TitleManager::QuitButton() {

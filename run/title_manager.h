@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <vector>
 
 #include "core/squad_profile.h"
@@ -16,47 +15,6 @@ public:
     // Every squad member whose own keys New Game deletes; when the scene leaves
     // it empty, the catalogue's members are taken at the first frame.
     std::vector<SquadProfilePtr> allSquadProfile;
-
-    // The run's fixed keys New Game deletes, in the order it deletes them.
-    static constexpr std::array<const char*, 37> kRunStateKeys = {
-        "MapSaveData",
-        "Inventory",
-        "Coins",
-        "HealthKey",
-        "SmithKey",
-        "UnlockKey",
-        "Health",
-        "UsedEnemyProfiles",
-        "CurrentRun",
-        "CurrentBattle",
-        "CurrentBattleEnemies",
-        "BattleDataLevel",
-        "BattleDataTime",
-        "BattleDataEnemiesKilled",
-        "BattleDataDamageDealt",
-        "BattleDataDamageReceived",
-        "BattleDataCardsCollected",
-        "BattleDataDiceUsed",
-        "BattleDataCoinsCollected",
-        "BattleDataEnhancersCollected",
-        "BattleNormalFinished",
-        "BattleEliteFinished",
-        "BattleBossFinished",
-        "DefaultUnlockedSlot",
-        "CannotUnlockSmith",
-        "AllCardsUpgraded",
-        "StartWithPoison",
-        "ReduceCoinPercentage",
-        "IncreaseEnemyHealth",
-        "LastSlotLocked",
-        "RunOneCount",
-        "RunTwoCount",
-        "RunThreeCount",
-        "RunFourCount",
-        "RunFiveCount",
-        "RunSixCount",
-        "EventEliteBattle",
-    };
 
     // Bound to the title's buttons.
     void ContinueButton();

@@ -5,14 +5,12 @@
 #include <numbers>
 #include <utility>
 
-#include "core/achievement_helper.h"
 #include "core/card_face.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
-#include "core/store_achievements.h"
+#include "core/run_state.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/save_store.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -28,7 +26,6 @@
 
 namespace {
 
-constexpr int kBigSpenderCoins = 100;
 const engine::Color kWhite{1, 1, 1, 1};
 
 }  // namespace
@@ -40,7 +37,7 @@ void UICard::Awake() {
 }
 
 void UICard::Init(CardDataPtr data) {
-    if (engine::SaveStore::Default().LoadBool(ConstKeys::ALLCARDSUPGRADED, false)) upgraded = true;
+    if (RunState::Has(RunState::Modifier::AllCardsUpgraded)) upgraded = true;
     cardData = std::move(data);
     selected = false;
     InitColor();
@@ -258,11 +255,9 @@ void UICard::SelectCard() {
     if (selected || !cardData) return;
     // A reward counts only while the screen offers its cards, and only once.
     if (isReward && !(RewardsManager::Instance && RewardsManager::Instance->TakesCard())) return;
-    auto& store = engine::SaveStore::Default();
     CoinsNeeded* tag = CoinsNeeded::Of(gameObject());
     const int price = tag ? tag->coinsNeeded : 0;
-    const int coins = store.LoadInt(ConstKeys::COINS, 0);
-    if (tag && coins < price) {
+    if (tag && !RunState::CanPay(price)) {
         engine::Log::Info("Not enough coins");
         return;
     }
@@ -285,15 +280,10 @@ void UICard::SelectCard() {
     selected = true;
     {
         // The payment and the card's new place are kept together or not at all.
-        engine::SaveStore::Transaction tx(store);
+        RunState::Transaction tx;
         if (tag) {
-            auto* shop = engine::FindObjectOfType<ShopManager>();
-            if (shop && shop->IsOpen()) {
-                shop->usedCoin += price;
-                if (shop->usedCoin >= kBigSpenderCoins)
-                    AchievementHelper::Trigger(StoreAchievements::ACH_BIG_SPENDER);
-            }
-            store.Save(ConstKeys::COINS, coins - price);
+            if (auto* shop = engine::FindObjectOfType<ShopManager>()) shop->CountSpent(price);
+            RunState::TryPay(price);
         }
         InventorySlot::AddCard(*list, cardId);
         if (GameInstance::Instance)
@@ -302,7 +292,7 @@ void UICard::SelectCard() {
     if (tag) {
         // The tag goes with the card it priced.
         tag->gameObject().SetActive(false);
-        if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(coins - price);
+        if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(RunState::Coins());
         CoinsNeeded::UpdateAll();
     }
     flight->TriggerAnimation();

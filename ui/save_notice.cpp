@@ -1,7 +1,7 @@
 #include "ui/save_notice.h"
 
 #include "core/localization_helper.h"
-#include "engine/save_store.h"
+#include "core/run_state.h"
 
 bool SaveNotice::IsShowing() const {
     return panel && panel->activeSelf();
@@ -12,8 +12,8 @@ void SaveNotice::Dismiss() {
 }
 
 void SaveNotice::Update() {
-    if (shown_ || !engine::SaveStore::HasDefault()) return;
-    const auto& trouble = engine::SaveStore::Default().WriteTrouble();
+    if (shown_ || !RunState::StoreOpen()) return;
+    const auto& trouble = RunState::SaveTrouble();
     if (!trouble) return;
     shown_ = true;
     const std::string folder = trouble->folder.empty()

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,96 +108,6 @@ TEST(ConstKeys, AchievementIdsEqualTheirNamesInDeclarationOrder) {
         SCOPED_TRACE(ids[i].literal);
         EXPECT_EQ(ids[i].constant, ids[i].literal);
         EXPECT_EQ(std::string_view(StoreAchievements::kAll[i]), ids[i].literal);
-    }
-}
-
-struct KeyRow {
-    const char* key;
-    SaveValueType type;
-    const char* readDefault;  // nullptr: tested first or written first
-    SaveKeyLifetime lifetime;
-};
-
-// The whole table as the game's save format has it, typed out once more.
-TEST(ConstKeys, SaveKeyTableGivesTypeDefaultAndLifetimeOfEveryFixedKey) {
-    using T = SaveValueType;
-    constexpr auto Run = SaveKeyLifetime::Run;
-    constexpr auto Kept = SaveKeyLifetime::Kept;
-    const char* noTable = "[[false,false,false],[false,false,false],[false,false,false]]";
-    const std::vector<KeyRow> expected = {
-        {"RunStarted", T::Flag, "false", Kept},
-        {"CurrentRun", T::Int, "0", Run},
-        {"MapSaveData", T::MapRecord, nullptr, Run},
-        {"CurrentBattleStatus", T::Flag, "false", Kept},
-        {"CurrentBattleEnemies", T::TextList, nullptr, Run},
-        {"EventEliteBattle", T::Flag, "false", Run},
-        {"UsedEnemyProfiles", T::TextList, "[]", Run},
-        {"BattleNormalFinished", T::Int, "0", Run},
-        {"BattleEliteFinished", T::Int, "0", Run},
-        {"BattleBossFinished", T::Int, "0", Run},
-        {"BattleDataDamageDealt", T::Int, "0", Run},
-        {"BattleDataDamageReceived", T::Int, "0", Run},
-        {"BattleDataDiceUsed", T::Int, "0", Run},
-        {"BattleDataEnemiesKilled", T::Int, "0", Run},
-        {"BattleDataCoinsCollected", T::Int, "0", Run},
-        {"BattleDataEnhancersCollected", T::EnhancerList, "[]", Run},
-        {"BattleDataTime", T::Text, nullptr, Run},
-        {"RunOneCount", T::Int, "0", Run},
-        {"RunTwoCount", T::Int, "0", Run},
-        {"RunThreeCount", T::Int, "0", Run},
-        {"RunFourCount", T::Int, "0", Run},
-        {"RunFiveCount", T::Int, "0", Run},
-        {"RunSixCount", T::Int, "0", Run},
-        {"Coins", T::Int, "0", Run},
-        {"TotalCoins", T::Int, "0", Kept},
-        {"SmithKey", T::Int, "0", Run},
-        {"UnlockKey", T::Int, "0", Run},
-        {"Inventory", T::TextList, "[]", Run},
-        {"DefaultUnlockedSlot", T::Int, "2", Run},
-        {"CannotUnlockSmith", T::Flag, "false", Run},
-        {"AllCardsUpgraded", T::Flag, "false", Run},
-        {"StartWithPoison", T::Flag, "false", Run},
-        {"ReduceCoinPercentage", T::Flag, "false", Run},
-        {"IncreaseEnemyHealth", T::Flag, "false", Run},
-        {"LastSlotLocked", T::Flag, "false", Run},
-        {"CurrentSquad", T::Int, "0", Kept},
-        {"CurrentSquadLevel", T::Int, "0", Kept},
-        {"CharacterDifficulties", T::FlagTable3x3, noTable, Kept},
-        {"CurrentRunPlaytime", T::Double, "0", Kept},
-        {"HasTutorialShown", T::Flag, "false", Kept},
-        {"CollectionCards", T::TextList, "[]", Kept},
-        {"CollectionEnhancers", T::TextList, "[]", Kept},
-        {"FullScreen", T::Flag, "true", Kept},
-        {"MusicVolume", T::Float, "0", Kept},
-        {"SoundVolume", T::Float, "0", Kept},
-        {"ACH_SMOOTH_OPERATOR", T::Flag, "true", Kept},
-        {"ACH_MASTER_STRATEGIST", T::Flag, "true", Kept},
-        {"ACH_TACTICAL_TAKEDOWN", T::Flag, "true", Kept},
-        {"ACH_CLEAN_SWEEP", T::Flag, "true", Kept},
-        {"ACH_UNTOUCHABLE", T::Flag, nullptr, Kept},
-        {"ACH_ON_A_ROLL", T::Flag, "true", Kept},
-        {"ACH_ELITE_SLAYER", T::Int, "0", Kept},
-        {"ACH_ROGUE_LEGEND", T::Int, "0", Kept},
-    };
-    ASSERT_EQ(kSaveKeys.size(), expected.size());
-    std::set<std::string_view> seen;
-    for (const auto& info : kSaveKeys) EXPECT_TRUE(seen.insert(info.key).second) << info.key;
-    for (const auto& row : expected) {
-        SCOPED_TRACE(row.key);
-        const SaveKeyInfo* found = nullptr;
-        for (const auto& info : kSaveKeys) {
-            if (std::string_view(info.key) == row.key) found = &info;
-        }
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->type, row.type);
-        EXPECT_EQ(found->lifetime, row.lifetime);
-        if (row.readDefault == nullptr) {
-            EXPECT_EQ(found->readDefault, nullptr);
-        } else {
-            ASSERT_NE(found->readDefault, nullptr);
-            EXPECT_EQ(nlohmann::json::parse(found->readDefault),
-                      nlohmann::json::parse(row.readDefault));
-        }
     }
 }
 

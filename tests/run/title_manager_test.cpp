@@ -148,13 +148,16 @@ TEST_F(TitleTest, YesDeletesExactlyTheRunsKeysAndKeepsEveryOther) {
     ASSERT_TRUE(LevelManager::Instance->isLoading);
     const auto after = Dump();
 
+    // The run's keys are those the vocabulary says live for one run, and those
+    // only New Game still names.
     auto wiped = [](const std::string& key) {
-        return std::find(TitleManager::kRunStateKeys.begin(), TitleManager::kRunStateKeys.end(),
-                         key) != TitleManager::kRunStateKeys.end();
+        return std::any_of(kSaveKeys.begin(), kSaveKeys.end(),
+                           [&](const SaveKeyInfo& k) {
+                               return k.key == key && k.lifetime == SaveKeyLifetime::Run;
+                           }) ||
+               std::find(std::begin(kUnusedRunKeys), std::end(kUnusedRunKeys), key) !=
+                   std::end(kUnusedRunKeys);
     };
-    // Every key the vocabulary says lives for one run is on the delete list.
-    for (const SaveKeyInfo& k : kSaveKeys)
-        EXPECT_EQ(wiped(k.key), k.lifetime == SaveKeyLifetime::Run) << k.key;
     for (const auto& [key, value] : before) {
         SCOPED_TRACE(key);
         const bool memberKey = std::any_of(Members().begin(), Members().end(), [&](const auto& m) {
