@@ -186,6 +186,7 @@ int main(int argc, char** argv) {
     } else {
         auto sdl = std::make_unique<engine::SdlPlatform>("Dice Squad", opt.width, opt.height);
         if (!sdl->ok()) return 1;
+        sdl->SetIcon((engine::SpriteDir() / "app_icon.png").string());
         platform = std::move(sdl);
     }
     // Sound and rumble; recorded when headless. The mixer opens the sound
