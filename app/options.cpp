@@ -160,13 +160,10 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
 }
 
 std::string UsageText(std::string_view program) {
-    const std::string p(program), pad(p.size(), ' ');
-    return "usage: " + p + " [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
-           "       " + pad + " [--size WxH] [--save-dir DIR] [--data-dir DIR] [--seed N]\n"
-           "       " + pad + " [--log-level info|warning|error] [--outcome gameover|runend]\n"
-           "       " + pad + " [--language CODE] [--windowed]\n"
-           "       " + p + " --check-content [--data-dir DIR]\n"
-           "       " + p + " --help | --version\n"
+    const std::string p(program);
+    return "Usage: " + p + " [OPTION]...\n"
+           "  or:  " + p + " --check-content [--data-dir DIR]\n"
+           "  or:  " + p + " --help | --version\n"
            "Dice Squad, a roguelike battler with cards and dice. Without flags it opens a\n"
            "window on the title. A value follows its flag or is joined to it: --frames=60.\n"
            "  --headless         no window, no audio device\n"
@@ -195,11 +192,11 @@ std::string UsageText(std::string_view program) {
            "  -h, --help         this text\n"
            "  --version          the version and the commit it was built from\n"
            "Files:\n"
-           "  The save is save.db in the per-user folder ($XDG_DATA_HOME/DiceSquad/DiceSquad,\n"
-           "  by default ~/.local/share/DiceSquad/DiceSquad) unless --save-dir is given.\n"
-           "  Warnings and errors are also written, with their times, to dicesquad.log in\n"
-           "  $XDG_STATE_HOME/dicesquad (by default ~/.local/state/dicesquad), which rotates\n"
-           "  at " + std::to_string(engine::Log::kLogFileBytes / 1024) +
+           "The save is save.db in the per-user folder ($XDG_DATA_HOME/DiceSquad/DiceSquad,\n"
+           "by default ~/.local/share/DiceSquad/DiceSquad) unless --save-dir is given.\n"
+           "Warnings and errors are also written, with their times, to dicesquad.log in\n"
+           "$XDG_STATE_HOME/dicesquad (by default ~/.local/state/dicesquad), which rotates\n"
+           "at " + std::to_string(engine::Log::kLogFileBytes / 1024) +
            " KiB keeping two older parts. Attach it to a bug report.\n";
 }
 

@@ -119,7 +119,7 @@ TEST(OptionsTest, JoinedValuesReadAsSeparateOnes) {
 
 TEST(OptionsTest, HelpAndVersionNameTheProgram) {
     const std::string usage = app::UsageText("dicesquad");
-    EXPECT_TRUE(usage.starts_with("usage: dicesquad [--headless]")) << usage;
+    EXPECT_TRUE(usage.starts_with("Usage: dicesquad [OPTION]...\n")) << usage;
     EXPECT_EQ(usage.find("app "), std::string::npos) << usage;
     // Where a bug report's log is.
     EXPECT_NE(usage.find("$XDG_STATE_HOME/dicesquad"), std::string::npos);
