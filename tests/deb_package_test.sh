@@ -5,13 +5,7 @@
 #   deb_package_test.sh BUILD_DIR [CPACK]
 set -euo pipefail
 build="$1" cpack="${2:-cpack}"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$tmp/out" ] && sed 's/^/  | /' "$tmp/out" >&2
-    exit 1
-}
+source "$(dirname "$0")/install_test_kit.sh"
 
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/out" 2>&1 ||
     fail "cpack -G DEB"
@@ -42,18 +36,7 @@ done
 if find "$root" -name 'dicesquad-autoplay' | grep -q .; then fail "the autoplayer is packaged"; fi
 
 # Played from the unpacked root, in another folder, its log in a state folder of its own.
-mkdir -p "$tmp/elsewhere" "$tmp/state"
-cd "$tmp/elsewhere"
-set +e
-XDG_STATE_HOME="$tmp/state" "$root/usr/bin/dicesquad" --headless --frames 60 --scene Main \
-    --save-dir "$tmp/save" >"$tmp/out" 2>&1
-status=$?
-set -e
-[ "$status" -eq 0 ] || fail "the packaged game exited with $status"
-grep -q '\[error\]' "$tmp/out" && fail "the packaged game logged an error"
-share="$root/usr/share/dicesquad"
-grep -qF "Content from $share, assets from $share/assets" "$tmp/out" ||
-    fail "the packaged game did not read its own /usr/share/dicesquad"
+play_installed "$root/usr/bin/dicesquad" "$root/usr/share/dicesquad"
 head -n1 "$tmp/state/dicesquad/dicesquad.log" | grep -qF "Dice Squad $(dpkg-deb -f "$deb" Version)" ||
     fail "the log file does not begin with the package's version"
 echo "$(basename "$deb") plays from $root"

@@ -7,13 +7,7 @@
 #   games_layout_test.sh SOURCE_DIR WORK_DIR [CMAKE] [COMPILER_LAUNCHER]
 set -euo pipefail
 source="$1" work="$2" cmake="${3:-cmake}" launcher="${4:-}"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$tmp/out" ] && sed 's/^/  | /' "$tmp/out" >&2
-    exit 1
-}
+source "$(dirname "$0")/install_test_kit.sh"
 
 # Only the game: the layout is what is tested, so no tests, benchmarks or sanitizers.
 "$cmake" -S "$source" -B "$work" -DCMAKE_BUILD_TYPE=Release -DDICESQUAD_BUILD_TESTS=OFF \
@@ -31,22 +25,7 @@ fail() {
 [ -f "$tmp/usr/share/applications/org.dicesquad.DiceSquad.desktop" ] ||
     fail "the desktop entry left share/applications"
 
-mkdir -p "$tmp/elsewhere"
-cd "$tmp/elsewhere"
-play() {
-    local prefix="$1" status
-    set +e
-    XDG_STATE_HOME="$tmp/state" "$prefix/games/dicesquad" --headless --frames 60 --scene Main \
-        --save-dir "$tmp/save" >"$tmp/out" 2>&1
-    status=$?
-    set -e
-    [ "$status" -eq 0 ] || fail "the game in $prefix exited with $status"
-    grep -q '\[error\]' "$tmp/out" && fail "the game in $prefix logged an error"
-    local share="$prefix/share/games/dicesquad"
-    grep -qF "Content from $share, assets from $share/assets" "$tmp/out" ||
-        fail "the game in $prefix did not read $share"
-}
-play "$tmp/usr"
+play_installed "$tmp/usr/games/dicesquad" "$tmp/usr/share/games/dicesquad"
 mv "$tmp/usr" "$tmp/moved"
-play "$tmp/moved"
+play_installed "$tmp/moved/games/dicesquad" "$tmp/moved/share/games/dicesquad"
 echo "the games layout plays, also moved"

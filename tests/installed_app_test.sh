@@ -4,13 +4,7 @@
 #   installed_app_test.sh BUILD_DIR SOURCE_DIR [CMAKE]
 set -euo pipefail
 build="$1" source="$2" cmake="${3:-cmake}"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$tmp/out" ] && sed 's/^/  | /' "$tmp/out" >&2
-    exit 1
-}
+source "$(dirname "$0")/install_test_kit.sh"
 
 "$cmake" --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" 2>&1 ||
     { cat "$tmp/install.log" >&2; fail "cmake --install"; }
