@@ -5,11 +5,20 @@
 set(DICESQUAD_COMMIT "")
 find_package(Git QUIET)
 if(GIT_FOUND)
-  execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE_DIR} rev-parse --short HEAD
-                  OUTPUT_VARIABLE _commit RESULT_VARIABLE _status
+  # Only the game's own repository: a source tarball unpacked inside another
+  # one (a distribution's packaging) has no commit of its own.
+  execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE_DIR} rev-parse --show-toplevel --short HEAD
+                  OUTPUT_VARIABLE _git RESULT_VARIABLE _status
                   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   if(_status EQUAL 0)
-    set(DICESQUAD_COMMIT ${_commit})
+    string(REPLACE "\n" ";" _git "${_git}")
+    list(GET _git 0 _top)
+    list(GET _git 1 _commit)
+    file(REAL_PATH ${SOURCE_DIR} _source)
+    file(REAL_PATH ${_top} _top)
+    if(_top STREQUAL _source)
+      set(DICESQUAD_COMMIT ${_commit})
+    endif()
   endif()
 endif()
 set(DICESQUAD_BINARY_DIRS "")
