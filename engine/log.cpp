@@ -11,7 +11,7 @@ namespace {
 
 LogCapture* g_capture = nullptr;
 
-// Each sink filters by its own level; the logger lets everything through.
+// Each sink filters by its own level.
 struct Sinks {
     std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console =
         std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -35,6 +35,15 @@ spdlog::logger& Logger() {
     return *Current().logger;
 }
 
+// The logger passes what the most open sink keeps, so a message no sink
+// wants is dropped before it is formatted.
+void PassWhatTheSinksKeep() {
+    Sinks& s = Current();
+    spdlog::level::level_enum level = s.console->level();
+    if (s.file) level = std::min(level, s.file->level());
+    s.logger->set_level(level);
+}
+
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return spdlog::level::info;
@@ -54,7 +63,10 @@ void Write(LogLevel level, std::string_view message) {
 void Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Error(std::string_view message) { Write(LogLevel::Error, message); }
-void SetConsoleLevel(LogLevel level) { Current().console->set_level(ToSpd(level)); }
+void SetConsoleLevel(LogLevel level) {
+    Current().console->set_level(ToSpd(level));
+    PassWhatTheSinksKeep();
+}
 
 std::optional<std::string> OpenFile(const std::filesystem::path& file, std::string_view firstLine,
                                     std::size_t maxBytes) {
@@ -76,6 +88,7 @@ std::optional<std::string> OpenFile(const std::filesystem::path& file, std::stri
     s.logger->sinks().push_back(sink);
     // A crash must not lose the warning before it.
     s.logger->flush_on(spdlog::level::warn);
+    PassWhatTheSinksKeep();
     return std::nullopt;
 }
 
@@ -86,6 +99,7 @@ void CloseFile() {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), s.file), sinks.end());
     s.file->flush();
     s.file.reset();
+    PassWhatTheSinksKeep();
 }
 }  // namespace Log
 
