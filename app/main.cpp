@@ -18,6 +18,7 @@
 #include "core/time_manager.h"
 #include "engine/application.h"
 #include "engine/audio/audio_device.h"
+#include "engine/build_info.h"
 #include "engine/event_system.h"
 #include "engine/haptics.h"
 #include "engine/headless/audio_recorder.h"
@@ -102,7 +103,7 @@ void ShowOutcome(const std::string& outcome) {
 }
 
 // The language asked for on the command line, when the game ships it.
-bool UseLanguage(const std::string& code) {
+bool UseLanguage(const std::string& program, const std::string& code) {
     auto& localization = engine::Localization::Instance();
     std::string known;
     for (const auto& l : localization.Languages()) {
@@ -112,29 +113,59 @@ bool UseLanguage(const std::string& code) {
         }
         known += (known.empty() ? "" : ", ") + l.code;
     }
-    std::cerr << "app: --language takes one of " << known << ", got \"" << code << "\"\n";
+    std::cerr << program << ": --language takes one of " << known << ", got \"" << code << "\"\n";
     return false;
+}
+
+// The name the player started the game by, for the texts that show it.
+std::string ProgramName(int argc, char** argv) {
+    const std::string name =
+        argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : std::string();
+    return name.empty() ? "dicesquad" : name;
+}
+
+// Warnings and errors also go to the log file, which begins with the version.
+void OpenLogFile(const std::string& versionLine) {
+    const std::filesystem::path dir = engine::LogDir();
+    if (dir.empty()) {
+        engine::Log::Warning("No log file: neither XDG_STATE_HOME nor HOME is an absolute path");
+        return;
+    }
+    const std::filesystem::path file = dir / "dicesquad.log";
+    if (auto error = engine::Log::OpenFile(file, versionLine))
+        engine::Log::Warning("The log file " + file.string() + " could not be opened (" + *error +
+                             "); messages go to the console only");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    const std::string program = ProgramName(argc, argv);
     const app::ParsedOptions parsed = app::ParseOptions(args);
     if (!parsed.options) {
-        std::cerr << "app: " << parsed.error << "\n\n" << app::UsageText();
+        std::cerr << program << ": " << parsed.error << "; try --help\n";
         return 2;
     }
     app::Options opt = *parsed.options;
     if (opt.help) {
-        std::cout << app::UsageText();
+        std::cout << app::UsageText(program);
+        return 0;
+    }
+    if (opt.version) {
+        std::cout << app::VersionText(program);
         return 0;
     }
     engine::Log::SetConsoleLevel(opt.logLevel);
+    // The base directory rules allow only absolute paths; SDL would use any.
+    engine::DropRelativeXdgDataHome();
+    const std::string versionLine = "Dice Squad " + engine::VersionText();
+    OpenLogFile(versionLine);
+    engine::Log::Info(versionLine);
     engine::Screen::KeepWindowed(opt.windowed);
     if (opt.seed) engine::Random::Seed(*opt.seed);
     if (auto error = engine::LocateGameFiles(opt.dataDir)) {
-        std::cerr << "app: " << *error << "\n";
+        std::cerr << program << ": " << *error << "\n";
         return opt.dataDir ? 2 : 1;
     }
     const ContentSources content{engine::ContentDir(), engine::SpriteDir()};
@@ -155,6 +186,7 @@ int main(int argc, char** argv) {
     } else {
         auto sdl = std::make_unique<engine::SdlPlatform>("Dice Squad", opt.width, opt.height);
         if (!sdl->ok()) return 1;
+        sdl->SetIcon((engine::SpriteDir() / "app_icon.png").string());
         platform = std::move(sdl);
     }
     // Sound and rumble; recorded when headless. The mixer opens the sound
@@ -177,7 +209,7 @@ int main(int argc, char** argv) {
         });
     engine::SaveStore& store = *storeHolder;
     engine::SaveStore::SetDefault(&store);
-    if (!opt.language.empty() && !UseLanguage(opt.language)) return 2;
+    if (!opt.language.empty() && !UseLanguage(program, opt.language)) return 2;
 
     int status = 0;
     {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/build_info.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
@@ -47,9 +48,22 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
     o.scene = scenes::kFirstScene;
     auto fail = [](std::string error) { return ParsedOptions{std::nullopt, std::move(error)}; };
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
+        // --flag=value is --flag value.
+        const size_t equals = args[i].starts_with("--") ? args[i].find('=') : std::string::npos;
+        const std::string flag = args[i].substr(0, equals);
+        const std::optional<std::string> attached =
+            equals == std::string::npos ? std::nullopt
+                                        : std::optional<std::string>(args[i].substr(equals + 1));
+        static constexpr std::string_view kSwitches[] = {"--help", "-h", "--version", "--headless",
+                                                         "--windowed", "--check-content"};
+        if (attached && std::find(std::begin(kSwitches), std::end(kSwitches), flag) != std::end(kSwitches))
+            return fail(flag + " takes no value, got " + Quoted(*attached));
         if (flag == "--help" || flag == "-h") {
             o.help = true;
+            return {o, {}};
+        }
+        if (flag == "--version") {
+            o.version = true;
             return {o, {}};
         }
         if (flag == "--headless") {
@@ -73,11 +87,13 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
             if (flag.starts_with("-")) return fail("unknown flag " + Quoted(flag));
             return fail("unexpected argument " + Quoted(flag) + " (values follow their flag)");
         }
-        // A following flag is a forgotten value, not a value.
-        if (i + 1 >= args.size()) return fail(flag + " needs a value");
-        if (args[i + 1].starts_with("--"))
-            return fail(flag + " needs a value, got the flag " + args[i + 1]);
-        const std::string& value = args[++i];
+        if (!attached) {
+            // A following flag is a forgotten value, not a value.
+            if (i + 1 >= args.size()) return fail(flag + " needs a value");
+            if (args[i + 1].starts_with("--"))
+                return fail(flag + " needs a value, got the flag " + args[i + 1]);
+        }
+        const std::string value = attached ? *attached : args[++i];
         if (value.empty() && flag != "--scene") return fail(flag + " needs a value, got \"\"");
 
         if (flag == "--frames") {
@@ -143,12 +159,13 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
     return {o, {}};
 }
 
-std::string UsageText() {
-    return "usage: app [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
-           "           [--size WxH] [--save-dir DIR] [--data-dir DIR] [--seed N]\n"
-           "           [--log-level info|warning|error] [--outcome gameover|runend]\n"
-           "           [--language CODE] [--windowed]\n"
-           "       app --check-content [--data-dir DIR]\n"
+std::string UsageText(std::string_view program) {
+    const std::string p(program);
+    return "Usage: " + p + " [OPTION]...\n"
+           "  or:  " + p + " --check-content [--data-dir DIR]\n"
+           "  or:  " + p + " --help | --version\n"
+           "Dice Squad, a roguelike battler with cards and dice. Without flags it opens a\n"
+           "window on the title. A value follows its flag or is joined to it: --frames=60.\n"
            "  --headless         no window, no audio device\n"
            "  --scene NAME       the first scene: " +
            SceneList() +
@@ -161,7 +178,8 @@ std::string UsageText() {
            "\n"
            "  --save-dir DIR     the save store's folder instead of the per-user one\n"
            "  --data-dir DIR     the folder holding the game's data/ (records, texts,\n"
-           "                     the sound table) instead of the one beside the app\n"
+           "                     the sound table) and, when it has them, the assets/\n"
+           "                     (art and sound), instead of the installed ones\n"
            "  --seed N           fixes the random generator (0 to 18446744073709551615)\n"
            "  --log-level LEVEL  the lowest level printed: info, warning or error\n"
            "  --outcome KIND     with --scene Main: writes sample totals into the save and\n"
@@ -170,7 +188,24 @@ std::string UsageText() {
            "                     without a window manager, such as Xvfb)\n"
            "  --language CODE    plays in that language of data/i18n/ (kept for later starts)\n"
            "  --check-content    checks the content alone, lists each problem on stderr,\n"
-           "                     exits 1 if there is any\n";
+           "                     exits 1 if there is any\n"
+           "  -h, --help         this text\n"
+           "  --version          the version and the commit it was built from\n"
+           "Files:\n"
+           "The save is save.db in the per-user folder ($XDG_DATA_HOME/DiceSquad/DiceSquad,\n"
+           "by default ~/.local/share/DiceSquad/DiceSquad) unless --save-dir is given.\n"
+           "Warnings and errors are also written, with their times, to dicesquad.log in\n"
+           "$XDG_STATE_HOME/dicesquad (by default ~/.local/state/dicesquad), which rotates\n"
+           "at " + std::to_string(engine::Log::kLogFileBytes / 1024) +
+           " KiB keeping two older parts. Attach it to a bug report.\n";
+}
+
+std::string VersionText(std::string_view program) {
+    std::string text = std::string(program) + " (Dice Squad) " + std::string(engine::GameVersion()) + "\n";
+    if (!engine::BuildCommit().empty())
+        text += "Built from commit " + std::string(engine::BuildCommit()) + ".\n";
+    return text + "Copyright (C) 2027 the Dice Squad developers.\n"
+                  "MIT licence: you may copy, change and pass it on; there is NO WARRANTY.\n";
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/log.h"
 
@@ -33,6 +34,7 @@ struct Options {
     // Only check the content, list what is wrong and exit.
     bool checkContent = false;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {
@@ -44,6 +46,9 @@ struct ParsedOptions {
 // folders exist is for the caller to find out.
 ParsedOptions ParseOptions(std::span<const std::string> args);
 
-std::string UsageText();
+// `program`: the name the game was started by ("dicesquad" when installed).
+std::string UsageText(std::string_view program);
+// What --version prints: the name, the version, the commit, the licence.
+std::string VersionText(std::string_view program);
 
 }  // namespace app

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,15 @@ void Error(std::string_view message);
 void Write(LogLevel level, std::string_view message);
 // Lowest level that reaches the console sink (captures see everything).
 void SetConsoleLevel(LogLevel level);
+
+// A desktop launcher swallows stderr, so warnings and errors also go, with
+// their date and time, to a file that rotates at `maxBytes` (two older parts
+// are kept). `firstLine` (the version) opens each run's part in the file.
+// Returns the reason when the file cannot be opened; the console goes on.
+inline constexpr std::size_t kLogFileBytes = 256 * 1024;
+std::optional<std::string> OpenFile(const std::filesystem::path& file, std::string_view firstLine,
+                                    std::size_t maxBytes = kLogFileBytes);
+void CloseFile();
 }  // namespace Log
 
 struct LogEntry {

@@ -1,8 +1,12 @@
 #include "engine/paths.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <system_error>
 
+#include "engine/build_info.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -35,6 +39,24 @@ State& Current() {
     return state;
 }
 
+// The install's data folder relative to `exeDir`: from the installed binary
+// folder it ends with (a developer tool's has more parts), else the game's.
+fs::path InstalledDataFrom(const fs::path& exeDir) {
+    const std::vector<std::string_view> binaryDirs = InstalledBinaryDirs();
+    fs::path from = binaryDirs.empty() ? fs::path("bin") : fs::path(binaryDirs.front());
+    for (std::string_view dir : binaryDirs) {
+        const fs::path d = fs::path(dir).lexically_normal();
+        auto tail = std::distance(d.begin(), d.end());
+        auto length = std::distance(exeDir.begin(), exeDir.end());
+        if (tail <= length &&
+            std::equal(d.begin(), d.end(), std::next(exeDir.begin(), length - tail))) {
+            from = d;
+            break;
+        }
+    }
+    return fs::path(InstalledDataDir()).lexically_relative(from);
+}
+
 fs::path FoundOrFirstTried(const PathLookup& lookup) {
     if (!lookup.found.empty() || lookup.tried.empty()) return lookup.found;
     return lookup.tried.front();
@@ -50,8 +72,7 @@ fs::path ExecutableDir() {
 
 std::vector<fs::path> SearchRoots(const fs::path& exeDir) {
     if (exeDir.empty()) return {};
-    const fs::path up = exeDir.parent_path();
-    return {exeDir, up, up / "share" / "dicesquad"};
+    return {exeDir, exeDir.parent_path(), (exeDir / InstalledDataFrom(exeDir)).lexically_normal()};
 }
 
 bool IsContentDir(const fs::path& dir) {
@@ -116,6 +137,9 @@ void SetAssetDir(fs::path dir) {
 
 std::optional<std::string> LocateGameFiles(const std::optional<fs::path>& dataDir) {
     const fs::path exeDir = ExecutableDir();
+    // A folder given with data/ and assets/ (a copy of an install's) is
+    // played whole; one with only data/ gets the art looked up.
+    std::optional<fs::path> givenAssets;
     if (dataDir) {
         std::error_code ec;
         fs::path dir = fs::absolute(*dataDir, ec);
@@ -124,7 +148,9 @@ std::optional<std::string> LocateGameFiles(const std::optional<fs::path>& dataDi
         if (!fs::is_directory(dir / "data"))
             return "--data-dir " + dataDir->string() +
                    ": no data/ folder in it (give the folder that holds data/)";
-        SetContentDir(dir.lexically_normal());
+        dir = dir.lexically_normal();
+        SetContentDir(dir);
+        if (IsDir(dir / "assets" / "sprites")) givenAssets = dir / "assets";
     } else {
         PathLookup content = FindContentDir(exeDir);
         if (content.found.empty())
@@ -134,8 +160,9 @@ std::optional<std::string> LocateGameFiles(const std::optional<fs::path>& dataDi
                    "; --data-dir DIR names the folder that holds data/";
         SetContentDir(content.found);
     }
-    PathLookup assets = FindAssetDir(exeDir);
-    if (assets.found.empty()) {
+    if (givenAssets) {
+        SetAssetDir(*givenAssets);
+    } else if (PathLookup assets = FindAssetDir(exeDir); assets.found.empty()) {
         Log::Error("The generated assets were not found: looked for sprites/ in " +
                    Join(assets.tried) + "; the game runs without art and sound");
         SetAssetDir(assets.tried.empty() ? fs::path() : assets.tried.front());
@@ -144,6 +171,24 @@ std::optional<std::string> LocateGameFiles(const std::optional<fs::path>& dataDi
     }
     Log::Info("Content from " + ContentDir().string() + ", assets from " + AssetDir().string());
     return std::nullopt;
+}
+
+fs::path XdgBaseDir(const char* variable, const fs::path& homeDefault) {
+    const char* value = std::getenv(variable);
+    if (value && fs::path(value).is_absolute()) return value;
+    const char* home = std::getenv("HOME");
+    if (home && fs::path(home).is_absolute()) return fs::path(home) / homeDefault;
+    return {};
+}
+
+void DropRelativeXdgDataHome() {
+    const char* value = std::getenv("XDG_DATA_HOME");
+    if (value && !fs::path(value).is_absolute()) unsetenv("XDG_DATA_HOME");
+}
+
+fs::path LogDir() {
+    const fs::path base = XdgBaseDir("XDG_STATE_HOME", fs::path(".local") / "state");
+    return base.empty() ? base : base / "dicesquad";
 }
 
 }  // namespace engine

@@ -15,7 +15,8 @@ std::filesystem::path ExecutableDir();
 
 // The folders tried, in order, for an executable in `exeDir`: beside it (the
 // build tree links data/ and assets/ there), one up (tools and tests in a
-// sub-folder of the build tree) and ../share/dicesquad (an install).
+// sub-folder of the build tree) and the install's data folder as seen from
+// the installed binaries (../share/dicesquad by default).
 std::vector<std::filesystem::path> SearchRoots(const std::filesystem::path& exeDir);
 
 // Whether `dir` holds the game's content (data/records and data/i18n).
@@ -41,11 +42,22 @@ std::filesystem::path SpriteDir();
 void SetContentDir(std::filesystem::path dir);
 void SetAssetDir(std::filesystem::path dir);
 
-// Sets both folders for a run of the game or a tool: the content from
-// `dataDir` when given, else looked up; the assets looked up. Returns the
+// Sets both folders for a run of the game or a tool: from `dataDir` when
+// given (its assets/ too when it holds the art, else the assets are looked
+// up), else both looked up. Returns the
 // error text when there is no content (naming the places looked in), which is
 // fatal for the caller. Missing assets are only logged: the game runs without
 // art and sound.
 std::optional<std::string> LocateGameFiles(const std::optional<std::filesystem::path>& dataDir);
+
+// A base directory of the XDG rules: the variable's value when it is an
+// absolute path, else $HOME/`homeDefault`; empty when neither is usable. A
+// relative value is ignored, as the rules ask.
+std::filesystem::path XdgBaseDir(const char* variable, const std::filesystem::path& homeDefault);
+// Unsets XDG_DATA_HOME when it is set but not absolute, so the per-user
+// folder the platform derives from it falls back to the default.
+void DropRelativeXdgDataHome();
+// The log file's folder: $XDG_STATE_HOME/dicesquad (~/.local/state/dicesquad).
+std::filesystem::path LogDir();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "core/localization_helper.h"
 #include "core/style.h"
+#include "engine/build_info.h"
 #include "engine/game_object.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/vertical_layout_group.h"
@@ -72,6 +73,11 @@ void BuildTitleScene() {
     MakeImage(root, "Background", Fill(), "background_title");
     AddGameName(root);
     AddSquadFigures(root);
+    // Small in the corner: which build a player's bug report is about.
+    MakeText(root, "Version", At({1, 0}, {-28, 18}, {320, 30}, {1, 0}),
+             std::string(engine::GameVersion()), style::kTextSmall, style::kTextDim,
+             engine::TextAnchor::LowerRight)
+        .raycastTarget = false;
 
     auto& title = canvas.gameObject().AddComponent<TitleManager>();
     TitleManager* manager = &title;

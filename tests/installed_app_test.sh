@@ -4,13 +4,7 @@
 #   installed_app_test.sh BUILD_DIR SOURCE_DIR [CMAKE]
 set -euo pipefail
 build="$1" source="$2" cmake="${3:-cmake}"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$tmp/out" ] && sed 's/^/  | /' "$tmp/out" >&2
-    exit 1
-}
+source "$(dirname "$0")/install_test_kit.sh"
 
 "$cmake" --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" 2>&1 ||
     { cat "$tmp/install.log" >&2; fail "cmake --install"; }
@@ -67,9 +61,22 @@ for place in "$tmp/prefix/bin" "$tmp/prefix" "$share"; do
 done
 mv "$tmp/moved-data" "$share/data"
 
-# The installed autoplayer finds the same files.
-if [ -x "$tmp/prefix/bin/dicesquad-autoplay" ]; then
-    "$tmp/prefix/bin/dicesquad-autoplay" --battles 1 --seed 2 >"$tmp/out" 2>&1 ||
+# A --data-dir holding data/ and assets/ gives the art too: the install's own art moved away.
+cp -r "$share" "$tmp/whole"
+mv "$share/assets" "$tmp/moved-assets"
+play --data-dir "$tmp/whole"
+[ "$status" -eq 0 ] || fail "the game on a copied data and assets folder exited with $status"
+grep -qF "Content from $tmp/whole, assets from $tmp/whole/assets" "$tmp/out" ||
+    fail "--data-dir did not give the art"
+grep -q '\[error\]' "$tmp/out" && fail "the game on a copied data and assets folder logged an error"
+mv "$tmp/moved-assets" "$share/assets"
+
+# The autoplayer is a developer tool: off the PATH, and it finds the same files.
+[ -e "$tmp/prefix/bin/dicesquad-autoplay" ] && fail "the autoplayer was installed into bin/"
+if [ -x "$tmp/prefix/libexec/dicesquad/dicesquad-autoplay" ]; then
+    "$tmp/prefix/libexec/dicesquad/dicesquad-autoplay" --battles 1 --seed 2 >"$tmp/out" 2>&1 ||
         fail "the installed autoplayer failed"
+else
+    fail "the autoplayer is not in libexec/dicesquad"
 fi
 echo "installed game plays from $tmp/elsewhere"

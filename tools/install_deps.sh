@@ -9,6 +9,8 @@ DICESQUAD_PACKAGES=(
     libsqlite3-dev nlohmann-json3-dev libspdlog-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-noto-color-emoji python3 strace
+    # The man page, the .deb (dpkg-shlibdeps) and the checks of the desktop files.
+    help2man dpkg-dev desktop-file-utils appstream
 )
 
 # Extra package names (for one mode only, e.g. clang for fuzzing) come as arguments.

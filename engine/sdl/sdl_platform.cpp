@@ -1,6 +1,7 @@
 #include "engine/sdl/sdl_platform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstring>
 #include <string_view>
@@ -74,6 +75,18 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
     }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     Screen::SetSize(width, height);
+}
+
+bool SdlPlatform::SetIcon(const std::string& pngPath) {
+    if (!window_) return false;
+    SDL_Surface* icon = IMG_Load(pngPath.c_str());
+    if (!icon) {
+        Log::Warning("The window icon " + pngPath + " could not be read: " + IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 SdlPlatform::~SdlPlatform() {

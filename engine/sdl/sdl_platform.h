@@ -22,6 +22,9 @@ public:
     SdlPlatform(const std::string& title, int width, int height);
     ~SdlPlatform() override;
     bool ok() const { return window_ != nullptr; }
+    // The window's icon (what the task bar and the window switcher show) from
+    // a PNG; a missing or unreadable picture is a warning and no icon.
+    bool SetIcon(const std::string& pngPath);
 
     bool PollEvents() override;
     float FrameSeconds() override;

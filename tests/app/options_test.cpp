@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "engine/build_info.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -43,6 +45,12 @@ TEST(OptionsTest, EveryBadValueNamesTheFlagAndTheReason) {
         {"--fullscreen", R"(unknown flag "--fullscreen")"},
         {"-x", R"(unknown flag "-x")"},
         {"Main", R"(unexpected argument "Main" (values follow their flag))"},
+        // Joined values are checked as the separate ones are.
+        {"--frames=0", R"(--frames takes a positive whole number, got "0")"},
+        {"--save-dir=", R"(--save-dir needs a value, got "")"},
+        {"--bogus=1", R"(unknown flag "--bogus")"},
+        {"--headless=yes", R"(--headless takes no value, got "yes")"},
+        {"--version=2", R"(--version takes no value, got "2")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -86,10 +94,38 @@ TEST(OptionsTest, GoodFlagsAreRead) {
     EXPECT_EQ(shot.options->frames, 5);
     EXPECT_EQ(app::ParseOptions(Words("--screenshot a.png --frames 9")).options->frames, 9);
 
-    // Help wins over whatever else is wrong on the line.
+    // Help wins over whatever else is wrong on the line, and so does --version.
     const auto help = app::ParseOptions(Words("--help --frames -1"));
     ASSERT_TRUE(help.options);
     EXPECT_TRUE(help.options->help);
+    const auto version = app::ParseOptions(Words("--version --frames -1"));
+    ASSERT_TRUE(version.options);
+    EXPECT_TRUE(version.options->version);
+}
+
+TEST(OptionsTest, JoinedValuesReadAsSeparateOnes) {
+    // Only the first '=' splits: the rest belongs to the value.
+    const auto joined = app::ParseOptions(
+        Words("--frames=7 --scene=Map --size=640x480 --save-dir=a=b --data-dir=--odd --headless"));
+    ASSERT_TRUE(joined.options) << joined.error;
+    EXPECT_EQ(joined.options->frames, 7);
+    EXPECT_EQ(joined.options->scene, "Map");
+    EXPECT_EQ(joined.options->width, 640);
+    EXPECT_EQ(joined.options->saveDir, "a=b");
+    // Joined, a value starting with dashes is meant as it stands.
+    EXPECT_EQ(joined.options->dataDir, std::filesystem::path("--odd"));
+    EXPECT_TRUE(joined.options->headless);
+}
+
+TEST(OptionsTest, HelpAndVersionNameTheProgram) {
+    const std::string usage = app::UsageText("dicesquad");
+    EXPECT_TRUE(usage.starts_with("Usage: dicesquad [OPTION]...\n")) << usage;
+    EXPECT_EQ(usage.find("app "), std::string::npos) << usage;
+    // Where a bug report's log is.
+    EXPECT_NE(usage.find("$XDG_STATE_HOME/dicesquad"), std::string::npos);
+    const std::string version = app::VersionText("dicesquad");
+    EXPECT_TRUE(version.starts_with("dicesquad (Dice Squad) " + std::string(engine::GameVersion()) + "\n"))
+        << version;
 }
 
 }  // namespace

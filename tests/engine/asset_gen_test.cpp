@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -174,6 +175,37 @@ TEST(GeneratedSprites, StretchableSpritesHaveUniformMiddles) {
             }
         }
         EXPECT_EQ(differing, 0) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's icons are the app icon sprite at each size of the theme.
+TEST(GeneratedSprites, DesktopIconsAreTheAppIconAtEveryThemeSize) {
+    const auto sprite = Load("app_icon");
+    ASSERT_TRUE(sprite);
+    const std::filesystem::path theme = std::filesystem::path(DICESQUAD_ASSET_DIR).parent_path() / "icons" / "hicolor";
+    for (int size : {64, 128, 256, 512}) {
+        SCOPED_TRACE(size);
+        const std::filesystem::path apps = theme / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        ASSERT_TRUE(std::filesystem::is_directory(apps)) << apps;
+        int icons = 0;
+        for (const auto& file : std::filesystem::directory_iterator(apps)) {
+            ++icons;
+            auto image = engine::SdlImageLoader{}(file.path().string());
+            ASSERT_TRUE(image && !image->empty()) << file.path();
+            EXPECT_EQ(image->width, size);
+            EXPECT_EQ(image->height, size);
+            // The same picture: the centre and an edge pixel match the sprite's.
+            for (auto [fx, fy] : {std::pair{0.5f, 0.5f}, std::pair{0.2f, 0.5f}, std::pair{0.02f, 0.02f}}) {
+                const std::uint8_t* icon = &image->rgba[(static_cast<int>(fy * size) * size + static_cast<int>(fx * size)) * 4];
+                const std::uint8_t* big = sprite->At(static_cast<int>(fx * sprite->width), static_cast<int>(fy * sprite->height));
+                for (int c = 0; c < 4; ++c) EXPECT_NEAR(icon[c], big[c], 40) << fx << "," << fy << " channel " << c;
+            }
+        }
+        EXPECT_EQ(icons, 1);
     }
 }
 

@@ -6,9 +6,11 @@
 #include "engine/engine_state.h"
 #include "engine/localization.h"
 #include "support/app_fixture.h"
+#include "support/env_override.h"
 
 namespace {
 namespace fs = std::filesystem;
+using testing_support::EnvOverride;
 using testing_support::TempDir;
 
 void MakeContent(const fs::path& dir) {
@@ -44,6 +46,8 @@ TEST_F(PathsTest, ContentIsFoundBesideTheBinaryOneUpOrInShare) {
         {"install", "prefix/bin", {"prefix/share/dicesquad"}, "prefix/share/dicesquad"},
         {"beside the binary comes first", "prefix/bin", {"prefix/share/dicesquad", "prefix/bin"},
          "prefix/bin"},
+        {"developer tool of an install", "prefix/libexec/dicesquad", {"prefix/share/dicesquad"},
+         "prefix/share/dicesquad"},
         {"nowhere", "lone", {}, ""},
     };
     for (const Case& c : cases) {
@@ -90,6 +94,57 @@ TEST_F(PathsTest, DataDirReplacesTheContentForEveryReader) {
     engine::ResetEngineState();  // as every session starts
     EXPECT_EQ(engine::AssetCatalogue::Instance().Root(), dir.path());
     EXPECT_EQ(engine::Localization::Instance().Root(), dir.path());
+}
+
+TEST_F(PathsTest, ADataDirHoldingTheArtGivesTheArtToo) {
+    MakeContent(dir.path());
+    fs::create_directories(dir.path() / "assets" / "sprites");
+    ASSERT_EQ(engine::LocateGameFiles(dir.path()), std::nullopt);
+    EXPECT_EQ(engine::AssetDir(), dir.path() / "assets");
+    EXPECT_EQ(engine::SpriteDir(), dir.path() / "assets" / "sprites");
+
+    // Without sprites/ the art stays the build's own.
+    TempDir bare;
+    MakeContent(bare.path());
+    fs::create_directories(bare.path() / "assets");
+    ASSERT_EQ(engine::LocateGameFiles(bare.path()), std::nullopt);
+    EXPECT_EQ(engine::AssetDir(), engine::FindAssetDir(engine::ExecutableDir()).found);
+}
+
+TEST(XdgBaseDirTest, OnlyAnAbsoluteValueIsUsed) {
+    struct Case {
+        const char* value;  // nullptr: unset
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/var/state", "/home/p", "/var/state"},
+        {nullptr, "/home/p", "/home/p/.local/state"},
+        {"", "/home/p", "/home/p/.local/state"},
+        {"relative/state", "/home/p", "/home/p/.local/state"},
+        {"relative/state", nullptr, ""},
+        {nullptr, "relative-home", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.value ? c.value : "(unset)") + " / " + (c.home ? c.home : "(unset)"));
+        EnvOverride state("XDG_STATE_HOME", c.value);
+        EnvOverride home("HOME", c.home);
+        EXPECT_EQ(engine::XdgBaseDir("XDG_STATE_HOME", fs::path(".local") / "state"),
+                  fs::path(c.expected));
+        EXPECT_EQ(engine::LogDir(), *c.expected ? fs::path(c.expected) / "dicesquad" : fs::path());
+    }
+}
+
+TEST(XdgBaseDirTest, ARelativeDataHomeIsDroppedAndAnAbsoluteOneKept) {
+    {
+        EnvOverride data("XDG_DATA_HOME", "saves");
+        engine::DropRelativeXdgDataHome();
+        EXPECT_EQ(std::getenv("XDG_DATA_HOME"), nullptr);
+    }
+    EnvOverride data("XDG_DATA_HOME", "/srv/data");
+    engine::DropRelativeXdgDataHome();
+    ASSERT_NE(std::getenv("XDG_DATA_HOME"), nullptr);
+    EXPECT_STREQ(std::getenv("XDG_DATA_HOME"), "/srv/data");
 }
 
 TEST_F(PathsTest, ADataDirWithoutDataIsRefusedByNameAndChangesNothing) {

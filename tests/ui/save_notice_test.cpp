@@ -17,6 +17,7 @@
 #include "engine/sdl/sdl_platform.h"
 #include "engine/ui/rect_transform.h"
 #include "support/app_fixture.h"
+#include "support/env_override.h"
 #include "support/object_lookup.h"
 
 namespace {
@@ -28,27 +29,7 @@ using engine::SaveStore;
 using testing_support::Centre;
 using testing_support::Child;
 
-// Sets an environment variable, or clears it, until the end of the scope.
-class EnvOverride {
-public:
-    EnvOverride(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvOverride() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing_support::EnvOverride;
 
 std::string SdlPreferencePath(std::string* error) {
     return engine::SdlPlatform::PreferencePath("DiceSquad", "DiceSquad", error);

@@ -4,6 +4,9 @@
 //
 //   asset_gen --manifest FILE --out DIR [--sheet FILE.png]
 //             [--emoji-font FILE.ttf] [--text-font FILE.ttf]
+//             [--icons DIR --icon-name NAME]
+//
+// --icons writes the "app_icon" sprite as the desktop's icon set in DIR.
 //
 // A missing font or glyph is a warning and a fallback badge, never a failure;
 // only an unreadable manifest or an unwritable output fails.
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "contact_sheet.h"
+#include "icon_set.h"
 #include "png_file.h"
 #include "sprite_manifest.h"
 #include "sprite_painter.h"
@@ -27,13 +31,15 @@ namespace {
 
 constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr const char* kTextFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The picture the desktop's icons and the window's are made from.
+constexpr const char* kIconSprite = "app_icon";
 // The colour emoji font is a bitmap font: 109 is its one strike size.
 constexpr int kEmojiStrike = 109;
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: asset_gen --manifest FILE --out DIR [--sheet FILE.png] "
-                 "[--emoji-font FILE] [--text-font FILE]\n");
+                 "[--emoji-font FILE] [--text-font FILE] [--icons DIR --icon-name NAME]\n");
     return 2;
 }
 
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
         args[key] = argv[++i];
     }
     if (!args.count("--manifest") || !args.count("--out")) return Usage();
+    if (args.count("--icons") != args.count("--icon-name")) return Usage();
 
     std::string error;
     const auto manifest = asset_gen::LoadManifest(args["--manifest"], &error);
@@ -99,6 +106,16 @@ int main(int argc, char** argv) {
         }
         if (!asset_gen::SavePng(asset_gen::ContactSheet(named, labels.get()), args["--sheet"])) {
             std::fprintf(stderr, "asset_gen: error: cannot write %s\n", args["--sheet"].c_str());
+            ++failures;
+        }
+    }
+    if (args.count("--icons")) {
+        size_t icon = 0;
+        while (icon < count && manifest->sprites[icon].name != kIconSprite) ++icon;
+        if (icon == count) {
+            std::fprintf(stderr, "asset_gen: error: the manifest has no %s sprite\n", kIconSprite);
+            ++failures;
+        } else if (!asset_gen::WriteIconSet(pictures[icon], args["--icons"], args["--icon-name"])) {
             ++failures;
         }
     }
