@@ -125,6 +125,18 @@ bool Opens(Context& c) {
     return false;
 }
 
+// The row's operations that show the acting widget on the dice they change.
+struct RowOp {
+    Op op;
+    void (DiceManager::*act)(Enhancer*);
+};
+constexpr RowOp kRowOps[] = {
+    {Op::UnburnToOne, &DiceManager::RemoveOneBurnedDiceAndRerollToOne},
+    {Op::EvenToOdd, &DiceManager::ChangeAllEvenDiceToOdd},
+    {Op::FlipAll, &DiceManager::FlipAllDice},
+    {Op::Unshock, &DiceManager::RemoveOneShockedDice},
+};
+
 void Apply(const Step& step, Context& c) {
     const int n = step.amount.Of(c.at.turn);
     switch (step.op) {
@@ -135,16 +147,11 @@ void Apply(const Step& step, Context& c) {
             if (Row()) Row()->RollDice(n, 0, nullptr);
             break;
         case Op::UnburnToOne:
-            if (Row()) Row()->RemoveOneBurnedDiceAndRerollToOne(c.self);
-            break;
         case Op::EvenToOdd:
-            if (Row()) Row()->ChangeAllEvenDiceToOdd(c.self);
-            break;
         case Op::FlipAll:
-            if (Row()) Row()->FlipAllDice(c.self);
-            break;
         case Op::Unshock:
-            if (Row()) Row()->RemoveOneShockedDice(c.self);
+            for (const auto& [op, act] : kRowOps)
+                if (op == step.op && Row()) (Row()->*act)(c.self);
             break;
         case Op::ExtraSwap:
             if (PlayerManager::Instance) PlayerManager::Instance->AddSwapCount();

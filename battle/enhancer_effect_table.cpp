@@ -12,57 +12,22 @@ Step Make(Op op, Amount amount = 0, Kind kind = Kind::Attack) {
     return {op, amount, kind};
 }
 
-// The action vocabulary, one builder per phrase of the enhancer texts.
-Step RerollLowest() {
-    return Make(Op::RerollLowest);
+// The action vocabulary, one phrase of the enhancer texts each.
+const Step RerollLowest = Make(Op::RerollLowest), UnburnToOne = Make(Op::UnburnToOne),
+           EvenToOdd = Make(Op::EvenToOdd), FlipAll = Make(Op::FlipAll),
+           Unshock = Make(Op::Unshock), ExtraSwap = Make(Op::ExtraSwap),
+           DoubleAttack = Make(Op::DoubleAttack);
+
+// The phrases with an amount.
+auto By(Op op) {
+    return [op](Amount x) { return Make(op, x); };
 }
-Step Dice(Amount n) {
-    return Make(Op::AddDice, n);
-}
-Step UnburnToOne() {
-    return Make(Op::UnburnToOne);
-}
-Step EvenToOdd() {
-    return Make(Op::EvenToOdd);
-}
-Step FlipAll() {
-    return Make(Op::FlipAll);
-}
-Step Unshock() {
-    return Make(Op::Unshock);
-}
-Step ExtraSwap() {
-    return Make(Op::ExtraSwap);
-}
-Step Block(Amount x) {
-    return Make(Op::Block, x);
-}
-Step Heal(Amount x) {
-    return Make(Op::Heal, x);
-}
-Step Damage(Amount x) {
-    return Make(Op::Damage, x);
-}
-Step Attack(Amount x) {
-    return Make(Op::AttackIntent, x);
-}
+const auto Dice = By(Op::AddDice), Block = By(Op::Block), Heal = By(Op::Heal),
+           Damage = By(Op::Damage), Attack = By(Op::AttackIntent),
+           SeenPoisonDown = By(Op::SeenPoisonDown), PoisonDown = By(Op::PoisonDown),
+           Coins = By(Op::Coins), FaceBecomes = By(Op::Face);
 Step Status(Kind k, Amount x) {
     return Make(Op::Status, x, k);
-}
-Step SeenPoisonDown(Amount x) {
-    return Make(Op::SeenPoisonDown, x);
-}
-Step PoisonDown(Amount x) {
-    return Make(Op::PoisonDown, x);
-}
-Step Coins(Amount x) {
-    return Make(Op::Coins, x);
-}
-Step FaceBecomes(Amount f) {
-    return Make(Op::Face, f);
-}
-Step DoubleAttack() {
-    return Make(Op::DoubleAttack);
 }
 
 // The conditions.
@@ -103,28 +68,28 @@ std::vector<Row> Rows() {
     return {
         {FireflyCharm,      {At(TurnStart, InTurn(3), OnLeader, {Dice(1)})}},
         {ThornedRose,       {At(AfterRoll, OnFace(6), OnLeader, {Block(1)})}},
-        {LuckyTrinket,      {At(TurnStart, Always(), Nobody, {RerollLowest()})}},
+        {LuckyTrinket,      {At(TurnStart, Always(), Nobody, {RerollLowest})}},
         // Before EldritchEye: a 1 in turn 5 becomes 6, not 5.
         {TatteredBlueprint, {At(FaceSet, OnFace(1), Nobody, {FaceBecomes(6)})}},
-        {ArcSpark,          {At(TurnStart, Always(), Nobody, {UnburnToOne()})}},
+        {ArcSpark,          {At(TurnStart, Always(), Nobody, {UnburnToOne})}},
         {MarkofFocus,       {At(CardPlayed, EveryCount(10), OnLeader, {Block(10)})}},
-        {RuneofDefense,     {At(TurnStart, Always(), Nobody, {EvenToOdd()})}},
+        {RuneofDefense,     {At(TurnStart, Always(), Nobody, {EvenToOdd})}},
         {StoneHand,         {At(CardPlayed, EveryCount(20), OnLeader, {Attack(10)})}},
-        {MinorArcMirror,    {At(TurnStart, Always(), Nobody, {FlipAll()})}},
+        {MinorArcMirror,    {At(TurnStart, Always(), Nobody, {FlipAll})}},
         {CopperGears,       {At(AfterRoll, OnFace(1), Nobody, {Coins(1)})}},
         {IronheartToken,    {At(CardPlayed, Exhausted(), OnEnemyLeader, {Status(Kind::Poison, 1)})}},
         {FlickeringLantern, {At(TurnStart, LeaderPoisoned(EveryTurn(2)), OnLeader, {SeenPoisonDown(2)})}},
-        {SpiritConduit,     {At(SquadAttack, InTurn(2), OnLeaderIfAny, {DoubleAttack()})}},
+        {SpiritConduit,     {At(SquadAttack, InTurn(2), OnLeaderIfAny, {DoubleAttack})}},
         {WarPaint,          {At(Swap, EveryCount(20), OnLeader, {Attack(10)})}},
         {StarChart,         {At(TurnStart, Always(), OnLeader, {Block(2)})}},
         {EldritchEye,       {At(FaceSet, InTurn(5), Nobody, {FaceBecomes(5)})}},
         {GlassQuill,        {At(AfterRoll, LeaderPoisoned(OnFace(6)), OnLeader, {PoisonDown(1)})}},
         {ShardofGrowth,     {At(TurnStart, EveryTurn(6), OnLeader, {Heal(6)})}},
-        {MaskoftheReaper,   {At(TurnStart, Always(), Nobody, {ExtraSwap()})}},
+        {MaskoftheReaper,   {At(TurnStart, Always(), Nobody, {ExtraSwap})}},
         {ArcReactor,        {At(TurnStart, InTurn(1), OnLeader, {Attack(10)})}},
         {DragonsScale,      {At(TurnStart, Always(), OnLeader, {Dice(1), Status(Kind::Attack, 5)}),
                              At(EndTurn, Always(), OnLeader, {Damage(2)})}},
-        {CrownofEchoes,     {At(TurnStart, Always(), Nobody, {Unshock()})}},
+        {CrownofEchoes,     {At(TurnStart, Always(), Nobody, {Unshock})}},
         {PhoenixFeather,    {At(Swap, Exhausted(), OnLeader, {Heal(1)})}},
         {OrbofInfinity,     {At(TurnStart, Always(), OnLeader, {Block(T)})}},
         {TwilightGrimoire,  {At(TurnStart, Always(), OnLeader, {Status(Kind::Power, T)})}},

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "battle/card_effect_table.h"
 #include "core/enhancer_data.h"
 #include "core/skill_data.h"
 
@@ -36,16 +37,10 @@ struct Occasion {
     bool exhausted = false;  // the card or swap spent the turn's last one
 };
 
-// k + perTurn x T (the turn count).
-struct Amount {
-    int k = 0;
-    int perTurn = 0;
-    constexpr Amount() = default;
-    constexpr Amount(int constant) : k(constant) {}  // NOLINT: a number is an amount
-    constexpr Amount(int constant, int multipleOfT) : k(constant), perTurn(multipleOfT) {}
-    constexpr int Of(int turn) const { return k + perTurn * turn; }
-};
-inline constexpr Amount T{0, 1};
+// k + n x T: the card table's amounts, with the turn count T in the place of
+// the dice sum.
+using Amount = card_effects::Amount;
+inline constexpr Amount T = card_effects::V;
 
 // When a rule opens; every condition given must hold. The leader's Poison is
 // looked up on the board by the routine, the rest is the occasion's.

@@ -80,7 +80,7 @@ TEST(EnhancerEffectTable, EachActUsesOnlyWhatItsMomentKnows) {
                     givesFace = true;
                     EXPECT_GE(step.amount.Of(0), 1);
                     EXPECT_LE(step.amount.Of(0), 6);
-                    EXPECT_EQ(step.amount.perTurn, 0);
+                    EXPECT_EQ(step.amount.perV, 0);
                 }
             }
             // A die's face is replaced without an effect on a combatant.
