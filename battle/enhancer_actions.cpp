@@ -241,10 +241,9 @@ engine::Routine WalkCounted(Moment moment, bool exhausted) {
     for (const KindAct& rule : ActsAt(moment)) {
         engine::Ref<Enhancer> held = Held(rule.kind);
         if (!held) continue;
-        const int count = !FlowManager::Instance ? 0
-                          : moment == Moment::CardPlayed
-                              ? FlowManager::Instance->CardPlayedCount
-                              : FlowManager::Instance->TotalSwapCount;
+        const int count = !FlowManager::Instance         ? 0
+                          : moment == Moment::CardPlayed ? FlowManager::Instance->CardPlayedCount
+                                                         : FlowManager::Instance->TotalSwapCount;
         held->UpdateCountData(count);
         Context c = Prepare(rule.act, {.turn = TurnCount(), .count = count, .exhausted = exhausted},
                             held.Get(), held.Get());

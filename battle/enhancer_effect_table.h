@@ -32,8 +32,8 @@ constexpr bool StopsWhenBattleOver(Moment m) {
 // What a moment knows when its rules are tested.
 struct Occasion {
     int turn = 0;
-    int count = 0;  // cards played or swaps made in the battle, at those moments
-    int face = 0;   // the die's face, at the dice's moments
+    int count = 0;           // cards played or swaps made in the battle, at those moments
+    int face = 0;            // the die's face, at the dice's moments
     bool exhausted = false;  // the card or swap spent the turn's last one
 };
 
@@ -45,10 +45,10 @@ inline constexpr Amount T = card_effects::V;
 // When a rule opens; every condition given must hold. The leader's Poison is
 // looked up on the board by the routine, the rest is the occasion's.
 struct When {
-    int turn = 0;        // only in that turn
-    int turnEvery = 0;   // only in turns that are multiples of it
-    int countEvery = 0;  // the counter rule: every n-th card or swap of the battle
-    int face = 0;        // only for that face
+    int turn = 0;                 // only in that turn
+    int turnEvery = 0;            // only in turns that are multiples of it
+    int countEvery = 0;           // the counter rule: every n-th card or swap of the battle
+    int face = 0;                 // only for that face
     bool exhausted = false;       // only when the card or swap spent the turn's last
     bool leaderPoisoned = false;  // only while the leader carries Poison
     constexpr bool Opens(const Occasion& o) const {
