@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "battle/dice_roller.h"
-#include "battle/enhancer_manager.h"
+#include "battle/enhancer_actions.h"
 #include "battle/flow_manager.h"
 #include "engine/log.h"
 #include "run/enhancer.h"
@@ -27,24 +27,11 @@ void Dice::SetValue(int newValue, Enhancer* enhancer) {
     if (hasRerolled) return;
 
     // Auto-reroll: at most once per die, and then no after-roll effects follow.
-    EnhancerManager* enhancers = EnhancerManager::Instance;
-    if (enhancers) {
-        if (value == 1) {
-            if (Enhancer* blueprint =
-                    enhancers->HasEnhancerItem(EnhancerData::EnhancerItem::TatteredBlueprint)) {
-                hasRerolled = true;
-                SetValue(6, blueprint);
-                return;
-            }
-        }
-        if (FlowManager::Instance && FlowManager::Instance->TurnCount == 5) {
-            if (Enhancer* eye =
-                    enhancers->HasEnhancerItem(EnhancerData::EnhancerItem::EldritchEye)) {
-                hasRerolled = true;
-                SetValue(5, eye);
-                return;
-            }
-        }
+    int replacement = 0;
+    if (Enhancer* by = EnhancerActions::FaceReplacement(value, replacement)) {
+        hasRerolled = true;
+        SetValue(replacement, by);
+        return;
     }
     StartRoutine(DiceRoller::ApplyEnhancerEffect(this, value));
 }

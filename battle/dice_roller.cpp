@@ -1,38 +1,9 @@
 #include "battle/dice_roller.h"
 
 #include "battle/dice.h"
-#include "battle/enhancer_manager.h"
-#include "battle/health_bar.h"
-#include "battle/player.h"
-#include "battle/player_manager.h"
-#include "battle/skill.h"
-#include "core/const_keys.h"
-#include "core/run_state.h"
+#include "battle/enhancer_actions.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
-#include "run/enhancer.h"
-
-namespace {
-
-using Item = EnhancerData::EnhancerItem;
-
-Enhancer* Held(Item item) {
-    return EnhancerManager::Instance ? EnhancerManager::Instance->HasEnhancerItem(item) : nullptr;
-}
-
-Player* Leader() {
-    return PlayerManager::Instance ? PlayerManager::Instance->GetLeader() : nullptr;
-}
-
-// The leader's live Poison status, matched by kind like every status lookup.
-Skill* PoisonOf(const Character& c) {
-    for (const auto& s : c.statusEffects)
-        if (s && !s->gameObject().IsPendingDestroy() && s->IsKind(SkillData::SkillItem::Poison))
-            return s.Get();
-    return nullptr;
-}
-
-}  // namespace
 
 void DiceRoller::Awake() {
     if (!spriteRenderer) spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
@@ -74,23 +45,5 @@ engine::Routine DiceRoller::ApplyEnhancerEffect(engine::Ref<Dice> dice, int valu
     const float wait = dice && dice->diceRoller ? dice->diceRoller->rollDuration : 2.0f;
     co_await engine::Wait(wait);
 
-    if (value == 6) {
-        if (engine::Ref<Enhancer> rose = Held(Item::ThornedRose)) {
-            if (engine::Ref<Player> leader = Leader()) {
-                co_await leader->ApplyEnhancerFx(*rose);
-                if (leader && leader->healthBar) leader->healthBar->AddBlock(1);
-            }
-        }
-        if (engine::Ref<Enhancer> quill = Held(Item::GlassQuill)) {
-            engine::Ref<Player> leader = Leader();
-            if (leader && PoisonOf(*leader)) {
-                co_await leader->ApplyEnhancerFx(*quill);
-                if (leader)
-                    if (Skill* poison = PoisonOf(*leader)) poison->UpdateNewValue(-1);
-            }
-        }
-    }
-    if (value == 1 && Held(Item::CopperGears) && RunState::StoreOpen()) {
-        RunState::GainCoins(1);
-    }
+    co_await EnhancerActions::AfterRoll(value);
 }

@@ -12,7 +12,6 @@
 #include "battle/enemy.h"
 #include "battle/enemy_manager.h"
 #include "battle/enhancer_actions.h"
-#include "battle/enhancer_manager.h"
 #include "battle/game_manager.h"
 #include "battle/player.h"
 #include "battle/player_manager.h"
@@ -23,7 +22,6 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "run/enhancer.h"
 
 namespace {
 
@@ -360,18 +358,7 @@ engine::Routine FlowManager::Strike(engine::Ref<Skill> skill, int value,
     PlaySound("Attack");
 
     const bool squadAttacker = attacker && dynamic_cast<Player*>(attacker.Get()) != nullptr;
-    Enhancer* conduit =
-        EnhancerManager::Instance
-            ? EnhancerManager::Instance->HasEnhancerItem(EnhancerData::EnhancerItem::SpiritConduit)
-            : nullptr;
-    if (TurnCount == 2 && squadAttacker && conduit) {
-        if (Character* leader = SquadLeader()) co_await leader->ApplyEnhancerFx(*conduit);
-        value *= 2;
-        if (skill) {
-            skill->value = value;
-            skill->UpdateCount();
-        }
-    }
+    if (squadAttacker) co_await EnhancerActions::BeforeSquadAttack(&value, skill);
     co_await engine::Wait(0.1f);
     if (!target) co_return;
 
@@ -463,20 +450,7 @@ engine::Routine FlowManager::ApplyPlayerAfterTurnStatusEffects() {
 }
 
 engine::Routine FlowManager::PlayerFlowAfterEndTurn() {
-    if (EnhancerManager::Instance) {
-        const auto kind = EnhancerData::EnhancerItem::DragonsScale;
-        const std::vector<engine::Ref<Enhancer>> bar = EnhancerManager::Instance->enhancers;
-        for (const auto& e : bar) {
-            if (!e || !e->enhancerData || e->enhancerData->enhancerItem != kind) continue;
-            Enhancer* first = EnhancerManager::Instance
-                                  ? EnhancerManager::Instance->HasEnhancerItem(kind)
-                                  : nullptr;
-            engine::Ref<Character> leader = SquadLeader();
-            if (!first || !leader) continue;
-            co_await leader->ApplyEnhancerFx(*first);
-            if (leader && leader->healthBar) leader->healthBar->TakeDamage(2, false);
-        }
-    }
+    co_await EnhancerActions::AfterEndTurn();
     for (const auto& member : LivingSquad()) co_await ProcessStatusEffects(member);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/economy_rules.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
@@ -7,8 +8,8 @@
 // player takes it, heals the squad and closes.
 class RestPanel : public engine::Component {
 public:
-    // Set in the scene: share of each member's maximum health a rest gives back.
-    int healPercent = 30;
+    // Percent of each member's maximum health a rest gives back.
+    int healPercent = kEconomy.restHealPercent;
     engine::Ref<engine::Text> amountText;
 
     // Health a member with maximum `maxHealth` gets back.

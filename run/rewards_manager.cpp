@@ -27,7 +27,6 @@ constexpr float kShrinkSeconds = 0.3f;
 constexpr float kExtrasAfter = 1.0f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr int kCoinRushTotal = 776;
-constexpr float kReducedCoins = 0.75f;
 
 void Shrink(engine::GameObject* g) {
     if (!g) return;
@@ -181,7 +180,7 @@ engine::Routine RewardsManager::SelectCardSequence(engine::Ref<UICard> selectedC
     if (boss) {
         Show(otherHealth, true);
         otherRewardsList.push_back(OtherRewards::Health);
-        healthToBeAdded = kBossHealing;
+        healthToBeAdded = kEconomy.bossRewardHealth;
         ++shown;
     }
     if (boss || elite) {
@@ -208,8 +207,9 @@ int RewardsManager::RollCoins(const std::string& battleKind, bool reduced,
     int lowest = normalBattleCoins;
     if (battleKind == BattleData::BATTLE_ELITE) lowest = eliteBattleCoins;
     if (battleKind == BattleData::BATTLE_BOSS) lowest = bossBattleCoins;
-    const int coins = rng.range(lowest, lowest + kCoinSpread);
-    return reduced ? static_cast<int>(std::floor(static_cast<float>(coins) * kReducedCoins))
+    const int coins = rng.range(lowest, lowest + kEconomy.coinSpread);
+    return reduced ? static_cast<int>(
+                         std::floor(static_cast<float>(coins) * kEconomy.reducedCoinsShare))
                    : coins;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/card_data.h"
+#include "core/economy_rules.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -35,12 +36,10 @@ public:
     // Shown in place of the prompt when a taken card finds no place.
     engine::Ref<engine::Text> noticeText;
     // The lowest coin reward of each battle kind; a reward is one of the
-    // kCoinSpread amounts from there.
-    int normalBattleCoins = 25;
-    int eliteBattleCoins = 35;
-    int bossBattleCoins = 50;
-    static constexpr int kCoinSpread = 10;
-    static constexpr int kBossHealing = 10;
+    // economy's coinSpread amounts from there.
+    int normalBattleCoins = kEconomy.normalBattleCoins;
+    int eliteBattleCoins = kEconomy.eliteBattleCoins;
+    int bossBattleCoins = kEconomy.bossBattleCoins;
 
     bool cardsPurchased = false;
     int coinsAfterBattle = 0;

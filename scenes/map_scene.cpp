@@ -141,7 +141,6 @@ GameObject& AddRestPanel(engine::Transform& uiRoot) {
     MakeText(w, "Title", At({0.5f, 1}, {0, -224}, {860, 80}), Term("map_rest_title"),
              style::kTextHeading, style::kText, engine::TextAnchor::MiddleCenter, true);
     auto& panel = root.AddComponent<RestPanel>();
-    panel.healPercent = 30;
     auto& amount = MakeText(w, "AmountText", At({0.5f, 1}, {0, -310}, {860, 90}), "",
                             style::kTextBody, style::kTextDim);
     amount.autoSize = true;

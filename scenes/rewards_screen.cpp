@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/economy_rules.h"
 #include "core/localization_helper.h"
 #include "core/style.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -21,7 +22,6 @@ using namespace ui_builder;
 
 namespace {
 
-constexpr int kRerollPrice = 15;
 constexpr float kCardGap = 70;
 constexpr float kExtraWidth = 285;
 constexpr float kExtraHeight = 250;
@@ -42,7 +42,7 @@ engine::Button& AddRerollButton(engine::Transform& parent) {
                  style::kTextDark, engine::TextAnchor::MiddleCenter, true);
     auto& coins = tag.AddComponent<CoinsNeeded>();
     coins.coinText = &price;
-    coins.coinsNeeded = kRerollPrice;
+    coins.coinsNeeded = kEconomy.rerollPrice;
     return button;
 }
 
@@ -78,9 +78,6 @@ GameObject& AddExtra(engine::Transform& row, const std::string& name, const char
 
 RewardsManager& AddRewardsScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
     auto& rewards = GameObject::Create("RewardsManager").AddComponent<RewardsManager>();
-    rewards.normalBattleCoins = 25;
-    rewards.eliteBattleCoins = 35;
-    rewards.bossBattleCoins = 50;
     engine::Ref<RewardsManager> manager(rewards);
 
     auto& root = MakeRect(uiRoot, "RewardsCanvas", Fill());
@@ -150,15 +147,14 @@ RewardsManager& AddRewardsScreen(engine::Transform& uiRoot, GameObject& cardTarg
     });
     rewards.otherCoinText = coinText;
     coinText->color = style::kGold;
-    rewards.otherHealth =
-        &AddExtra(rowT, "OtherHealth", "icon_health",
-                  LocalizationHelper::GetLocalizedText(
-                      "reward_health", LocalizedValue(RewardsManager::kBossHealing)),
-                  nullptr, [manager] {
-                      if (!manager) return;
-                      manager->AddHealth();
-                      manager->OnRewardCollected();
-                  });
+    rewards.otherHealth = &AddExtra(rowT, "OtherHealth", "icon_health",
+                                    LocalizationHelper::GetLocalizedText(
+                                        "reward_health", LocalizedValue(kEconomy.bossRewardHealth)),
+                                    nullptr, [manager] {
+                                        if (!manager) return;
+                                        manager->AddHealth();
+                                        manager->OnRewardCollected();
+                                    });
     rewards.otherKey =
         &AddExtra(rowT, "OtherKey", "icon_key", Term("reward_key"), nullptr, [manager] {
             if (!manager) return;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/economy_rules.h"
 #include "core/localization_helper.h"
 #include "core/style.h"
 #include "engine/ui/button.h"
@@ -22,15 +23,6 @@ using engine::GameObject;
 using namespace ui_builder;
 
 namespace {
-
-// The shop's prices.
-constexpr int kCommonPrice = 40;
-constexpr int kRarePrice = 70;
-constexpr int kEpicPrice = 110;
-constexpr int kEnhancerPrice = 90;
-constexpr int kHealPrice = 30;
-constexpr int kSmithPrice = 45;
-constexpr int kKeyPrice = 60;
 
 constexpr float kCardWidth = 260;
 constexpr float kCardGap = 30;
@@ -114,7 +106,9 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
         // Unsold offers of the last visit go; bought ones are on their way already.
         engine::Ref<UICard>* views[] = {&s.commonCard1UI, &s.commonCard2UI, &s.commonCard3UI,
                                         &s.rareCardUI, &s.epicCardUI};
-        const int prices[] = {kCommonPrice, kCommonPrice, kCommonPrice, kRarePrice, kEpicPrice};
+        const int prices[] = {kEconomy.commonCardPrice, kEconomy.commonCardPrice,
+                              kEconomy.commonCardPrice, kEconomy.rareCardPrice,
+                              kEconomy.epicCardPrice};
         for (int i = 0; i < 5; ++i) {
             auto& view = *views[i];
             if (view && !view->selected) engine::Destroy(&view->gameObject());
@@ -147,7 +141,7 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
             rect.SetAnchoredPosition({ItemX(i), 0});
             enhancer->isShop = true;
             enhancer->gameObject().AddComponent<ScaleMoveToTarget>();
-            AddPriceTag(enhancer->transform(), 32, kEnhancerPrice);
+            AddPriceTag(enhancer->transform(), 32, kEconomy.enhancerPrice);
             widget = enhancer;
         }
         Drop(s.healthButton);
@@ -158,15 +152,15 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
         s.healthButton = &AddService(row, "HealthButton", 3, "icon_health",
                                      LocalizationHelper::GetLocalizedText(
                                          "shop_heal", LocalizedValue(ShopManager::kHealAmount)),
-                                     kHealPrice, [self](GameObject* b) {
+                                     kEconomy.healPrice, [self](GameObject* b) {
                                          if (self) self->UseHealthItem(b);
                                      });
         s.smithButton = &AddService(row, "SmithButton", 4, "icon_smith", Term("shop_smith"),
-                                    kSmithPrice, [self](GameObject* b) {
+                                    kEconomy.smithPrice, [self](GameObject* b) {
                                         if (self) self->PurchaseSmith(b);
                                     });
-        s.keyButton = &AddService(row, "KeyButton", 5, "icon_key", Term("shop_key"), kKeyPrice,
-                                  [self](GameObject* b) {
+        s.keyButton = &AddService(row, "KeyButton", 5, "icon_key", Term("shop_key"),
+                                  kEconomy.keyPrice, [self](GameObject* b) {
                                       if (self) self->PurchaseKey(b);
                                   });
     };

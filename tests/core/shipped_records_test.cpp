@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "battle/enhancer_effect_table.h"
 #include "core/card_id_rule.h"
 #include "core/catalogue.h"
 #include "core/save_keys.h"
@@ -121,6 +122,29 @@ TEST(ShippedRecords, EveryEnhancerIconIsAGeneratedSprite) {
     ASSERT_FALSE(shipped.lists.EnhancerDataList.empty());
     for (const auto& e : shipped.lists.EnhancerDataList)
         EXPECT_TRUE(sprites.count(e->enhancerIcon)) << e->name << ": " << e->enhancerIcon;
+}
+
+// The bar's counter shows n/n exactly when a rule that acts every n-th turn,
+// card or swap opens, so the record's counter length is the rule's n; and
+// every kind the records ship acts by its one row of the enhancer table.
+TEST(ShippedRecords, EveryEnhancerKindHasItsRowAndCountsAsItsRuleActs) {
+    const auto shipped = LoadShipped();
+    ASSERT_FALSE(shipped.lists.EnhancerDataList.empty());
+    for (const auto& e : shipped.lists.EnhancerDataList) {
+        SCOPED_TRACE(e->name);
+        int rows = 0;
+        for (const auto& row : enhancer_effects::Table()) {
+            if (row.kind != e->enhancerItem) continue;
+            ++rows;
+            for (const auto& act : row.acts) {
+                const int every = act.when.countEvery ? act.when.countEvery : act.when.turnEvery;
+                if (every) {
+                    EXPECT_EQ(e->count, every);
+                }
+            }
+        }
+        EXPECT_EQ(rows, 1);
+    }
 }
 
 // The events screen shows an event's picture large: each is a generated one.

@@ -12,6 +12,7 @@
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
 #include "core/const_keys.h"
+#include "core/economy_rules.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/store_achievements.h"
@@ -240,7 +241,7 @@ TEST_F(RewardsScreen, TheCoinRewardByKindAndWithAQuarterOff) {
                                     return min + c.offset;
                                 }};
         EXPECT_EQ(R().RollCoins(c.kind, c.reduced, script), c.coins);
-        EXPECT_EQ(bound - asked, RewardsManager::kCoinSpread);  // ten amounts from the lowest
+        EXPECT_EQ(bound - asked, kEconomy.coinSpread);  // ten amounts from the lowest
     }
 }
 
