@@ -9,8 +9,13 @@ struct EconomyRules {
     int epicCardPrice = 110;
     int enhancerPrice = 90;  // each of the three enhancers
     int healPrice = 30;      // the squad's heal
+    int healAmount = 5;      // health the heal gives each member
     int smithPrice = 45;     // one smith token
     int keyPrice = 60;
+
+    // The coins a run starts with, and at the level that starts rich.
+    int startingCoins = 20;
+    int richStartCoins = 100;
 
     // A battle's coin reward: from its kind's lowest amount, one of
     // `coinSpread` amounts up.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/const_keys.h"
+#include "core/economy_rules.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
@@ -260,7 +261,7 @@ void SelectionManager::LoadSettingForLevel1Difficulty1() {
             RunState::GainEnhancer(*enhancer);
         }
     }
-    RunState::SetCoins(20);
+    RunState::SetCoins(kEconomy.startingCoins);
 }
 
 void SelectionManager::LoadSettingForLevel1Difficulty2() {
@@ -287,7 +288,7 @@ void SelectionManager::LoadSettingForLevel2Difficulty3() {
 
 void SelectionManager::LoadSettingForLevel3Difficulty1() {
     RunState::Transaction tx;
-    RunState::SetCoins(100);
+    RunState::SetCoins(kEconomy.richStartCoins);
     if (!GameInstance::Instance) return;
     // Every member of every squad, so a deck is upgraded whoever leads it later.
     for (const SquadProfilePtr& member : GameInstance::Instance->SquadDataList) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/achievement_helper.h"
+#include "core/economy_rules.h"
 #include "core/game_instance.h"
 #include "core/run_state.h"
 #include "core/store_achievements.h"
@@ -144,7 +145,7 @@ void ShopManager::MarkSold(engine::GameObject* clickedButton) {
 }
 
 void ShopManager::UseHealthItem(engine::GameObject* clickedButton) {
-    Buy(clickedButton, [this] { AddHealth(kHealAmount); });
+    Buy(clickedButton, [this] { AddHealth(kEconomy.healAmount); });
 }
 
 void ShopManager::PurchaseItem(RunState::Item item, engine::GameObject* clickedButton) {

@@ -19,7 +19,6 @@ class Enhancer;
 // hurts and draws enhancers for the events.
 class ShopManager : public engine::SceneSingleton<ShopManager, MapOverlay> {
 public:
-    static constexpr int kHealAmount = 5;
     static constexpr int kBigSpenderCoins = 100;
 
     // Set in the scene. The scene's factory makes fresh offer widgets at each

@@ -151,7 +151,7 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
         auto& row = itemRow->transform();
         s.healthButton = &AddService(row, "HealthButton", 3, "icon_health",
                                      LocalizationHelper::GetLocalizedText(
-                                         "shop_heal", LocalizedValue(ShopManager::kHealAmount)),
+                                         "shop_heal", LocalizedValue(kEconomy.healAmount)),
                                      kEconomy.healPrice, [self](GameObject* b) {
                                          if (self) self->UseHealthItem(b);
                                      });

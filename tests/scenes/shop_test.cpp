@@ -9,6 +9,7 @@
 
 #include "core/achievement_helper.h"
 #include "core/const_keys.h"
+#include "core/economy_rules.h"
 #include "core/game_instance.h"
 #include "core/store_achievements.h"
 #include "engine/random.h"
@@ -165,7 +166,7 @@ TEST_F(Shop, EachOfferIsBoughtWithEnoughOrExactlyEnoughCoinsAndNotOneShort) {
             }
             case Kind::Healing:
                 delivered = store().LoadInt(HealthKey(0), 0) ==
-                            MaxHealth(0) - 10 + ShopManager::kHealAmount;
+                            MaxHealth(0) - 10 + kEconomy.healAmount;
                 break;
             case Kind::Smith:
                 delivered = store().LoadInt(ConstKeys::SMITH_KEY, 0) == 1;
@@ -197,7 +198,7 @@ TEST_F(Shop, HealingStopsAtEachMembersMaximumForTheWholeSquad) {
     Buy(*shop().healthButton);
     store().Save(HealthKey(2), 6);
     EXPECT_EQ(store().LoadInt(HealthKey(0), 0), MaxHealth(0));
-    EXPECT_EQ(store().LoadInt(HealthKey(1), 0), 1 + ShopManager::kHealAmount);
+    EXPECT_EQ(store().LoadInt(HealthKey(1), 0), 1 + kEconomy.healAmount);
     shop().ReduceHealth(-10);
     EXPECT_EQ(store().LoadInt(HealthKey(2), -1), 0);
     EXPECT_EQ(store().LoadInt(HealthKey(1), -1), 0);
