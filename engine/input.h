@@ -32,6 +32,9 @@ public:
     static bool GetKeyDown(Key k);
     static bool GetKey(Key k);
     static bool GetKeyUp(Key k);
+    // The press of `k` is taken: GetKeyDown is false for the rest of the frame,
+    // so one press does one thing.
+    static void UseKeyDown(Key k);
 
     // Backend side.
     static void BeginFrame();  // clears the per-frame edges

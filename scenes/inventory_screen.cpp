@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/localization_helper.h"
+#include "core/escape_closer.h"
 #include "core/style.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -190,6 +191,7 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
                Term("btn_map_close"), [target] {
                    if (target) target->SetActive(false);
                });
+    screen.AddComponent<EscapeCloser>();
     screen.SetActive(false);
     return inv;
 }

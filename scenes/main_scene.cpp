@@ -30,6 +30,7 @@
 #include "scenes/combatant_templates.h"
 #include "scenes/enhancer_template.h"
 #include "scenes/inventory_screen.h"
+#include "scenes/run_menu.h"
 #include "scenes/shared_objects.h"
 #include "scenes/tooltip_panel.h"
 #include "scenes/tutorial_pages.h"
@@ -341,7 +342,9 @@ void AddOutcomeScreens(engine::Transform& uiRoot, GameManager& gm,
     gm.backgrounds = std::move(backgrounds);
 }
 
-// The inventory button (top right) and the inventory it opens, read-only here.
+// The inventory button (top right) and the inventory it opens, read-only here,
+// with the menu between them: its panel covers both buttons, the inventory
+// covers the panel's button.
 void AddBattleInventory(engine::Transform& uiRoot) {
     using namespace ui_builder;
     auto& panel = uiRoot.gameObject().AddComponent<IngameCanvas>();
@@ -351,6 +354,10 @@ void AddBattleInventory(engine::Transform& uiRoot) {
                Term("btn_map_inventory"), [target] {
                    if (target) target->InventoryButton();
                });
+    RunMenuUse menu;
+    menu.button = At({1, 0}, {-210, 100}, {320, style::kButtonHeight});
+    menu.inBattle = true;
+    AddRunMenu(uiRoot, std::move(menu));
     AddInventoryScreen(uiRoot);
 }
 

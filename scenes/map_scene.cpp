@@ -18,13 +18,16 @@
 #include "run/map_save_load_manager.h"
 #include "run/rest_panel.h"
 #include "run/rewards_manager.h"
+#include "run/run_menu.h"
 #include "run/run_title_reveal.h"
+#include "run/settings_menu.h"
 #include "run/shop_manager.h"
 #include "run/squad_controller.h"
 #include "scenes/enhancer_template.h"
 #include "scenes/event_screen.h"
 #include "scenes/inventory_screen.h"
 #include "scenes/rewards_screen.h"
+#include "scenes/run_menu.h"
 #include "scenes/shared_objects.h"
 #include "scenes/shop_screen.h"
 #include "scenes/tooltip_panel.h"
@@ -242,12 +245,21 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     canvas.uiMover = &uiMover.gameObject();
     canvas.titleReveal = &AddTitleReveal(root);
 
+    // Under the map's screens, which cover its button; Escape opens it only
+    // when none of them is up.
+    RunMenuUse use;
+    use.button = At({1, 0}, {-560, 80}, {320, style::kButtonHeight});
+    use.screenOpen = [] { return MapCanvas::Instance && MapCanvas::Instance->IsOverlayOpen(); };
+    RunMenu& menu = AddRunMenu(root, std::move(use));
+
     auto& shop = AddShopScreen(root, inventoryButton.gameObject());
     auto& events = AddEventScreen(root, inventoryButton.gameObject());
     auto& rewards = AddRewardsScreen(root, inventoryButton.gameObject());
     auto& inventory = AddInventoryScreen(root);
     canvas.overlays = {shop.panel, events.panel, rewards.rewardsCanvas, inventory.inventoryObj};
     canvas.restCanvasObj = &AddRestPanel(root);
+    // The map takes no click and no pan under the menu.
+    canvas.overlays.push_back(menu.settings->panel);
     // Last: over everything.
     canvas.placeHolderImage = &AddCover(root);
 }

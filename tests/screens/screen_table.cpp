@@ -35,6 +35,10 @@ void OpenCollectionPage(ScreenFixture& f, Arrow CollectionManager::*arrow) {
     f.Run(0.1f);
 }
 
+void PressButton(const char* name) {
+    engine::World::Instance().Find(name)->GetComponent<engine::Button>()->onClick.Invoke();
+}
+
 // The events screen showing the event titled `title`.
 Row EventRow(const char* name, const char* file, const char* title) {
     return {name, file, "MapCanvas/EventCanvas/Window/Title", [title](ScreenFixture& f) {
@@ -191,6 +195,20 @@ const Row kRows[] = {
      }},
     {"Battle", "battle", "CardManager/CardRows/CardRow0/Card[0]/Title",
      [](ScreenFixture& f) { f.OpenBattle(); }},
+    // The menu during a run, over the map and over the battle.
+    {"MapMenu", "map_menu", "MapCanvas/RunMenu/SettingsMenu/Panel/Window/ResumeButton/Caption",
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         PressButton("MenuButton");
+         f.Run(0.1f);
+     }},
+    {"BattleMenu", "battle_menu",
+     "MainCanvas/RunMenu/SettingsMenu/Panel/Window/ResumeButton/Caption",
+     [](ScreenFixture& f) {
+         f.OpenBattle();
+         PressButton("MenuButton");
+         f.Run(0.1f);
+     }},
     // Every enhancer kind in the bar, their counters counting, at rest after the turn start.
     {"BattleEnhancers", "battle_enhancers", "MainCanvas/EnhancerBar/",
      [](ScreenFixture& f) { f.OpenBattleWithEveryEnhancer(); }},
