@@ -169,6 +169,23 @@ bool SdlPlatform::PollEvents() {
                         break;
                     default: break;
                 }
+                // On the desktop, a window put away is what the background is on
+                // a phone: the play clock stops until the player is back.
+                if (auto* app = Application::Current()) {
+                    using Away = Application::Away;
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_MINIMIZED: app->SetAway(Away::Minimised, true); break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                        case SDL_WINDOWEVENT_MAXIMIZED:
+                            app->SetAway(Away::Minimised, false);
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST: app->SetAway(Away::Unfocused, true); break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                            app->SetAway(Away::Unfocused, false);
+                            break;
+                        default: break;
+                    }
+                }
                 break;
             case SDL_RENDER_TARGETS_RESET:
                 if (drawer_) drawer_->ForgetTargets();
