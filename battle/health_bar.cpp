@@ -154,6 +154,9 @@ void HealthBar::Die(int damage, bool squadMember) {
         engine::SaveStore::LazySync lazy(store);  // synced with the battle's end
         store.Save(ConstKeys::BATTLE_DATA_ENEMIES_KILLED,
                    store.LoadInt(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 0) + 1);
+        // A fallen enemy that does not lead goes at once; the leader goes
+        // after handing the lead on. None stays on the board at 0.
+        if (enemy && !enemy->isLeader) enemy->DeadAnim();
     } else {
         if (GameManager::Instance) GameManager::Instance->Gameover();
         who.DeadAnim();
