@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class Key { Escape, Space, Return, Backspace, F11, Left, Right, Up, Down, Count };
+// Alt is either Alt key.
+enum class Key { Escape, Space, Return, Backspace, F11, Left, Right, Up, Down, Alt, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

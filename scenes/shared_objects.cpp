@@ -4,6 +4,7 @@
 #include "core/cross_fade.h"
 #include "core/dialog_box.h"
 #include "core/escape_closer.h"
+#include "core/full_screen_key.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
@@ -189,6 +190,7 @@ void AddAppManagers() {
     AddSoundManager();
     GameObject::Create("TimeManager").AddComponent<TimeManager>();
     GameObject::Create("ScreenShakeManager").AddComponent<ScreenShakeManager>();
+    GameObject::Create("FullScreenKey").AddComponent<FullScreenKey>();
 }
 
 }  // namespace scenes

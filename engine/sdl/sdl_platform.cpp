@@ -19,7 +19,10 @@ Key MapKey(SDL_Keycode k, bool* ok) {
     switch (k) {
         case SDLK_ESCAPE: return Key::Escape;
         case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: return Key::Return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_LALT:
+        case SDLK_RALT: return Key::Alt;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_F11: return Key::F11;
         case SDLK_LEFT: return Key::Left;
@@ -59,6 +62,8 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
         Log::Error(std::string("SDL window could not open: ") + SDL_GetError());
         return;
     }
+    // Below this the board's combatants and cards no longer fit beside each other.
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     // With the software renderer, show the window's pixels through the
     // window system (MIT-SHM on X11) rather than through an OpenGL texture:
     // on a machine without a GPU that texture costs Mesa's threads a core.

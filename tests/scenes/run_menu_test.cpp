@@ -17,6 +17,7 @@
 #include "engine/application.h"
 #include "engine/camera.h"
 #include "engine/time.h"
+#include "engine/ui/toggle.h"
 #include "engine/world.h"
 #include "run/inventory_manager.h"
 #include "run/map_canvas.h"
@@ -133,6 +134,35 @@ TEST_F(RunMenuScenes, QuitFromTheBattleEndsTheApp) {
     ASSERT_FALSE(app->quitRequested());
     Press("ExitButton");
     EXPECT_TRUE(app->quitRequested());
+}
+
+// F11 and Alt+Enter switch full screen from a screen, as the settings' toggle
+// does: saved, and the open settings show it. Enter alone does nothing.
+TEST_F(RunMenuScenes, F11AndAltEnterSwitchFullScreenAndTheOpenSettingsShowIt) {
+    OpenMap();
+    Press("MenuButton");
+    const engine::Toggle& toggle = *engine::FindObjectOfType<SettingsMenu>()->fullScreenToggle;
+    ASSERT_TRUE(toggle.isOn());  // a first start is full screen
+    PressKey(engine::Key::F11);
+    RunFrames(2);
+    EXPECT_FALSE(Store().LoadBool(ConstKeys::FULLSCREEN, true));
+    EXPECT_FALSE(toggle.isOn());
+
+    PressKey(engine::Key::Return);
+    RunFrames(2);
+    EXPECT_FALSE(Store().LoadBool(ConstKeys::FULLSCREEN, true));
+    engine::InputEvent alt;
+    alt.type = engine::InputEvent::Type::Key;
+    alt.key = engine::Key::Alt;
+    alt.down = true;
+    platform.Queue(alt, 0);
+    PressKey(engine::Key::Return);
+    alt.down = false;
+    platform.Queue(alt, 2);  // let go after Enter
+    RunFrames(3);
+    EXPECT_TRUE(Store().LoadBool(ConstKeys::FULLSCREEN, false));
+    EXPECT_TRUE(toggle.isOn());
+    EXPECT_TRUE(MenuOpen());
 }
 
 // Each overlay over its scene: Escape closes it, and nothing else happens.
