@@ -7,6 +7,7 @@
 
 #include "engine/application.h"
 #include "engine/input.h"
+#include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/render/drawable.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -33,6 +34,16 @@ Key MapKey(SDL_Keycode k, bool* ok) {
     }
 }
 
+// The user's languages for a first start, most wanted first.
+void TellSystemLanguages() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return;
+    std::vector<std::string> codes;
+    for (const SDL_Locale* l = locales; l->language; ++l) codes.emplace_back(l->language);
+    SDL_free(locales);
+    Localization::Instance().SetSystemLanguages(std::move(codes));
+}
+
 // OpenGL drawn by Mesa's software rasteriser (no GPU): it costs several times
 // what SDL's own software renderer does for the same picture.
 bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
@@ -56,6 +67,7 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return;
     }
+    TellSystemLanguages();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
