@@ -156,6 +156,7 @@ void AddDiceRow() {
     g.transform().SetLocalPosition(kDiceRow);
     auto& row = g.AddComponent<HorizontalLayoutManager>();
     row.spacing = board_templates::kDieSize * 1.25f;
+    row.keepsPlaces = true;  // a placed die leaves the others under the pointer
     g.AddComponent<DiceManager>().diceObj = board_templates::DiceTemplate();
 }
 

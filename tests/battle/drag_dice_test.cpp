@@ -284,6 +284,36 @@ TEST_F(DiceDrag, DieTakenFromAWaitingSlotIsNeverLeftOutside) {
     EXPECT_EQ(dm->GetDice().size(), 3u);
 }
 
+// The board's row keeps its places: a placed die leaves the others under the
+// pointer, and taken back out it returns to its own place.
+TEST_F(DiceDrag, APlacedDieLeavesTheOthersWhereTheyLie) {
+    dm->row()->keepsPlaces = true;
+    Card& card = MakeCard(DiceType::All, 1, true);
+    Roll({"2", "6", "4"});
+    Dice& first = DieAt(0);
+    Dice& middle = DieAt(1);
+    Dice& last = DieAt(2);
+    const Vec3 firstAt = first.transform().position(), middleAt = middle.transform().position(),
+               lastAt = last.transform().position();
+    DragDie(first, SlotPoint(card, 1));
+    ASSERT_EQ(card.slots[0]->dice, &first);
+    EXPECT_EQ(middle.transform().position(), middleAt);
+    EXPECT_EQ(last.transform().position(), lastAt);
+
+    DragDie(first, ScreenOf(kEmptyGround));
+    EXPECT_EQ(card.slots[0]->dice, nullptr);
+    EXPECT_EQ(first.transform().position(), firstAt);
+    EXPECT_EQ(middle.transform().position(), middleAt);
+    EXPECT_EQ(dice_kit::Row(*dm), (std::vector<std::string>{"2", "6", "4"}));
+
+    // The next die grabbed where it lies, not in a gap left by the first.
+    DragDie(last, SlotPoint(card, 1));
+    DragDie(middle, SlotPoint(card, 2));
+    EXPECT_EQ(card.slots[0]->dice, nullptr) << "the card played with both";
+    EXPECT_EQ(Plays(card), 1);
+    EXPECT_EQ(first.transform().position(), firstAt);
+}
+
 TEST_F(DiceDrag, BurnedDieCostsTheLeaderTwoWhenItCompletesACard) {
     Card& card = MakeCard(DiceType::All, 2, true);
     Roll({"2b", "3", "4", "5b"});
