@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/transform.h"
+#include "engine/world.h"
 
 namespace {
 
@@ -93,7 +94,22 @@ void DragDice::Press() {
         RejoinRow();
         transform().SetPosition(originalPosition);
     }
+    MarkAcceptingSlots(true);
     if (SoundManager::Instance) SoundManager::Instance->PlayOneShot("DragDice");
+}
+
+void DragDice::MarkAcceptingSlots(bool on) {
+    for (Slot* slot : engine::FindObjectsOfType<Slot>()) {
+        const Card* card = slot->gameObject().GetComponentInParent<Card>();
+        const bool takes = on && dice && card && !slot->dice && card->hasEnergy &&
+                           !card->isMute && !dice->isShocked && IsDiceValidForSlot(*card, *slot);
+        slot->MarkAccepting(takes);
+    }
+}
+
+void DragDice::OnDisable() {
+    if (pressed_) MarkAcceptingSlots(false);
+    pressed_ = false;
 }
 
 void DragDice::Drag() {
@@ -113,6 +129,7 @@ void DragDice::Drag() {
 }
 
 void DragDice::Release() {
+    MarkAcceptingSlots(false);
     if (!dice->isDraggable) return;
     // Over the interface nothing is placed; the die must not stay where it was let go.
     if (OverUi()) {

@@ -33,6 +33,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     void Press();
@@ -50,6 +51,8 @@ private:
     // die joins at the end.
     void RejoinRow();
     void BurnCost();
+    // Lights every free slot of a playable card that takes this die; off with false.
+    void MarkAcceptingSlots(bool on);
 
     bool pressed_ = false;  // the pointer went down on this die and is still held
 };

@@ -407,4 +407,38 @@ TEST_F(DiceDragOnTheBoard, ADieDraggedOntoALeaderCardPlaysIt) {
         EXPECT_EQ(card->currentEnergy, energy - 1);
 }
 
+// While a die is held, the free slots of the leader's cards that would take
+// it are lit, and only those; letting go puts every light out.
+TEST_F(DiceDragOnTheBoard, TheSlotsThatTakeAHeldDieAreLitWhileItIsHeld) {
+    store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);
+    OpenGameScene("Main");
+    RunFor(2.5f);
+    Dice& die = *DiceManager::Instance->GetDice().front();
+    die.value = 1;  // odd, low: some slots take it, an Even one would not
+    const engine::Camera* cam = engine::Camera::main();
+    const engine::Vec2 from = cam->WorldToScreenPoint(die.transform().position());
+    platform.Queue({engine::InputEvent::Type::Button, from, 0, true});
+    RunFrames(1);
+    MoveTo(from + engine::Vec2{0, 40});
+
+    HorizontalLayoutManager& row = *CardManager::Instance->cardLayouts[0];
+    int lit = 0, slots = 0;
+    for (int i = 0; i < row.Count(); ++i) {
+        Card* c = row.GetObjectAt(i)->GetComponent<Card>();
+        for (auto& slot : c->slots) {
+            ++slots;
+            const bool takes = c->IsAddedCard() || Card::RuleAccepts(c->RuleOf(slot->slotNumber), 1);
+            ASSERT_TRUE(slot->acceptMark);
+            EXPECT_EQ(slot->acceptMark->activeSelf(), takes) << c->gameObject().name();
+            lit += takes;
+        }
+    }
+    EXPECT_GT(lit, 0);
+    platform.Queue({engine::InputEvent::Type::Button, from, 0, false});
+    RunFrames(2);
+    for (Slot* slot : engine::FindObjectsOfType<Slot>())
+        EXPECT_FALSE(slot->acceptMark->activeSelf());
+    EXPECT_GT(slots, 0);
+}
+
 }  // namespace

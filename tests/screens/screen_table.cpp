@@ -4,7 +4,14 @@
 #include <vector>
 
 #include "battle/game_manager.h"
+#include "battle/card.h"
+#include "battle/dice.h"
+#include "battle/dice_manager.h"
 #include "battle/ingame_canvas.h"
+#include "battle/player.h"
+#include "battle/player_manager.h"
+#include "battle/slot.h"
+#include "engine/camera.h"
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/enhancer_data.h"
@@ -195,6 +202,22 @@ const Row kRows[] = {
      }},
     {"Battle", "battle", "CardManager/CardRows/CardRow0/Card[0]/Title",
      [](ScreenFixture& f) { f.OpenBattle(); }},
+    // A die held over a slot that takes it: the slots that would take it lit.
+    {"BattleDieHeld", "battle_die_held", "CardManager/CardRows/CardRow0/Card[0]/Title",
+     [](ScreenFixture& f) {
+         f.OpenBattle();
+         Dice& die = *DiceManager::Instance->GetDice().front();
+         Slot* target = nullptr;
+         for (auto& card : PlayerManager::Instance->GetLeader()->cards)
+             for (auto& slot : card->slots)
+                 if (!target && Card::RuleAccepts(card->RuleOf(slot->slotNumber), die.value))
+                     target = slot.Get();
+         ASSERT_NE(target, nullptr);
+         const engine::Camera* cam = engine::Camera::main();
+         f.Touch(cam->WorldToScreenPoint(die.transform().position()), true);
+         f.Touch(cam->WorldToScreenPoint(target->transform().position() + engine::Vec3{0.3f, 0.3f, 0}), true);
+         f.Run(0.1f);
+     }},
     // The menu during a run, over the map and over the battle.
     {"MapMenu", "map_menu", "MapCanvas/RunMenu/SettingsMenu/Panel/Window/ResumeButton/Caption",
      [](ScreenFixture& f) {
