@@ -30,10 +30,14 @@ public:
     // Damage a burned die costs the squad's leader when it is used.
     static constexpr int kBurnDamage = 2;
 
+    // The pointer holds this die.
+    bool IsHeld() const { return pressed_ && dice && dice->isDraggable; }
+
 protected:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+
 
 private:
     void Press();

@@ -96,13 +96,13 @@ engine::Template SlotTemplate() {
                                 {kSlotSize * 0.34f, kSlotSize * 0.34f, 0}, "Cards", 7);
         slot.vampireSeal = &seal.gameObject();
         seal.gameObject().SetActive(false);
-        auto& mark = MakeSprite(root.transform(), "AcceptMark", "glow",
-                                {kSlotSize * 2.2f, kSlotSize * 2.2f}, {0, 0, 0}, "Cards", 3);
+        // Within the card's slot band, clear of its title; twice over, as one
+        // glow alone is lost on the card's red.
+        const Vec2 glow{kSlotSize * 1.45f, kSlotSize * 1.45f};
+        auto& mark = MakeSprite(root.transform(), "AcceptMark", "glow", glow, {0, 0, 0}, "Cards", 3);
         mark.color = style::kAccent;
-        // Twice over: one glow alone is lost on the card's red.
-        MakeSprite(mark.transform(), "Inner", "glow", {kSlotSize * 1.5f, kSlotSize * 1.5f},
-                   {0, 0, 0}, "Cards", 3)
-            .color = style::kAccent;
+        MakeSprite(mark.transform(), "Inner", "glow", glow, {0, 0, 0}, "Cards", 3).color =
+            style::kAccent;
         slot.acceptMark = &mark.gameObject();
         mark.gameObject().SetActive(false);
         return root;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <variant>
 
+#include "battle/drag_dice.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/render/draw_list.h"
@@ -130,6 +131,8 @@ void InspectWorld(std::vector<Element>& out) {
             DrawList list;
             s->Draw(list);
             Element e = Make(Element::Kind::Image, *obj, WorldOrder(*s));
+            const auto* drag = obj->GetComponentInParent<DragDice>();
+            e.held = drag && drag->IsHeld();
             if (Take(list, e)) out.push_back(std::move(e));
         }
         for (engine::TextRenderer* t : obj->GetComponents<engine::TextRenderer>()) {
@@ -322,7 +325,7 @@ std::vector<std::string> Check(const std::vector<Element>& elements, engine::Vec
             return Compare(img.order, t.order) < 0 && Holds(img.box, ink);
         };
         for (const Element* img : images) {
-            if (!Shares(img->box, ink) || isBackground(*img)) continue;
+            if (img->held || !Shares(img->box, ink) || isBackground(*img)) continue;
             bool under = Compare(img->order, t.order) < 0;
             if (under) {
                 // Shielded by a background drawn between them (a count's
