@@ -8,6 +8,7 @@
 #include "engine/camera.h"
 #include "engine/collider2d.h"
 #include "engine/game_object.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "run/event_manager.h"
@@ -82,10 +83,13 @@ engine::Template NodeTemplate(const char* sprite, float size) {
     std::string name = sprite;
     return [name, size](engine::Transform* parent) -> GameObject& {
         auto& g = GameObject::Create("MapNode_" + name.substr(5), parent);
+        auto& mark = world_builder::MakeSprite(g.transform(), "Reachable", "glow",
+                                               {size * 1.7f, size * 1.7f}, {0, 0, 0}, "Map", 1);
         world_builder::MakeSprite(g.transform(), "Icon", name, {size, size}, {0, 0, 0}, "Map", 2);
         auto& hit = g.AddComponent<engine::Collider2D>();
         hit.radius = size * 0.5f;
-        g.AddComponent<MapNode>();
+        g.AddComponent<MapNode>().reachableMark = &mark;
+        mark.gameObject().SetActive(false);
         return g;
     };
 }
@@ -131,6 +135,14 @@ SquadController& AddSquadMarker(MapGenerator& gen) {
     squad.figure = &figure;
     squad.animator = &animator;
     squad.animatorControllers = {"squad_0", "squad_1", "squad_2"};
+    // The way walked, in gold over the links it took.
+    auto& way = GameObject::Create("WalkedWay").AddComponent<engine::LineRenderer>();
+    way.useWorldSpace = true;
+    way.width = 0.32f;
+    way.color = style::Hex(0xE8B04A, 0.9f);
+    way.sortingLayerName = "Map";
+    way.sortingOrder = 1;
+    squad.wayLine = &way;
     return squad;
 }
 

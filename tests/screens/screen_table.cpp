@@ -144,8 +144,12 @@ const Row kRows[] = {
              ->onClick.Invoke();
          f.Run(0.6f);
      }},
+    // Once the act's title has come and gone: the nodes a click walks to lit.
     {"Map", "map_start", "MapCanvas/TopBar/RunDescription",
-     [](ScreenFixture& f) { f.Open("Map"); }},
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         f.Run(3.0f);
+     }},
     // Dragged sideways to look ahead, as far as the map goes.
     {"MapPanned", "map_panned", "MapCanvas/TopBar/RunDescription",
      [](ScreenFixture& f) {
