@@ -61,13 +61,17 @@ constexpr float kEnemyX[4] = {3.2f, 6.1f, 9.0f, 7.6f};
 // The leader's card row stands at the centre under the dice row; the other
 // rows wait below the screen under their members and slide up when they lead.
 constexpr Vec3 kCardCentre{0, -5.75f, 0};
-constexpr float kCardHomeDrop = -5.6f;
+// Deep enough to stay out of sight when a narrow screen widens the view.
+constexpr float kCardHomeDrop = -14.0f;
 constexpr Vec3 kDiceRow{0, -2.4f, 0};
+// From the centre to past the outermost combatant's body and bar.
+constexpr float kBoardHalfWidth = 9.8f;
 
 void AddBattleCamera() {
     AddCamera();
     if (auto* cam = engine::Camera::main())
-        cam->gameObject().AddComponent<ResolutionBasedCameraSetup>();
+        // The whole line-up, squad to last enemy, on any shape narrower than 4:3.
+        cam->gameObject().AddComponent<ResolutionBasedCameraSetup>().minimumHalfWidth = kBoardHalfWidth;
 }
 
 // One backdrop per map of the run, tinted like that map; the outcome keeper
@@ -81,8 +85,9 @@ std::vector<engine::Ref<GameObject>> AddBackgrounds() {
         r.spriteName = "background_battle";
         r.sortingLayerName = "Background";
         r.color = style::kMapRunColors[i];
-        // Wide enough for every screen shape from 4:3 to 21:9.
-        r.size = engine::Vec2{2 * kBackgroundHalfHeight * 2.4f, 2 * kBackgroundHalfHeight * 1.1f};
+        // Wide enough for every screen shape up to 21:9, high enough for the
+        // view a narrow one widens to (half a 1080p screen).
+        r.size = engine::Vec2{2 * kBackgroundHalfHeight * 2.4f, 2 * kBackgroundHalfHeight * 1.7f};
         bg.SetActive(i == 0);
         backgrounds.emplace_back(bg);
     }

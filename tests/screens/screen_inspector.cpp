@@ -347,6 +347,23 @@ std::vector<std::string> Check(const std::vector<Element>& elements, engine::Vec
                              (under ? "under" : "over") + " it by " + Size(s.w, s.h));
         }
     }
+    // The interface and the combatants lie wholly inside the window. The map
+    // and the board's backdrop reach past it on purpose, as does a layer
+    // across the whole window (a backdrop, a bar).
+    for (const Element* img : images) {
+        const bool ui = img->order.canvas != nullptr;
+        auto under = [&](const std::string& root) {
+            return img->path.starts_with(root + "/") || img->path.starts_with(root + "[");
+        };
+        const bool combatant = !ui && (under("Player") || under("Enemy"));
+        if ((!ui && !combatant) || Holds(screen, img->box)) continue;
+        if (ui && (img->box.w >= window.x - 1 || img->box.h >= window.y - 1)) continue;
+        const Rect& b = img->box;
+        faults.push_back(std::string(combatant ? "combatant " : "") + "'" + img->path +
+                         "' is cut by the window: it spans x " + Figure(b.x) + ".." +
+                         Figure(b.x + b.w) + ", y " + Figure(b.y) + ".." + Figure(b.y + b.h) +
+                         " of " + Size(window.x, window.y));
+    }
     return faults;
 }
 

@@ -191,7 +191,7 @@ const Row kRows[] = {
      [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS); }},
     {"RewardsExtras", "rewards_extras",
      "MapCanvas/RewardsCanvas/OtherRewards/Row/OtherSmith/Caption",
-     [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS, true); }},
+     [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS, true); }, true},
     // A reward card held with the right button: its upgraded form.
     {"CardPreview", "card_preview", "MapCanvas/RewardsCanvas/ChooseRewardText",
      [](ScreenFixture& f) { f.OpenCardPreview(); }},
@@ -221,21 +221,24 @@ const Row kRows[] = {
          f.Touch(cam->WorldToScreenPoint(die.transform().position()), true);
          f.Touch(cam->WorldToScreenPoint(target->transform().position() + engine::Vec3{0.3f, 0.3f, 0}), true);
          f.Run(0.1f);
-     }},
+     },
+     true},
     // The menu during a run, over the map and over the battle.
     {"MapMenu", "map_menu", "MapCanvas/RunMenu/SettingsMenu/Panel/Window/ResumeButton/Caption",
      [](ScreenFixture& f) {
          f.Open("Map");
          PressButton("MenuButton");
          f.Run(0.1f);
-     }},
+     },
+     true},
     {"BattleMenu", "battle_menu",
      "MainCanvas/RunMenu/SettingsMenu/Panel/Window/ResumeButton/Caption",
      [](ScreenFixture& f) {
          f.OpenBattle();
          PressButton("MenuButton");
          f.Run(0.1f);
-     }},
+     },
+     true},
     // Every enhancer kind in the bar, their counters counting, at rest after the turn start.
     {"BattleEnhancers", "battle_enhancers", "MainCanvas/EnhancerBar/",
      [](ScreenFixture& f) { f.OpenBattleWithEveryEnhancer(); }},
@@ -300,7 +303,7 @@ const Row kRows[] = {
      }},
 };
 
-const WindowSize kSizes[] = {{1280, 720}, {1024, 768}};
+const WindowSize kSizes[] = {{1280, 720}, {1024, 768}, {960, 1080}, {2560, 1080}};
 const std::string kLanguages[] = {"en", "de"};
 
 }  // namespace
@@ -309,7 +312,19 @@ std::span<const Row> Rows() {
     return kRows;
 }
 std::span<const WindowSize> Sizes() {
-    return kSizes;
+    return std::span<const WindowSize>(kSizes).first(2);
+}
+std::span<const WindowSize> SizesOf(const Row& row) {
+    return row.everyShape ? std::span<const WindowSize>(kSizes) : Sizes();
+}
+std::string FileName(const Row& row, const WindowSize& size, const std::string& language) {
+    std::string name = row.file;
+    if (size.w * 3 == size.h * 4)
+        name += "_4x3";
+    else if (size.w != kSizes[0].w || size.h != kSizes[0].h)
+        name.append("_").append(std::to_string(size.w)).append("x").append(std::to_string(size.h));
+    if (language != "en") name.append("_").append(language);
+    return name.append(".png");
 }
 std::span<const std::string> Languages() {
     return kLanguages;
