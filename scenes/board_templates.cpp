@@ -159,9 +159,10 @@ engine::Template CardTemplate(engine::Ref<CardAction> table) {
         card.slotLayoutManager->spacing = w * kSlotSpacing;
         card.slot = SlotTemplate();
 
-        auto& curse =
-            MakeSprite(t, "Cursed", "skill_curse", {w * 0.5f, w * 0.5f}, {0, 0, 0}, "Cards", 8);
-        curse.color = {1, 1, 1, 0.85f};
+        // On the bottom corner, as the energy gem sits on the top one: the
+        // slots' rules and the description stay readable under a curse.
+        auto& curse = MakeSprite(t, "Cursed", "skill_curse", {gem * 1.2f, gem * 1.2f},
+                                 {artX(kTypeIconX), artY(kArtHeight + kEnergyY), 0}, "Cards", 8);
         card.fxCursedObj = &curse.gameObject();
         curse.gameObject().SetActive(false);
         card.fxApplySkill = &Sparkle(t, "Cards");

@@ -146,6 +146,7 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
     auto& members =
         MakeRect(content.transform(), "Members",
                  At({0, 1}, {kMargin, -kGemRoom}, {kMembersWidth, kMembersHeight}, {0, 1}));
+    inv.memberHoverPivots = {{0.5f, 1}, {0.5f, 0.5f}, {0.5f, 0}};
     AddMember(inv, members.transform(), 0, inv.squad1_cardObj);
     AddMember(inv, members.transform(), 1, inv.squad2_cardObj);
     AddMember(inv, members.transform(), 2, inv.squad3_cardObj);

@@ -19,10 +19,12 @@
 #include "core/level_manager.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
+#include "battle/health_bar.h"
 #include "run/collection_manager.h"
 #include "run/map_canvas.h"
 #include "run/settings_menu.h"
 #include "run/title_manager.h"
+#include "run/ui_card.h"
 #include "scenes/content_error_scene.h"
 #include "scenes/event_kit.h"
 #include "screens/tooltip_views.h"
@@ -186,6 +188,24 @@ const Row kRows[] = {
     // The inventory with cards in the decks and the spare area, and items held.
     {"MapInventory", "inventory", "MapCanvas/InventoryCanvas/Title",
      [](ScreenFixture& f) { f.OpenInventory(); }},
+    // A card of its lowest row under the pointer, grown: all of it in the window.
+    {"InventoryHoverBottom", "inventory_hover_bottom", "MapCanvas/InventoryCanvas/Title",
+     [](ScreenFixture& f) {
+         f.OpenInventory();
+         UICard* lowest = nullptr;
+         float lowestY = 0;
+         for (UICard* card : engine::FindObjectsOfType<UICard>()) {
+             const engine::Rect r = engine::RectTransform::Of(card->gameObject()).GetScreenRect();
+             if (!lowest || r.y < lowestY) {
+                 lowest = card;
+                 lowestY = r.y;
+             }
+         }
+         ASSERT_NE(lowest, nullptr);
+         const engine::Rect r = engine::RectTransform::Of(lowest->gameObject()).GetScreenRect();
+         f.Hover({r.x + r.w / 2, r.y + r.h / 2});
+         f.Run(0.4f);
+     }},
     // The rewards after a boss battle: the three cards, then every extra.
     {"RewardsCards", "rewards", "MapCanvas/RewardsCanvas/ChooseRewardText",
      [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS); }},
@@ -206,6 +226,16 @@ const Row kRows[] = {
      }},
     {"Battle", "battle", "CardManager/CardRows/CardRow0/Card[0]/Title",
      [](ScreenFixture& f) { f.OpenBattle(); }},
+    // A curse on the leader's first card and block on the leader: whose they are at a glance.
+    {"BattleStatusBlock", "battle_status_block", "CardManager/CardRows/CardRow0/Card[0]/Title",
+     [](ScreenFixture& f) {
+         f.OpenBattle();
+         Player& leader = *PlayerManager::Instance->GetLeader();
+         leader.healthBar->AddBlock(7);
+         leader.cards.front()->CursedCard(true);
+         f.Run(0.2f);
+     },
+     true},
     // A die held over a slot that takes it: the slots that would take it lit.
     {"BattleDieHeld", "battle_die_held", "CardManager/CardRows/CardRow0/Card[0]/Title",
      [](ScreenFixture& f) {
