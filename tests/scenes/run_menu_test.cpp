@@ -120,21 +120,23 @@ TEST_F(RunMenuScenes, MainMenuFromTheBattleReachesTheTitleAndTheNextMapOpensNoRe
     EXPECT_FALSE(RewardsManager::Instance->rewardsCanvas->activeSelf());
 }
 
-TEST_F(RunMenuScenes, QuitFromTheMapEndsTheApp) {
-    OpenMap();
+class QuitFrom : public RunMenuScenes, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuitFrom, TheMenusQuitEndsTheApp) {
+    if (GetParam())
+        OpenBattle();
+    else
+        OpenMap();
     Press("MenuButton");
     ASSERT_FALSE(app->quitRequested());
     Press("ExitButton");
     EXPECT_TRUE(app->quitRequested());
 }
 
-TEST_F(RunMenuScenes, QuitFromTheBattleEndsTheApp) {
-    OpenBattle();
-    Press("MenuButton");
-    ASSERT_FALSE(app->quitRequested());
-    Press("ExitButton");
-    EXPECT_TRUE(app->quitRequested());
-}
+INSTANTIATE_TEST_SUITE_P(MapAndBattle, QuitFrom, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Battle" : "Map");
+                         });
 
 // F11 and Alt+Enter switch full screen from a screen, as the settings' toggle
 // does: saved, and the open settings show it. Enter alone does nothing.
