@@ -91,6 +91,7 @@ void DragDice::Press() {
         currentSlot = nullptr;
         // Back in the row while held: a refusal returns it there, and the next
         // turn's roll clears it with the row.
+        transform().SetLocalScale({1, 1, 1});
         RejoinRow();
         transform().SetPosition(originalPosition);
     }
@@ -154,6 +155,7 @@ void DragDice::PlaceDiceInSlot(Slot& slot, Card& card) {
     if (SoundManager::Instance) SoundManager::Instance->Play("PlaceDice");
     transform().SetParent(&slot.transform());
     transform().SetPosition(slot.transform().position());
+    transform().SetLocalScale({placedScale, placedScale, 1});
     slot.dice = dice;
     currentSlot = &slot;
     if (diceRow) diceRow->RemoveObject(gameObject());

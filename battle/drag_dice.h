@@ -17,6 +17,8 @@ class DragDice : public engine::Component {
 public:
     // Scene value: layer mask of the slots' colliders.
     int slotLayer = 0;
+    // The die's scale while it lies in a slot: no larger than the socket.
+    float placedScale = 1;
 
     // Found at the first frame: the die on this object and the nearest row
     // among its parents (the dice manager's row for a die that starts in a slot).

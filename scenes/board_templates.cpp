@@ -63,7 +63,9 @@ engine::Template DiceTemplate() {
         auto& collider = root.AddComponent<engine::Collider2D>();
         collider.size = {kDieSize, kDieSize};
         collider.priority = 10;  // above the cards it is dragged over
-        root.AddComponent<DragDice>().slotLayer = 1 << kSlotLayer;
+        auto& drag = root.AddComponent<DragDice>();
+        drag.slotLayer = 1 << kSlotLayer;
+        drag.placedScale = kSlotSize / kDieSize;
 
         auto& face = MakeSprite(root.transform(), "Face", "dice_1", {kDieSize, kDieSize}, {0, 0, 0},
                                 "Dice", 1);

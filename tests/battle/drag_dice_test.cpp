@@ -285,7 +285,8 @@ TEST_F(DiceDrag, DieTakenFromAWaitingSlotIsNeverLeftOutside) {
 }
 
 // The board's row keeps its places: a placed die leaves the others under the
-// pointer, and taken back out it returns to its own place.
+// pointer, lies within its socket, and taken back out it returns to its own
+// place at its own size.
 TEST_F(DiceDrag, APlacedDieLeavesTheOthersWhereTheyLie) {
     dm->row()->keepsPlaces = true;
     Card& card = MakeCard(DiceType::All, 1, true);
@@ -295,14 +296,17 @@ TEST_F(DiceDrag, APlacedDieLeavesTheOthersWhereTheyLie) {
     Dice& last = DieAt(2);
     const Vec3 firstAt = first.transform().position(), middleAt = middle.transform().position(),
                lastAt = last.transform().position();
+    first.gameObject().GetComponent<DragDice>()->placedScale = 0.6f;
     DragDie(first, SlotPoint(card, 1));
     ASSERT_EQ(card.slots[0]->dice, &first);
+    EXPECT_EQ(first.transform().localScale(), (Vec3{0.6f, 0.6f, 1}));  // within the socket
     EXPECT_EQ(middle.transform().position(), middleAt);
     EXPECT_EQ(last.transform().position(), lastAt);
 
     DragDie(first, ScreenOf(kEmptyGround));
     EXPECT_EQ(card.slots[0]->dice, nullptr);
     EXPECT_EQ(first.transform().position(), firstAt);
+    EXPECT_EQ(first.transform().localScale(), (Vec3{1, 1, 1}));
     EXPECT_EQ(middle.transform().position(), middleAt);
     EXPECT_EQ(dice_kit::Row(*dm), (std::vector<std::string>{"2", "6", "4"}));
 
