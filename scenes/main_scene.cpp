@@ -165,8 +165,9 @@ void AddDiceRow() {
     g.AddComponent<DiceManager>().diceObj = board_templates::DiceTemplate();
 }
 
-// The turn label (top centre) and the End Turn button (right, above the cards);
-// the turn flow shows the button once a turn has started.
+// The turn label (top centre) and the End Turn button (right, above the cards,
+// in from the edge by the room a hovered button's gems take); the turn flow
+// shows the button once a turn has started.
 void AddTurnControls(engine::Transform& uiRoot) {
     using namespace ui_builder;
     auto& fm = GameObject::Create("FlowManager").AddComponent<FlowManager>();
@@ -175,7 +176,7 @@ void AddTurnControls(engine::Transform& uiRoot) {
     fm.turnText = &MakeText(panel.transform(), "TurnText", Fill(), "", style::kTextHeading,
                             style::kText, engine::TextAnchor::MiddleCenter, true);
     auto& endTurn =
-        MakeButton(uiRoot, "EndTurnButton", At({1, 0}, {-210, 330}, {320, style::kButtonHeight}),
+        MakeButton(uiRoot, "EndTurnButton", At({1, 0}, {-240, 330}, {320, style::kButtonHeight}),
                    LocalizationHelper::GetLocalizedText("end_turn_txt"), [] {
                        if (FlowManager::Instance) FlowManager::Instance->EndTurn();
                    });
@@ -356,12 +357,12 @@ void AddBattleInventory(engine::Transform& uiRoot) {
     auto& panel = uiRoot.gameObject().AddComponent<IngameCanvas>();
     engine::Ref<IngameCanvas> target(panel);
     // Under End Turn, where the floating numbers and the enhancer bar stay clear of it.
-    MakeButton(uiRoot, "InventoryButton", At({1, 0}, {-210, 215}, {320, style::kButtonHeight}),
+    MakeButton(uiRoot, "InventoryButton", At({1, 0}, {-240, 215}, {320, style::kButtonHeight}),
                Term("btn_map_inventory"), [target] {
                    if (target) target->InventoryButton();
                });
     RunMenuUse menu;
-    menu.button = At({1, 0}, {-210, 100}, {320, style::kButtonHeight});
+    menu.button = At({1, 0}, {-240, 100}, {320, style::kButtonHeight});
     menu.inBattle = true;
     AddRunMenu(uiRoot, std::move(menu));
     AddInventoryScreen(uiRoot);

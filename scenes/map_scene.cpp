@@ -126,9 +126,10 @@ SquadController& AddSquadMarker(MapGenerator& gen) {
     auto& g = GameObject::Create("SquadController");
     auto& squad = g.AddComponent<SquadController>();
     squad.mapGenerator = &gen;
-    // The figure stands on the node's upper half, so the node's icon shows.
-    auto& figure = world_builder::MakeSprite(g.transform(), "Figure", "squad_0", {1.7f, 1.7f},
-                                             {0, 0.35f, 0}, "Characters", 0);
+    // The figure stands at the node's upper left, so the node's icon shows and
+    // the node above it in the layer stays clear.
+    auto& figure = world_builder::MakeSprite(g.transform(), "Figure", "squad_0", {1.3f, 1.3f},
+                                             {-0.5f, 0.25f, 0}, "Characters", 0);
     figure.pivot = Vec2{0.5f, 0};
     auto& animator = figure.gameObject().AddComponent<engine::Animator>();
     animator.controller = "squad_0";
@@ -242,8 +243,9 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     canvas.mapColors.assign(std::begin(style::kMapRunColors), std::end(style::kMapRunColors));
     AddTopBar(root, canvas);
 
+    // Far enough in from the edge that a hovered button's gems stay in the window.
     auto& inventoryButton =
-        MakeButton(root, "InventoryButton", At({1, 0}, {-200, 80}, {320, style::kButtonHeight}),
+        MakeButton(root, "InventoryButton", At({1, 0}, {-240, 80}, {320, style::kButtonHeight}),
                    Term("btn_map_inventory"), [] {
                        if (MapCanvas::Instance) MapCanvas::Instance->ShowInventory();
                    });
@@ -260,7 +262,7 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     // Under the map's screens, which cover its button; Escape opens it only
     // when none of them is up.
     RunMenuUse use;
-    use.button = At({1, 0}, {-560, 80}, {320, style::kButtonHeight});
+    use.button = At({1, 0}, {-600, 80}, {320, style::kButtonHeight});
     use.screenOpen = [] { return MapCanvas::Instance && MapCanvas::Instance->IsOverlayOpen(); };
     RunMenu& menu = AddRunMenu(root, std::move(use));
 
