@@ -12,6 +12,7 @@
 #include "run/inventory_slot.h"
 #include "run/locked_slot.h"
 #include "run/ui_card.h"
+#include "ui/tooltip_manager.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ void ItemDraggable::Spend(const char* key) {
 
 void ItemDraggable::OnBeginDrag(engine::PointerEventData&) {
     if (!isDraggable) return;
+    // Its tooltip stays behind, so it covers nothing the item is taken to.
+    if (TooltipManager::Instance) TooltipManager::Instance->HideTooltip();
     originalPosition = transform().position();
 }
 
