@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/enemy.h"
 #include "engine/time.h"
 #include "run/enhancer.h"
 
@@ -190,6 +191,9 @@ engine::Routine Character::Dissolve(float duration) {
         co_await engine::NextFrame();
     }
     if (avatar) avatar->dissolveAmount = 1;
+    // A fallen enemy leaves the board with the dissolve: nothing of it is
+    // left to hover or hold.
+    if (dynamic_cast<Enemy*>(this)) gameObject().SetActive(false);
 }
 
 void Character::AddAction(const SkillDataPtr& skillData, Character* target, int value) {

@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/transform.h"
+#include "engine/world.h"
 
 namespace {
 
@@ -90,10 +91,26 @@ void DragDice::Press() {
         currentSlot = nullptr;
         // Back in the row while held: a refusal returns it there, and the next
         // turn's roll clears it with the row.
+        transform().SetLocalScale({1, 1, 1});
         RejoinRow();
         transform().SetPosition(originalPosition);
     }
+    MarkAcceptingSlots(true);
     if (SoundManager::Instance) SoundManager::Instance->PlayOneShot("DragDice");
+}
+
+void DragDice::MarkAcceptingSlots(bool on) {
+    for (Slot* slot : engine::FindObjectsOfType<Slot>()) {
+        const Card* card = slot->gameObject().GetComponentInParent<Card>();
+        const bool takes = on && dice && card && !slot->dice && card->hasEnergy &&
+                           !card->isMute && !dice->isShocked && IsDiceValidForSlot(*card, *slot);
+        slot->MarkAccepting(takes);
+    }
+}
+
+void DragDice::OnDisable() {
+    if (pressed_) MarkAcceptingSlots(false);
+    pressed_ = false;
 }
 
 void DragDice::Drag() {
@@ -113,6 +130,7 @@ void DragDice::Drag() {
 }
 
 void DragDice::Release() {
+    MarkAcceptingSlots(false);
     if (!dice->isDraggable) return;
     // Over the interface nothing is placed; the die must not stay where it was let go.
     if (OverUi()) {
@@ -137,6 +155,7 @@ void DragDice::PlaceDiceInSlot(Slot& slot, Card& card) {
     if (SoundManager::Instance) SoundManager::Instance->Play("PlaceDice");
     transform().SetParent(&slot.transform());
     transform().SetPosition(slot.transform().position());
+    transform().SetLocalScale({placedScale, placedScale, 1});
     slot.dice = dice;
     currentSlot = &slot;
     if (diceRow) diceRow->RemoveObject(gameObject());

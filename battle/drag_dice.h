@@ -17,6 +17,8 @@ class DragDice : public engine::Component {
 public:
     // Scene value: layer mask of the slots' colliders.
     int slotLayer = 0;
+    // The die's scale while it lies in a slot: no larger than the socket.
+    float placedScale = 1;
 
     // Found at the first frame: the die on this object and the nearest row
     // among its parents (the dice manager's row for a die that starts in a slot).
@@ -30,9 +32,14 @@ public:
     // Damage a burned die costs the squad's leader when it is used.
     static constexpr int kBurnDamage = 2;
 
+    // The pointer holds this die.
+    bool IsHeld() const { return pressed_ && dice && dice->isDraggable; }
+
 protected:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
+
 
 private:
     void Press();
@@ -50,6 +57,8 @@ private:
     // die joins at the end.
     void RejoinRow();
     void BurnCost();
+    // Lights every free slot of a playable card that takes this die; off with false.
+    void MarkAcceptingSlots(bool on);
 
     bool pressed_ = false;  // the pointer went down on this die and is still held
 };

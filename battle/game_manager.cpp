@@ -12,6 +12,7 @@
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
 #include "core/battle_levels.h"
+#include "core/escape_closer.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
@@ -68,7 +69,8 @@ void GameManager::OnRegistered() {
 void GameManager::Update() {
     // Once the battle has ended, its own ending decides where the player goes.
     if (ended()) return;
-    if (engine::Input::GetKeyDown(engine::Key::Escape))
+    // An open overlay (help, inventory, info panel, menu) takes the press first.
+    if (engine::Input::GetKeyDown(engine::Key::Escape) && !EscapeCloser::AnyOpen())
         engine::SceneManager::Instance().LoadScene("Map");
 }
 

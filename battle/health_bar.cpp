@@ -150,6 +150,9 @@ void HealthBar::Die(int damage, bool squadMember) {
     if (!squadMember) {
         RunState::LazySync lazy;  // synced with the battle's end
         RunState::CountEnemyKilled();
+        // A fallen enemy that does not lead goes at once; the leader goes
+        // after handing the lead on. None stays on the board at 0.
+        if (enemy && !enemy->isLeader) enemy->DeadAnim();
     } else {
         if (GameManager::Instance) GameManager::Instance->Gameover();
         who.DeadAnim();

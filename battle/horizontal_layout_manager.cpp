@@ -8,14 +8,34 @@
 
 engine::GameObject& HorizontalLayoutManager::AddObject(const engine::Template& prefab) {
     engine::GameObject& obj = engine::Instantiate(prefab, &transform());
-    objects.emplace_back(&obj);
+    Place(obj);
     UpdateLayout();
     return obj;
 }
 
+void HorizontalLayoutManager::Place(engine::GameObject& obj) {
+    if (keepsPlaces) {
+        leftBy_.resize(objects.size());
+        auto own = std::find_if(leftBy_.begin(), leftBy_.end(),
+                                [&obj](const auto& o) { return o == &obj; });
+        size_t at = static_cast<size_t>(own - leftBy_.begin());
+        if (own == leftBy_.end() || objects[at]) {
+            auto empty = std::find_if(objects.begin(), objects.end(),
+                                      [](const auto& o) { return !o; });
+            at = static_cast<size_t>(empty - objects.begin());
+        }
+        if (at < objects.size()) {
+            objects[at] = &obj;
+            leftBy_[at] = {};
+            return;
+        }
+    }
+    objects.emplace_back(&obj);
+}
+
 void HorizontalLayoutManager::AddExistingObject(engine::GameObject& obj) {
     engine::Log::Info("Adding existing object: " + obj.name());
-    objects.emplace_back(&obj);
+    Place(obj);
     UpdateLayout();
 }
 
@@ -23,6 +43,12 @@ void HorizontalLayoutManager::RemoveObject(const engine::GameObject& obj) {
     auto it = std::find_if(objects.begin(), objects.end(),
                            [&obj](const engine::Ref<engine::GameObject>& o) { return o == &obj; });
     if (it == objects.end()) return;
+    if (keepsPlaces) {
+        leftBy_.resize(objects.size());
+        leftBy_[static_cast<size_t>(it - objects.begin())] = *it;
+        *it = {};
+        return;  // the others stay where they lie
+    }
     objects.erase(it);
     UpdateLayout();
 }
@@ -36,6 +62,7 @@ void HorizontalLayoutManager::RemoveAllChildren(bool shrink) {
             engine::Destroy(obj.Get());
     }
     objects.clear();
+    leftBy_.clear();
     UpdateLayout();
 }
 
@@ -43,6 +70,7 @@ void HorizontalLayoutManager::RemoveLastObject() {
     if (objects.empty()) return;
     engine::Ref<engine::GameObject> last = objects.back();
     objects.pop_back();
+    if (leftBy_.size() > objects.size()) leftBy_.resize(objects.size());
     if (last) engine::Destroy(last.Get());
     UpdateLayout();
 }

@@ -18,6 +18,11 @@ public:
     // Scene values.
     Alignment alignment = Alignment::Center;
     float spacing = 1.0f;  // between neighbouring centres, in local units
+    // A member taken out leaves its place empty, so the others stay where the
+    // pointer found them (the dice row); it gets its place back when it
+    // returns, and a new member takes the first empty one. Count() and
+    // GetObjectAt() include the empty places (null).
+    bool keepsPlaces = false;
 
     // Creates a copy of the template as a child of the row, appends it and returns it.
     engine::GameObject& AddObject(const engine::Template& prefab);
@@ -40,7 +45,11 @@ public:
 
 private:
     void UpdateLayout();
+    // Puts `obj` into its former place, else the first empty one, else at the end.
+    void Place(engine::GameObject& obj);
     engine::Routine ShrinkAndDestroy(engine::Ref<engine::GameObject> obj);
 
     std::vector<engine::Ref<engine::GameObject>> objects;
+    // With keepsPlaces: who left each empty place.
+    std::vector<engine::Ref<engine::GameObject>> leftBy_;
 };

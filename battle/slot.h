@@ -21,9 +21,14 @@ public:
     engine::Ref<engine::TextRenderer> slotTxt;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::GameObject> vampireSeal;
+    // Lit while a held die would be taken here.
+    engine::Ref<engine::GameObject> acceptMark;
     std::vector<std::string> slotColors;  // by colour index: red, blue, green, yellow, purple
 
     // White tint and the slot picture of that colour index (kept when the
     // template has no picture for it).
     void SetSlotColor(int index);
+    void MarkAccepting(bool on) {
+        if (acceptMark) acceptMark->SetActive(on);
+    }
 };

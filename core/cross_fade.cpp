@@ -15,6 +15,7 @@ engine::Routine CrossFade::FadeTo(float alpha) {
                                     if (crossFade) crossFade->alpha = a;
                                 },
                                 alpha, kDuration)
+                 .SetUpdate(true)  // the menu stops the battle's time, not the fade
                  .SetLink(*group);
     co_await engine::WaitUntil([this] { return !tween_.IsActive(); });
     if (crossFade && alpha <= 0) crossFade->blocksRaycasts = false;

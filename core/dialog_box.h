@@ -32,6 +32,8 @@ public:
     void RefreshLocalization();
     // Shrinks the dialog and hides it.
     void Close();
+    // As a press of the negative button (Escape).
+    void Cancel() { Press(onNegativeCallback_); }
 
     // Between a show and the next press.
     bool AwaitsPress() const { return awaitsPress_; }

@@ -38,7 +38,7 @@ void LevelManager::LoadScene(const std::string& sceneName, const std::string& tr
 engine::Routine LevelManager::LoadSequence(std::string sceneName, std::string transitionName, float delay,
                                            int generation) {
     isLoading = true;
-    co_await engine::Wait(delay);
+    co_await engine::WaitUnscaled(delay);  // a paused battle still leaves
 
     SceneTransition* transition = nullptr;
     for (auto& t : transitions_)
@@ -72,7 +72,7 @@ engine::Routine LevelManager::LoadSequence(std::string sceneName, std::string tr
             continue;
         }
         if (progressBar) progressBar->SetValue(1);
-        co_await engine::Wait(kActivationHold);
+        co_await engine::WaitUnscaled(kActivationHold);
         op->allowSceneActivation = true;
         break;
     }

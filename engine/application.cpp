@@ -49,10 +49,12 @@ void Application::Run(long maxFrames) {
     for (long i = 0; !quit_ && (maxFrames < 0 || i < maxFrames); ++i) Frame();
 }
 
-void Application::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    World::Instance().SendApplicationPause(paused);
+void Application::SetAway(Away reason, bool away) {
+    const bool was = paused();
+    const unsigned bit = 1u << static_cast<unsigned>(reason);
+    away_ = away ? away_ | bit : away_ & ~bit;
+    if (paused() == was) return;
+    World::Instance().SendApplicationPause(paused());
     if (SaveStore::HasDefault()) SaveStore::Default().CommitBatch();
 }
 

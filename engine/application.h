@@ -22,8 +22,14 @@ public:
     // Asks the loop to end after this frame.
     static void Quit();
     bool quitRequested() const { return quit_; }
-    // Sent to every component: the application went to the background or back.
-    void SetPaused(bool paused);
+    // Why the player is away from the game. While any one holds, the app is
+    // paused: every component hears OnApplicationPause(true) once, and
+    // OnApplicationPause(false) once the last one ends.
+    enum class Away { Background, Minimised, Unfocused };
+    void SetAway(Away reason, bool away);
+    // The application went to the background or back.
+    void SetPaused(bool paused) { SetAway(Away::Background, paused); }
+    bool paused() const { return away_ != 0; }
     // OnApplicationQuit to everyone, then the world is cleared.
     void Shutdown();
 
@@ -36,7 +42,7 @@ private:
     std::vector<std::function<void()>> steps_;
     bool quit_ = false;
     bool shutDown_ = false;
-    bool paused_ = false;
+    unsigned away_ = 0;  // one bit per Away reason
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ Touch Input::GetTouch(int index) {
 bool Input::GetKeyDown(Key k) { return keyDown_[static_cast<size_t>(k)]; }
 bool Input::GetKey(Key k) { return keyHeld_[static_cast<size_t>(k)]; }
 bool Input::GetKeyUp(Key k) { return keyUp_[static_cast<size_t>(k)]; }
+void Input::UseKeyDown(Key k) { keyDown_[static_cast<size_t>(k)] = false; }
 
 void Input::BeginFrame() {
     scroll_ = 0;

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class Key { Escape, Space, Return, Backspace, F11, Left, Right, Up, Down, Count };
+// Alt is either Alt key.
+enum class Key { Escape, Space, Return, Backspace, F11, Left, Right, Up, Down, Alt, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -32,6 +33,9 @@ public:
     static bool GetKeyDown(Key k);
     static bool GetKey(Key k);
     static bool GetKeyUp(Key k);
+    // The press of `k` is taken: GetKeyDown is false for the rest of the frame,
+    // so one press does one thing.
+    static void UseKeyDown(Key k);
 
     // Backend side.
     static void BeginFrame();  // clears the per-frame edges

@@ -39,6 +39,8 @@ void Localization::SetRoot(std::filesystem::path root) {
 void Localization::Reset() {
     SetRoot(ContentDir());
     memoryLanguage_ = kDefaultLanguage;
+    memoryChosen_ = false;
+    systemLanguages_.clear();
 }
 
 void Localization::EnsureLoaded() {
@@ -96,14 +98,27 @@ void Localization::LoadSources() {
     }
 }
 
-std::string Localization::CurrentLanguage() const {
-    if (SaveStore::HasDefault())
-        return SaveStore::Default().LoadString(kLanguageKey, kDefaultLanguage);
-    return memoryLanguage_;
+std::string Localization::CurrentLanguage() {
+    if (SaveStore::HasDefault()) {
+        if (SaveStore::Default().HasKey(kLanguageKey))
+            return SaveStore::Default().LoadString(kLanguageKey, kDefaultLanguage);
+    } else if (memoryChosen_) {
+        return memoryLanguage_;
+    }
+    // Nothing chosen yet: the system's language when the game has it.
+    if (!systemLanguages_.empty()) {
+        EnsureLoaded();
+        for (const auto& code : systemLanguages_) {
+            auto table = tables_.find(code);
+            if (table != tables_.end() && table->second.enabled) return code;
+        }
+    }
+    return kDefaultLanguage;
 }
 
 void Localization::SetCurrentLanguage(std::string_view code) {
     memoryLanguage_ = std::string(code);
+    memoryChosen_ = true;
     if (SaveStore::HasDefault()) SaveStore::Default().Save(kLanguageKey, code);
 }
 

@@ -25,8 +25,9 @@ struct LanguageInfo {
 // a term whose translation is not a text logs an error and is left out.
 //
 // The current language lives in the default save store under
-// "LocalizationLanguage" (default "en"), so a choice outlives the app; without a
-// default store it is kept in memory only.
+// "LocalizationLanguage", so a choice outlives the app; without a default store
+// it is kept in memory only. Until the player chooses, it is the first of the
+// system's languages that the game ships (enabled), else "en".
 class Localization {
 public:
     static constexpr const char* kLanguageKey = "LocalizationLanguage";
@@ -45,7 +46,10 @@ public:
     // Whether the sources were read (even if none was usable).
     bool SourcesLoaded() const { return loaded_; }
 
-    std::string CurrentLanguage() const;
+    std::string CurrentLanguage();
+    // The user's languages as the system lists them, most wanted first, by
+    // code ("de"); the backend tells them at start.
+    void SetSystemLanguages(std::vector<std::string> codes) { systemLanguages_ = std::move(codes); }
     // Any code is accepted; a language without a table translates nothing.
     void SetCurrentLanguage(std::string_view code);
 
@@ -57,7 +61,7 @@ public:
     std::optional<std::string> Translate(std::string_view term);
 
     // Back to the app start state: default root, nothing loaded, in-memory
-    // language "en" (the saved one is the store's).
+    // language "en", no system languages (the saved one is the store's).
     void Reset();
 
 private:
@@ -73,6 +77,8 @@ private:
     bool loaded_ = false;
     std::map<std::string, Table, std::less<>> tables_;  // by code
     std::string memoryLanguage_ = kDefaultLanguage;
+    bool memoryChosen_ = false;
+    std::vector<std::string> systemLanguages_;
 };
 
 }  // namespace engine

@@ -97,6 +97,8 @@ void InventoryManager::SetupSquad(const SquadProfilePtr& player, int member,
         card->Init(cards[i].first);
         card->slot = player->squadId;
         card->isDraggable = true;
+        if (member >= 0 && member < static_cast<int>(memberHoverPivots.size()))
+            card->hoverPivot = memberHoverPivots[static_cast<size_t>(member)];
         card->ResetToZero();
     }
     const int health = RunState::SquadHealth(*player);

@@ -25,6 +25,9 @@ public:
     engine::Ref<engine::GameObject> inventoryObj;
     engine::Ref<engine::CanvasGroup> inventoryInteractable;
     engine::Template uiCardObj;  // carries a UICard
+    // By member row: where its cards grow from under the pointer (the top row
+    // downward, the bottom row upward, so none grows past the window).
+    std::vector<engine::Vec2> memberHoverPivots;
     engine::Ref<engine::GameObject> inventoryParent;
     std::vector<engine::Ref<engine::UiImage>> squadImages;        // members 1 to 3
     std::vector<engine::Ref<engine::Text>> characterNames;        // members 1 to 3

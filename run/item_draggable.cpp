@@ -11,6 +11,7 @@
 #include "run/inventory_slot.h"
 #include "run/locked_slot.h"
 #include "run/ui_card.h"
+#include "ui/tooltip_manager.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ void ItemDraggable::Spend(RunState::Item item) {
 
 void ItemDraggable::OnBeginDrag(engine::PointerEventData&) {
     if (!isDraggable) return;
+    // Its tooltip stays behind, so it covers nothing the item is taken to.
+    if (TooltipManager::Instance) TooltipManager::Instance->HideTooltip();
     originalPosition = transform().position();
 }
 

@@ -102,7 +102,7 @@ void MapGenerator::DrawConnection(engine::Vec3 start, engine::Vec3 end) {
     r.width = lineWidth;
     r.color = lineColor;
     r.sortingLayerName = "Map";
-    r.sortingOrder = 1;
+    r.sortingOrder = 0;  // under the way walked
 }
 
 int MapGenerator::GetLayerIndex(const MapNode* node) const {

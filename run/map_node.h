@@ -3,6 +3,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/render/sprite_renderer.h"
 #include "run/node_type.h"
 
 // One node of the map, made from the template of its kind. The template gives
@@ -13,5 +14,9 @@ public:
     // Nodes of the next layer the squad can move to from here; each once.
     std::vector<engine::Ref<MapNode>> connectedNodes;
 
+    // Set in the template: the light behind the badge of a node the squad can walk to.
+    engine::Ref<engine::SpriteRenderer> reachableMark;
+
     bool IsConnectedTo(const MapNode* node) const;
+    void MarkReachable(bool on);
 };

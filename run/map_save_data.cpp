@@ -47,6 +47,7 @@ nlohmann::json MapSaveData::ToJson() const {
     out["layers"] = std::move(jl);
     out["currentLayerIndex"] = currentLayerIndex;
     out["currentNodeIndex"] = currentNodeIndex;
+    out["walked"] = walked;
     return out;
 }
 
@@ -106,5 +107,19 @@ MapSaveData::ReadResult MapSaveData::FromJson(const nlohmann::json& value) {
             static_cast<int>(data.layers[static_cast<size_t>(data.currentLayerIndex)].nodes.size()))
         return "the squad stands off the map (layer " + std::to_string(data.currentLayerIndex) +
                ", node " + std::to_string(data.currentNodeIndex) + ")";
+    // Only looks: a way that does not fit is dropped, the map still loads.
+    auto walked = value.find("walked");
+    if (walked != value.end() && walked->is_array() &&
+        walked->size() <= static_cast<size_t>(data.currentLayerIndex)) {
+        for (size_t l = 0; l < walked->size(); ++l) {
+            const json& n = (*walked)[l];
+            if (!IsInt(n) || n.get<int>() < 0 ||
+                n.get<int>() >= static_cast<int>(data.layers[l].nodes.size())) {
+                data.walked.clear();
+                break;
+            }
+            data.walked.push_back(n.get<int>());
+        }
+    }
     return data;
 }

@@ -9,7 +9,8 @@
 #include "run/node_type.h"
 
 // The saved map record, kept whole under "MapSaveData": every node's kind and
-// position and the squad's node. It holds no links; loading recomputes them.
+// position, the squad's node and the way it walked there. It holds no links;
+// loading recomputes them.
 struct NodeData {
     NodeType nodeType = NodeType::Enemy;
     engine::Vec3 position;
@@ -25,6 +26,10 @@ struct MapSaveData {
     std::vector<LayerData> layers;
     int currentLayerIndex = 0;
     int currentNodeIndex = 0;
+    // The node the squad crossed in each layer before its own, from the start.
+    // Optional in the record: an older one, or one that does not fit the map,
+    // reads as no way walked.
+    std::vector<int> walked;
 
     // The record of a map made by the rules, the squad on (layer, node).
     static MapSaveData Of(const MapLayout& layout, int layer = 0, int node = 0);

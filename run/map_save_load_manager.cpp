@@ -37,6 +37,14 @@ MapSaveData MapSaveLoadManager::Record() const {
         for (size_t i = 0; i < layer.size(); ++i)
             if (layer[i].Get() == current) data.currentNodeIndex = static_cast<int>(i);
     }
+    if (squadController)
+        for (const auto& node : squadController->walked) {
+            const int l = mapGenerator->GetLayerIndex(node.Get());
+            if (l != static_cast<int>(data.walked.size())) break;  // a gap: the rest is lost
+            const auto& layer = layers[static_cast<size_t>(l)];
+            for (size_t i = 0; i < layer.size(); ++i)
+                if (layer[i] == node) data.walked.push_back(static_cast<int>(i));
+        }
     return data;
 }
 
@@ -74,7 +82,13 @@ bool MapSaveLoadManager::LoadMap() {
                            ->mapLayers[static_cast<size_t>(data.currentLayerIndex)]
                                       [static_cast<size_t>(data.currentNodeIndex)]
                            .Get();
-    if (squadController) squadController->PlaceOn(current);
+    if (squadController) {
+        squadController->walked.clear();
+        for (size_t l = 0; l < data.walked.size(); ++l)
+            squadController->walked.push_back(
+                mapGenerator->mapLayers[l][static_cast<size_t>(data.walked[l])]);
+        squadController->PlaceOn(current);
+    }
 
     const bool won = RunState::BattleWon();
     const char* battle = current ? BattleKindOf(current->nodeType) : nullptr;
@@ -96,6 +110,7 @@ bool MapSaveLoadManager::LoadMap() {
     }
     CenterCameraOnSquad();
     if (MapCanvas::Instance) MapCanvas::Instance->UpdateColors();
+    if (squadController) squadController->MarkWay();
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include "engine/transform.h"
 #include "engine/transform_tweens.h"
 #include "engine/tween.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
 #include "run/card_draws.h"
 #include "run/coins_needed.h"
 #include "run/map_canvas.h"
@@ -38,6 +40,20 @@ void Show(const engine::Ref<engine::GameObject>& g, bool shown) {
     if (g) g->SetActive(shown);
 }
 
+// Shrinks away and goes, so the pointer finds nothing there to grow or press.
+void ShrinkAway(const engine::Ref<engine::GameObject>& g) {
+    if (!g) return;
+    engine::GameObject* shrinking = g.Get();
+    engine::TransformTweens::Scale(g->transform(), engine::Vec3{0, 0, 0}, kShrinkSeconds)
+        .SetEase(engine::Ease::InOutBack)
+        .OnComplete([shrinking] { shrinking->SetActive(false); })
+        .SetLink(*shrinking);
+}
+
+void PlaceSkip(const engine::Ref<engine::GameObject>& skip, engine::Vec2 at) {
+    if (skip) engine::RectTransform::Of(*skip).SetAnchoredPosition(at);
+}
+
 }  // namespace
 
 void RewardsManager::OnRegistered() {
@@ -51,6 +67,7 @@ void RewardsManager::Start() {
             rewardsCanvasGroup = &rewardsCanvas->AddComponent<engine::CanvasGroup>();
         rewardsCanvas->SetActive(false);
     }
+    if (skipButton) skipCardsPosition_ = engine::RectTransform::Of(*skipButton).anchoredPosition();
     if (rerollRewardsBtn) {
         engine::Ref<RewardsManager> self(*this);
         rerollRewardsBtn->onClick.AddListener([self] {
@@ -88,9 +105,12 @@ void RewardsManager::ShowRewards() {
     Show(otherRewardsObj, false);
     // A screen shown again is whole and visible, whatever the last one left.
     if (rewardsCanvasGroup) rewardsCanvasGroup->alpha = 1;
-    for (const auto& g : {rerollButton, chooseRewardText})
+    for (const auto& g : {rerollButton, chooseRewardText, skipButton}) {
         if (g) g->transform().SetLocalScale({1, 1, 1});
-    Show(chooseRewardText, true);
+        Show(g, true);
+    }
+    PlaceSkip(skipButton, skipCardsPosition_);
+    if (extrasLayout) extrasLayout->SetEnabled(true);
     if (noticeText) noticeText->gameObject().SetActive(false);
     cardsPurchased = false;
     closing_ = false;
@@ -154,7 +174,9 @@ engine::Routine RewardsManager::SelectCardSequence(engine::Ref<UICard> selectedC
     cardsPurchased = true;
     selecting_ = true;
     const bool cannotUnlockSmith = RunState::Has(RunState::Modifier::CannotUnlockSmith);
-    Shrink(rerollButton.Get());
+    ShrinkAway(rerollButton);
+    // Back in the extras' place once they show.
+    Show(skipButton, false);
     Shrink(chooseRewardText.Get());
     if (noticeText) Shrink(&noticeText->gameObject());
     const std::string taken =
@@ -197,8 +219,15 @@ engine::Routine RewardsManager::SelectCardSequence(engine::Ref<UICard> selectedC
         RollCoins(kind, RunState::Has(RunState::Modifier::ReduceCoins), DrawSource::Rules());
     if (otherCoinText) otherCoinText->SetText(std::to_string(coinsAfterBattle));
     Show(otherRewardsObj, true);
+    PlaceSkip(skipButton, skipExtrasPosition);
+    Show(skipButton, true);
     totalRewardsGiven = 1 + shown;
     rewardsCollectedCount = 0;
+    if (extrasLayout) {
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
+            engine::RectTransform::Of(extrasLayout->gameObject()));
+        extrasLayout->SetEnabled(false);
+    }
     selecting_ = false;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/singleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "run/draw_source.h"
 
@@ -29,6 +30,13 @@ public:
     engine::Ref<engine::GameObject> chooseRewardText;
     engine::Ref<engine::GameObject> rerollButton;
     engine::Ref<engine::Button> rerollRewardsBtn;
+    // Skips the cards, then the extras: it moves from its cards' place to
+    // `skipExtrasPosition`, so a double click on the first skips nothing more.
+    engine::Ref<engine::GameObject> skipButton;
+    engine::Vec2 skipExtrasPosition{0, 0};
+    // Lays out the extras shown; held still once they show, so a taken one
+    // leaves the others where the pointer found them.
+    engine::Ref<engine::LayoutGroup> extrasLayout;
     engine::Ref<UICard> uiCard1, uiCard2, uiCard3;
     engine::Ref<engine::GameObject> otherRewardsObj;
     engine::Ref<engine::GameObject> otherCoin, otherHealth, otherKey, otherSmith;
@@ -87,4 +95,5 @@ private:
     engine::RoutineHandle fade_;
     bool selecting_ = false;
     bool closing_ = false;
+    engine::Vec2 skipCardsPosition_{0, 0};
 };

@@ -5,6 +5,7 @@
 
 #include "core/battle_data.h"
 #include "core/const_keys.h"
+#include "core/full_screen_key.h"
 #include "core/level_manager.h"
 #include "core/localized_text.h"
 #include "engine/application.h"
@@ -18,6 +19,7 @@ void SettingsMenu::Start() {
     auto& store = engine::SaveStore::Default();
     const bool fullScreen = store.LoadBool(ConstKeys::FULLSCREEN, true);
     if (fullScreenToggle) fullScreenToggle->SetIsOnWithoutNotify(fullScreen);
+    seenKeySwitches_ = FullScreenKey::Switches();
     engine::Screen::SetFullScreen(fullScreen);
     // A saved volume beyond its slider (an older build, an edited store) is
     // brought into range, and kept so.
@@ -32,6 +34,14 @@ void SettingsMenu::Start() {
     FillLanguages();
     if (resolutionDropdown) resolutionDropdown->gameObject().SetActive(false);
     if (panel) panel->SetActive(std::exchange(reopenAfterLanguageChange, false));
+}
+
+void SettingsMenu::Update() {
+    if (seenKeySwitches_ == FullScreenKey::Switches()) return;
+    seenKeySwitches_ = FullScreenKey::Switches();
+    if (fullScreenToggle)
+        fullScreenToggle->SetIsOnWithoutNotify(
+            engine::SaveStore::Default().LoadBool(ConstKeys::FULLSCREEN, true));
 }
 
 float SettingsMenu::InRange(const engine::Ref<engine::Slider>& slider, const char* key) {

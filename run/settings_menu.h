@@ -42,6 +42,8 @@ public:
 
 protected:
     void Start() override;
+    // The toggle follows a switch made by F11 or Alt+Enter.
+    void Update() override;
 
 private:
     void FillLanguages();
@@ -51,4 +53,5 @@ private:
     static float InRange(const engine::Ref<engine::Slider>& slider, const char* key);
 
     std::vector<std::string> languageCodes_;
+    long seenKeySwitches_ = 0;
 };

@@ -53,12 +53,30 @@ void SquadController::OnDestroy() {
 
 void SquadController::HandleMapReady() {
     currentNode = mapGenerator ? mapGenerator->GetStartNode() : nullptr;
+    walked.clear();
     if (currentNode)
         transform().SetPosition(currentNode->transform().position());
     else
         engine::Log::Error("Start node not found in MapGenerator!");
     if (MapCanvas::Instance) MapCanvas::Instance->UpdateColors();
+    MarkWay();
     CenterCameraOnSquad();
+}
+
+void SquadController::MarkWay() {
+    if (!mapGenerator) return;
+    const bool walking = IsWalking();
+    for (const auto& layer : mapGenerator->mapLayers)
+        for (const auto& node : layer)
+            if (node)
+                node->MarkReachable(!walking &&
+                                    mapGenerator->IsValidMove(currentNode.Get(), node.Get()));
+    if (!wayLine) return;
+    std::vector<engine::Vec3> points;
+    for (const auto& node : walked)
+        if (node) points.push_back(node->transform().position());
+    if (currentNode && !points.empty()) points.push_back(currentNode->transform().position());
+    wayLine->SetPoints(std::move(points));
 }
 
 void SquadController::PlaceOn(MapNode* node) {
@@ -120,6 +138,7 @@ void SquadController::ProcessClick(engine::Vec3 worldPos) {
 void SquadController::MoveToNode(MapNode* targetNode) {
     StopAllRoutines();
     walk_ = StartRoutine(MoveToNodeRoutine(engine::Ref<MapNode>(*targetNode)));
+    MarkWay();  // nothing is lit while the squad walks
 }
 
 engine::Routine SquadController::MoveToNodeRoutine(engine::Ref<MapNode> target) {
@@ -136,7 +155,10 @@ engine::Routine SquadController::MoveToNodeRoutine(engine::Ref<MapNode> target) 
     if (animator) animator->SetBool("Walk", false);
     transform().SetPosition(end);
     if (!target) co_return;
+    if (currentNode) walked.push_back(currentNode);
     currentNode = target;
+    walk_ = {};
+    MarkWay();
     Arrive(*target);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "run/map_node.h"
 
@@ -17,6 +18,10 @@ class MapGenerator;
 class SquadController : public engine::Component {
 public:
     engine::Ref<MapNode> currentNode;
+    // The nodes left behind on the way here, from the start node on.
+    std::vector<engine::Ref<MapNode>> walked;
+    // Set in the scene: the line along the way walked.
+    engine::Ref<engine::LineRenderer> wayLine;
     // Set in the scene.
     engine::Ref<MapGenerator> mapGenerator;
     float moveSpeed = 5;
@@ -32,6 +37,9 @@ public:
     // Stands the marker on `node` (a loaded map) without walking or saving.
     void PlaceOn(MapNode* node);
     bool IsWalking() const { return walk_.IsRunning(); }
+    // Lights the nodes the squad can walk to next (none while it walks) and
+    // draws the way walked up to its node.
+    void MarkWay();
 
 protected:
     void Start() override;

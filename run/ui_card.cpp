@@ -79,6 +79,7 @@ void UICard::ResetToZero() {
     auto& rt = engine::RectTransform::Of(gameObject());
     rt.anchorMin = {0, 0};
     rt.anchorMax = {1, 1};
+    rt.pivot = hoverPivot;
     rt.SetOffsetMin({0, 0});
     rt.SetOffsetMax({0, 0});
     transform().SetLocalRotation(0);
@@ -208,7 +209,7 @@ void UICard::OnBeginDrag(engine::PointerEventData&) {
     transform().SetParent(transform().root());
     transform().SetAsLastSibling();
     // Out of its slot it keeps its size rather than filling the screen.
-    rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 0.5f};
     rt.sizeDelta = size;
     if (group_) group_->blocksRaycasts = false;
 }

@@ -31,6 +31,9 @@ class UICard : public engine::Component,
 public:
     static constexpr float HoldThreshold = 0.5f;  // right-button hold that opens the preview
     static constexpr float kHoverScale = 1.2f;
+    // The point of the card that stays where it is as it grows under the
+    // pointer: a card on a screen's edge grows away from it.
+    engine::Vec2 hoverPivot{0.5f, 0.5f};
     static constexpr float kHoverSeconds = 0.15f;
 
     // Set by the screens that use the view.

@@ -63,7 +63,9 @@ engine::Template DiceTemplate() {
         auto& collider = root.AddComponent<engine::Collider2D>();
         collider.size = {kDieSize, kDieSize};
         collider.priority = 10;  // above the cards it is dragged over
-        root.AddComponent<DragDice>().slotLayer = 1 << kSlotLayer;
+        auto& drag = root.AddComponent<DragDice>();
+        drag.slotLayer = 1 << kSlotLayer;
+        drag.placedScale = kSlotSize / kDieSize;
 
         auto& face = MakeSprite(root.transform(), "Face", "dice_1", {kDieSize, kDieSize}, {0, 0, 0},
                                 "Dice", 1);
@@ -96,6 +98,15 @@ engine::Template SlotTemplate() {
                                 {kSlotSize * 0.34f, kSlotSize * 0.34f, 0}, "Cards", 7);
         slot.vampireSeal = &seal.gameObject();
         seal.gameObject().SetActive(false);
+        // Within the card's slot band, clear of its title; twice over, as one
+        // glow alone is lost on the card's red.
+        const Vec2 glow{kSlotSize * 1.45f, kSlotSize * 1.45f};
+        auto& mark = MakeSprite(root.transform(), "AcceptMark", "glow", glow, {0, 0, 0}, "Cards", 3);
+        mark.color = style::kAccent;
+        MakeSprite(mark.transform(), "Inner", "glow", glow, {0, 0, 0}, "Cards", 3).color =
+            style::kAccent;
+        slot.acceptMark = &mark.gameObject();
+        mark.gameObject().SetActive(false);
         return root;
     };
 }
@@ -150,9 +161,10 @@ engine::Template CardTemplate(engine::Ref<CardAction> table) {
         card.slotLayoutManager->spacing = w * kSlotSpacing;
         card.slot = SlotTemplate();
 
-        auto& curse =
-            MakeSprite(t, "Cursed", "skill_curse", {w * 0.5f, w * 0.5f}, {0, 0, 0}, "Cards", 8);
-        curse.color = {1, 1, 1, 0.85f};
+        // On the bottom corner, as the energy gem sits on the top one: the
+        // slots' rules and the description stay readable under a curse.
+        auto& curse = MakeSprite(t, "Cursed", "skill_curse", {gem * 1.2f, gem * 1.2f},
+                                 {artX(kTypeIconX), artY(kArtHeight + kEnergyY), 0}, "Cards", 8);
         card.fxCursedObj = &curse.gameObject();
         curse.gameObject().SetActive(false);
         card.fxApplySkill = &Sparkle(t, "Cards");

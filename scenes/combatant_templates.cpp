@@ -121,10 +121,12 @@ GameObject& Combatant(Transform* parent, const char* name, Vec2 bodySize, float 
     bar.redFill = "bar_fill_health";
     bar.blueFill = "bar_fill_block";
     bar.healthText = &Label(barObj.transform(), "HealthText", 0.36f, {0, 0, 0}, style::kText, 5);
-    auto& badge = Sprite(barObj.transform(), "Block", "skill_block", {0.9f, 0.9f},
-                         {-kBarW / 2 - 0.35f, 0, 0}, kForeground, 6);
+    // On the bar's own left end, so it reads as this member's and not the
+    // neighbour's; a dark number, as the shield is pale.
+    auto& badge = Sprite(barObj.transform(), "Block", "skill_block", {0.85f, 0.85f},
+                         {-kBarW / 2, 0, 0}, kForeground, 6);
     bar.blockObj = &badge.gameObject();
-    bar.blockText = &Label(badge.transform(), "BlockText", 0.42f, {0, 0, 0}, style::kText, 7);
+    bar.blockText = &Label(badge.transform(), "BlockText", 0.42f, {0, 0, 0}, style::kTextDark, 7);
     badge.gameObject().SetActive(false);
     bar.fxBloodSplash = &Emitter(t, "BloodSplash", {0, bodySize.y * 0.55f, 0}, 18, style::kHealth,
                                  {0.5f, 0, 0, 0}, 3.5f, 6);

@@ -2,6 +2,7 @@
 
 #include "core/localization_helper.h"
 #include "core/localized_text.h"
+#include "core/escape_closer.h"
 #include "core/style.h"
 #include "engine/game_object.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -63,6 +64,10 @@ void AddInfoPanel() {
     manager.closeButton = &close;
     manager.statusEffectPanel = &rowsRect;
     manager.offscreenPosition = kOffscreen;
+    LongClickTooltipManager* target = &manager;
+    overlay.gameObject().AddComponent<EscapeCloser>().onEscape = [target] {
+        target->HideTooltipPanel();
+    };
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/localization_helper.h"
+#include "core/escape_closer.h"
 #include "core/style.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -145,6 +146,7 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
     auto& members =
         MakeRect(content.transform(), "Members",
                  At({0, 1}, {kMargin, -kGemRoom}, {kMembersWidth, kMembersHeight}, {0, 1}));
+    inv.memberHoverPivots = {{0.5f, 1}, {0.5f, 0.5f}, {0.5f, 0}};
     AddMember(inv, members.transform(), 0, inv.squad1_cardObj);
     AddMember(inv, members.transform(), 1, inv.squad2_cardObj);
     AddMember(inv, members.transform(), 2, inv.squad3_cardObj);
@@ -190,6 +192,7 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
                Term("btn_map_close"), [target] {
                    if (target) target->SetActive(false);
                });
+    screen.AddComponent<EscapeCloser>();
     screen.SetActive(false);
     return inv;
 }

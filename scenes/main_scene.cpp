@@ -31,6 +31,7 @@
 #include "scenes/combatant_templates.h"
 #include "scenes/enhancer_template.h"
 #include "scenes/inventory_screen.h"
+#include "scenes/run_menu.h"
 #include "scenes/shared_objects.h"
 #include "scenes/tooltip_panel.h"
 #include "scenes/tutorial_pages.h"
@@ -60,13 +61,17 @@ constexpr float kEnemyX[4] = {3.2f, 6.1f, 9.0f, 7.6f};
 // The leader's card row stands at the centre under the dice row; the other
 // rows wait below the screen under their members and slide up when they lead.
 constexpr Vec3 kCardCentre{0, -5.75f, 0};
-constexpr float kCardHomeDrop = -5.6f;
+// Deep enough to stay out of sight when a narrow screen widens the view.
+constexpr float kCardHomeDrop = -14.0f;
 constexpr Vec3 kDiceRow{0, -2.4f, 0};
+// From the centre to past the outermost combatant's body and bar.
+constexpr float kBoardHalfWidth = 9.8f;
 
 void AddBattleCamera() {
     AddCamera();
     if (auto* cam = engine::Camera::main())
-        cam->gameObject().AddComponent<ResolutionBasedCameraSetup>();
+        // The whole line-up, squad to last enemy, on any shape narrower than 4:3.
+        cam->gameObject().AddComponent<ResolutionBasedCameraSetup>().minimumHalfWidth = kBoardHalfWidth;
 }
 
 // One backdrop per map of the run, tinted like that map; the outcome keeper
@@ -80,8 +85,9 @@ std::vector<engine::Ref<GameObject>> AddBackgrounds() {
         r.spriteName = "background_battle";
         r.sortingLayerName = "Background";
         r.color = style::kMapRunColors[i];
-        // Wide enough for every screen shape from 4:3 to 21:9.
-        r.size = engine::Vec2{2 * kBackgroundHalfHeight * 2.4f, 2 * kBackgroundHalfHeight * 1.1f};
+        // Wide enough for every screen shape up to 21:9, high enough for the
+        // view a narrow one widens to (half a 1080p screen).
+        r.size = engine::Vec2{2 * kBackgroundHalfHeight * 2.4f, 2 * kBackgroundHalfHeight * 1.7f};
         bg.SetActive(i == 0);
         backgrounds.emplace_back(bg);
     }
@@ -155,11 +161,13 @@ void AddDiceRow() {
     g.transform().SetLocalPosition(kDiceRow);
     auto& row = g.AddComponent<HorizontalLayoutManager>();
     row.spacing = board_templates::kDieSize * 1.25f;
+    row.keepsPlaces = true;  // a placed die leaves the others under the pointer
     g.AddComponent<DiceManager>().diceObj = board_templates::DiceTemplate();
 }
 
-// The turn label (top centre) and the End Turn button (right, above the cards);
-// the turn flow shows the button once a turn has started.
+// The turn label (top centre) and the End Turn button (right, above the cards,
+// in from the edge by the room a hovered button's gems take); the turn flow
+// shows the button once a turn has started.
 void AddTurnControls(engine::Transform& uiRoot) {
     using namespace ui_builder;
     auto& fm = GameObject::Create("FlowManager").AddComponent<FlowManager>();
@@ -168,7 +176,7 @@ void AddTurnControls(engine::Transform& uiRoot) {
     fm.turnText = &MakeText(panel.transform(), "TurnText", Fill(), "", style::kTextHeading,
                             style::kText, engine::TextAnchor::MiddleCenter, true);
     auto& endTurn =
-        MakeButton(uiRoot, "EndTurnButton", At({1, 0}, {-210, 330}, {320, style::kButtonHeight}),
+        MakeButton(uiRoot, "EndTurnButton", At({1, 0}, {-240, 330}, {320, style::kButtonHeight}),
                    LocalizationHelper::GetLocalizedText("end_turn_txt"), [] {
                        if (FlowManager::Instance) FlowManager::Instance->EndTurn();
                    });
@@ -341,16 +349,22 @@ void AddOutcomeScreens(engine::Transform& uiRoot, GameManager& gm,
     gm.backgrounds = std::move(backgrounds);
 }
 
-// The inventory button (top right) and the inventory it opens, read-only here.
+// The inventory button (top right) and the inventory it opens, read-only here,
+// with the menu between them: its panel covers both buttons, the inventory
+// covers the panel's button.
 void AddBattleInventory(engine::Transform& uiRoot) {
     using namespace ui_builder;
     auto& panel = uiRoot.gameObject().AddComponent<IngameCanvas>();
     engine::Ref<IngameCanvas> target(panel);
     // Under End Turn, where the floating numbers and the enhancer bar stay clear of it.
-    MakeButton(uiRoot, "InventoryButton", At({1, 0}, {-210, 215}, {320, style::kButtonHeight}),
+    MakeButton(uiRoot, "InventoryButton", At({1, 0}, {-240, 215}, {320, style::kButtonHeight}),
                Term("btn_map_inventory"), [target] {
                    if (target) target->InventoryButton();
                });
+    RunMenuUse menu;
+    menu.button = At({1, 0}, {-240, 100}, {320, style::kButtonHeight});
+    menu.inBattle = true;
+    AddRunMenu(uiRoot, std::move(menu));
     AddInventoryScreen(uiRoot);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/camera.h"
 #include "engine/collider2d.h"
 #include "engine/game_object.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "overlays/ui_tooltip.h"
@@ -19,13 +20,16 @@
 #include "run/map_save_load_manager.h"
 #include "run/rest_panel.h"
 #include "run/rewards_manager.h"
+#include "run/run_menu.h"
 #include "run/run_title_reveal.h"
+#include "run/settings_menu.h"
 #include "run/shop_manager.h"
 #include "run/squad_controller.h"
 #include "scenes/enhancer_template.h"
 #include "scenes/event_screen.h"
 #include "scenes/inventory_screen.h"
 #include "scenes/rewards_screen.h"
+#include "scenes/run_menu.h"
 #include "scenes/shared_objects.h"
 #include "scenes/shop_screen.h"
 #include "scenes/tooltip_panel.h"
@@ -79,10 +83,13 @@ engine::Template NodeTemplate(const char* sprite, float size) {
     std::string name = sprite;
     return [name, size](engine::Transform* parent) -> GameObject& {
         auto& g = GameObject::Create("MapNode_" + name.substr(5), parent);
+        auto& mark = world_builder::MakeSprite(g.transform(), "Reachable", "glow",
+                                               {size * 1.7f, size * 1.7f}, {0, 0, 0}, "Map", 1);
         world_builder::MakeSprite(g.transform(), "Icon", name, {size, size}, {0, 0, 0}, "Map", 2);
         auto& hit = g.AddComponent<engine::Collider2D>();
         hit.radius = size * 0.5f;
-        g.AddComponent<MapNode>();
+        g.AddComponent<MapNode>().reachableMark = &mark;
+        mark.gameObject().SetActive(false);
         return g;
     };
 }
@@ -119,15 +126,24 @@ SquadController& AddSquadMarker(MapGenerator& gen) {
     auto& g = GameObject::Create("SquadController");
     auto& squad = g.AddComponent<SquadController>();
     squad.mapGenerator = &gen;
-    // The figure stands on the node's upper half, so the node's icon shows.
-    auto& figure = world_builder::MakeSprite(g.transform(), "Figure", "squad_0", {1.7f, 1.7f},
-                                             {0, 0.35f, 0}, "Characters", 0);
+    // The figure stands at the node's upper left, so the node's icon shows and
+    // the node above it in the layer stays clear.
+    auto& figure = world_builder::MakeSprite(g.transform(), "Figure", "squad_0", {1.3f, 1.3f},
+                                             {-0.5f, 0.25f, 0}, "Characters", 0);
     figure.pivot = Vec2{0.5f, 0};
     auto& animator = figure.gameObject().AddComponent<engine::Animator>();
     animator.controller = "squad_0";
     squad.figure = &figure;
     squad.animator = &animator;
     squad.animatorControllers = {"squad_0", "squad_1", "squad_2"};
+    // The way walked, in gold over the links it took.
+    auto& way = GameObject::Create("WalkedWay").AddComponent<engine::LineRenderer>();
+    way.useWorldSpace = true;
+    way.width = 0.32f;
+    way.color = style::Hex(0xE8B04A, 0.9f);
+    way.sortingLayerName = "Map";
+    way.sortingOrder = 1;
+    squad.wayLine = &way;
     return squad;
 }
 
@@ -226,8 +242,9 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     canvas.mapColors.assign(std::begin(style::kMapRunColors), std::end(style::kMapRunColors));
     AddTopBar(root, canvas);
 
+    // Far enough in from the edge that a hovered button's gems stay in the window.
     auto& inventoryButton =
-        MakeButton(root, "InventoryButton", At({1, 0}, {-200, 80}, {320, style::kButtonHeight}),
+        MakeButton(root, "InventoryButton", At({1, 0}, {-240, 80}, {320, style::kButtonHeight}),
                    Term("btn_map_inventory"), [] {
                        if (MapCanvas::Instance) MapCanvas::Instance->ShowInventory();
                    });
@@ -241,12 +258,21 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     canvas.uiMover = &uiMover.gameObject();
     canvas.titleReveal = &AddTitleReveal(root);
 
+    // Under the map's screens, which cover its button; Escape opens it only
+    // when none of them is up.
+    RunMenuUse use;
+    use.button = At({1, 0}, {-600, 80}, {320, style::kButtonHeight});
+    use.screenOpen = [] { return MapCanvas::Instance && MapCanvas::Instance->IsOverlayOpen(); };
+    RunMenu& menu = AddRunMenu(root, std::move(use));
+
     auto& shop = AddShopScreen(root, inventoryButton.gameObject());
     auto& events = AddEventScreen(root, inventoryButton.gameObject());
     auto& rewards = AddRewardsScreen(root, inventoryButton.gameObject());
     auto& inventory = AddInventoryScreen(root);
     canvas.overlays = {shop.panel, events.panel, rewards.rewardsCanvas, inventory.inventoryObj};
     canvas.restCanvasObj = &AddRestPanel(root);
+    // The map takes no click and no pan under the menu.
+    canvas.overlays.push_back(menu.settings->panel);
     // Last: over everything.
     canvas.placeHolderImage = &AddCover(root);
 }

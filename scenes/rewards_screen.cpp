@@ -120,10 +120,14 @@ RewardsManager& AddRewardsScreen(engine::Transform& uiRoot, GameObject& cardTarg
     auto& reroll = AddRerollButton(r);
     rewards.rerollButton = &reroll.gameObject();
     rewards.rerollRewardsBtn = &reroll;
-    MakeButton(r, "SkipButton", At({0.5f, 0}, {240, 120}, {420, style::kButtonHeight}),
-               Term("btn_rewards_skip"), [manager] {
-                   if (manager) manager->SkipButton();
-               });
+    auto& skip =
+        MakeButton(r, "SkipButton", At({0.5f, 0}, {240, 120}, {420, style::kButtonHeight}),
+                   Term("btn_rewards_skip"), [manager] {
+                       if (manager) manager->SkipButton();
+                   });
+    rewards.skipButton = &skip.gameObject();
+    // Where the reroll was, clear of where the cards' Skip was.
+    rewards.skipExtrasPosition = {-240, 120};
 
     // The extras, in a row that closes up as they are taken.
     auto& extras = MakeRect(r, "OtherRewards", At({0.5f, 0.5f}, {0, 30}, {1300, 420}));
@@ -138,6 +142,7 @@ RewardsManager& AddRewardsScreen(engine::Transform& uiRoot, GameObject& cardTarg
     layout.childAlignment = engine::TextAnchor::MiddleCenter;
     layout.childControlWidth = layout.childControlHeight = false;
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+    rewards.extrasLayout = &layout;
     auto& rowT = row.transform();
     engine::Text* coinText = nullptr;
     rewards.otherCoin = &AddExtra(rowT, "OtherCoin", "icon_coin", "", &coinText, [manager] {

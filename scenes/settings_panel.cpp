@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/escape_closer.h"
 #include "core/localization_helper.h"
 #include "core/style.h"
 #include "engine/audio/audio_mixer.h"
@@ -64,7 +65,7 @@ engine::Dropdown& MakeDropdown(engine::Transform& row, const char* name, float x
 
 }  // namespace
 
-SettingsMenu& AddSettingsPanel(engine::Transform& canvasRoot) {
+SettingsMenu& AddSettingsPanel(engine::Transform& canvasRoot, SettingsPanelUse use) {
     auto& holder = MakeRect(canvasRoot, "SettingsMenu", Fill());
     auto& menu = holder.AddComponent<SettingsMenu>();
     auto& panel = MakeRect(holder.transform(), "Panel", Fill());
@@ -88,15 +89,27 @@ SettingsMenu& AddSettingsPanel(engine::Transform& canvasRoot) {
     auto& languageRow = MakeRow(w, "LanguageRow", "settings_language", -450);
     auto& language = MakeDropdown(languageRow, "LanguageDropdown", kControlX, kControlWidth);
     language.onValueChanged.AddListener([target](int index) { target->SetLanguage(index); });
+    if (use.languageFixed) language.interactable = false;
     menu.languageDropdown = &language;
     // Nothing fills the resolution list; the menu hides it.
     menu.resolutionDropdown =
         &MakeDropdown(languageRow, "ResolutionDropdown", kControlX, kControlWidth);
 
-    MakeButton(w, "MainMenuButton", At({0.5f, 0}, {-230, 80}, {400, style::kButtonHeight}),
+    // Resume first, where the eye starts; the exits after it.
+    const bool resume = static_cast<bool>(use.onResume);
+    const float width = resume ? 300 : 400, step = resume ? 320 : 460;
+    float x = resume ? -step : -step / 2;
+    if (resume) {
+        MakeButton(w, "ResumeButton", At({0.5f, 0}, {x, 80}, {width, style::kButtonHeight}),
+                   Term("btn_resume"), use.onResume);
+        x += step;
+    }
+    MakeButton(w, "MainMenuButton", At({0.5f, 0}, {x, 80}, {width, style::kButtonHeight}),
                Term("btn_main_menu"), [target] { target->MainMenu(); });
-    MakeButton(w, "ExitButton", At({0.5f, 0}, {230, 80}, {400, style::kButtonHeight}),
+    MakeButton(w, "ExitButton", At({0.5f, 0}, {x + step, 80}, {width, style::kButtonHeight}),
                Term("btn_quit"), [target] { target->ExitToDesktop(); });
+    auto& closer = panel.AddComponent<EscapeCloser>();
+    if (resume) closer.onEscape = use.onResume;
     menu.panel = &panel;
     return menu;
 }

@@ -3,6 +3,8 @@
 #include "battle/screen_shake_manager.h"
 #include "core/cross_fade.h"
 #include "core/dialog_box.h"
+#include "core/escape_closer.h"
+#include "core/full_screen_key.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
@@ -155,6 +157,8 @@ void AddDialogBox() {
     dialog.positiveButtonText = yes.gameObject().GetComponentInChildren<engine::Text>();
     dialog.negativeButtonText = no.gameObject().GetComponentInChildren<engine::Text>();
     dialog.dialogObj = &panel;
+    DialogBox* target = &dialog;
+    panel.AddComponent<EscapeCloser>().onEscape = [target] { target->Cancel(); };
     panel.SetActive(false);
 }
 
@@ -186,6 +190,7 @@ void AddAppManagers() {
     AddSoundManager();
     GameObject::Create("TimeManager").AddComponent<TimeManager>();
     GameObject::Create("ScreenShakeManager").AddComponent<ScreenShakeManager>();
+    GameObject::Create("FullScreenKey").AddComponent<FullScreenKey>();
 }
 
 }  // namespace scenes

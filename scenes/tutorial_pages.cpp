@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/escape_closer.h"
 #include "core/style.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/text.h"
@@ -160,11 +161,13 @@ GameObject& AddTutorialPages(engine::Transform& parent, const char* name,
     }
 
     engine::Ref<GameObject> self(root);
+    auto close = [self, onClose] {
+        if (onClose) onClose();
+        if (self) self->SetActive(false);
+    };
     MakeButton(w, "CloseButton", At({0.5f, 0}, {0, 80}, {360, style::kButtonHeight}),
-               Term("tutorial_close"), [self, onClose] {
-                   if (onClose) onClose();
-                   if (self) self->SetActive(false);
-               });
+               Term("tutorial_close"), close);
+    root.AddComponent<EscapeCloser>().onEscape = close;
     root.SetActive(false);
     return root;
 }

@@ -18,6 +18,7 @@ ALLOWED = [
     "core/run_state*",
     "core/time_manager.*",
     "run/settings_menu.*",
+    "core/full_screen_key.*",  # the settings' full-screen choice, from F11 and Alt+Enter
     "core/headless_session.*",
 ]
 STORE = re.compile(r"\bSaveStore\b")

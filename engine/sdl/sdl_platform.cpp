@@ -8,6 +8,7 @@
 
 #include "engine/application.h"
 #include "engine/input.h"
+#include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/render/drawable.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -20,7 +21,10 @@ Key MapKey(SDL_Keycode k, bool* ok) {
     switch (k) {
         case SDLK_ESCAPE: return Key::Escape;
         case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: return Key::Return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_LALT:
+        case SDLK_RALT: return Key::Alt;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_F11: return Key::F11;
         case SDLK_LEFT: return Key::Left;
@@ -29,6 +33,16 @@ Key MapKey(SDL_Keycode k, bool* ok) {
         case SDLK_DOWN: return Key::Down;
         default: *ok = false; return Key::Escape;
     }
+}
+
+// The user's languages for a first start, most wanted first.
+void TellSystemLanguages() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return;
+    std::vector<std::string> codes;
+    for (const SDL_Locale* l = locales; l->language; ++l) codes.emplace_back(l->language);
+    SDL_free(locales);
+    Localization::Instance().SetSystemLanguages(std::move(codes));
 }
 
 // OpenGL drawn by Mesa's software rasteriser (no GPU): it costs several times
@@ -54,12 +68,15 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return;
     }
+    TellSystemLanguages();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("SDL window could not open: ") + SDL_GetError());
         return;
     }
+    // Below this the board's combatants and cards no longer fit beside each other.
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     // With the software renderer, show the window's pixels through the
     // window system (MIT-SHM on X11) rather than through an OpenGL texture:
     // on a machine without a GPU that texture costs Mesa's threads a core.
@@ -181,6 +198,23 @@ bool SdlPlatform::PollEvents() {
                         gate_.Invalidate();
                         break;
                     default: break;
+                }
+                // On the desktop, a window put away is what the background is on
+                // a phone: the play clock stops until the player is back.
+                if (auto* app = Application::Current()) {
+                    using Away = Application::Away;
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_MINIMIZED: app->SetAway(Away::Minimised, true); break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                        case SDL_WINDOWEVENT_MAXIMIZED:
+                            app->SetAway(Away::Minimised, false);
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST: app->SetAway(Away::Unfocused, true); break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                            app->SetAway(Away::Unfocused, false);
+                            break;
+                        default: break;
+                    }
                 }
                 break;
             case SDL_RENDER_TARGETS_RESET:

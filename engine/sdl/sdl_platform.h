@@ -19,6 +19,10 @@ class SdlRenderer;
 // the loop keeps its pace either way.
 class SdlPlatform : public Platform {
 public:
+    // The smallest window the player can drag it to: half a 1080p screen's
+    // width, and as high as a 16:9 picture of that width.
+    static constexpr int kMinimumWidth = 960, kMinimumHeight = 540;
+
     SdlPlatform(const std::string& title, int width, int height);
     ~SdlPlatform() override;
     bool ok() const { return window_ != nullptr; }

@@ -284,6 +284,40 @@ TEST_F(DiceDrag, DieTakenFromAWaitingSlotIsNeverLeftOutside) {
     EXPECT_EQ(dm->GetDice().size(), 3u);
 }
 
+// The board's row keeps its places: a placed die leaves the others under the
+// pointer, lies within its socket, and taken back out it returns to its own
+// place at its own size.
+TEST_F(DiceDrag, APlacedDieLeavesTheOthersWhereTheyLie) {
+    dm->row()->keepsPlaces = true;
+    Card& card = MakeCard(DiceType::All, 1, true);
+    Roll({"2", "6", "4"});
+    Dice& first = DieAt(0);
+    Dice& middle = DieAt(1);
+    Dice& last = DieAt(2);
+    const Vec3 firstAt = first.transform().position(), middleAt = middle.transform().position(),
+               lastAt = last.transform().position();
+    first.gameObject().GetComponent<DragDice>()->placedScale = 0.6f;
+    DragDie(first, SlotPoint(card, 1));
+    ASSERT_EQ(card.slots[0]->dice, &first);
+    EXPECT_EQ(first.transform().localScale(), (Vec3{0.6f, 0.6f, 1}));  // within the socket
+    EXPECT_EQ(middle.transform().position(), middleAt);
+    EXPECT_EQ(last.transform().position(), lastAt);
+
+    DragDie(first, ScreenOf(kEmptyGround));
+    EXPECT_EQ(card.slots[0]->dice, nullptr);
+    EXPECT_EQ(first.transform().position(), firstAt);
+    EXPECT_EQ(first.transform().localScale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(middle.transform().position(), middleAt);
+    EXPECT_EQ(dice_kit::Row(*dm), (std::vector<std::string>{"2", "6", "4"}));
+
+    // The next die grabbed where it lies, not in a gap left by the first.
+    DragDie(last, SlotPoint(card, 1));
+    DragDie(middle, SlotPoint(card, 2));
+    EXPECT_EQ(card.slots[0]->dice, nullptr) << "the card played with both";
+    EXPECT_EQ(Plays(card), 1);
+    EXPECT_EQ(first.transform().position(), firstAt);
+}
+
 TEST_F(DiceDrag, BurnedDieCostsTheLeaderTwoWhenItCompletesACard) {
     Card& card = MakeCard(DiceType::All, 2, true);
     Roll({"2b", "3", "4", "5b"});
@@ -375,6 +409,40 @@ TEST_F(DiceDragOnTheBoard, ADieDraggedOntoALeaderCardPlaysIt) {
         EXPECT_EQ(card->currentAddedNumber, added - die->value);
     else
         EXPECT_EQ(card->currentEnergy, energy - 1);
+}
+
+// While a die is held, the free slots of the leader's cards that would take
+// it are lit, and only those; letting go puts every light out.
+TEST_F(DiceDragOnTheBoard, TheSlotsThatTakeAHeldDieAreLitWhileItIsHeld) {
+    store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);
+    OpenGameScene("Main");
+    RunFor(2.5f);
+    Dice& die = *DiceManager::Instance->GetDice().front();
+    die.value = 1;  // odd, low: some slots take it, an Even one would not
+    const engine::Camera* cam = engine::Camera::main();
+    const engine::Vec2 from = cam->WorldToScreenPoint(die.transform().position());
+    platform.Queue({engine::InputEvent::Type::Button, from, 0, true});
+    RunFrames(1);
+    MoveTo(from + engine::Vec2{0, 40});
+
+    HorizontalLayoutManager& row = *CardManager::Instance->cardLayouts[0];
+    int lit = 0, slots = 0;
+    for (int i = 0; i < row.Count(); ++i) {
+        Card* c = row.GetObjectAt(i)->GetComponent<Card>();
+        for (auto& slot : c->slots) {
+            ++slots;
+            const bool takes = c->IsAddedCard() || Card::RuleAccepts(c->RuleOf(slot->slotNumber), 1);
+            ASSERT_TRUE(slot->acceptMark);
+            EXPECT_EQ(slot->acceptMark->activeSelf(), takes) << c->gameObject().name();
+            lit += takes;
+        }
+    }
+    EXPECT_GT(lit, 0);
+    platform.Queue({engine::InputEvent::Type::Button, from, 0, false});
+    RunFrames(2);
+    for (Slot* slot : engine::FindObjectsOfType<Slot>())
+        EXPECT_FALSE(slot->acceptMark->activeSelf());
+    EXPECT_GT(slots, 0);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(EnemyHandOver, DeadLeaderHandsTheLeadToTheFirstLivingEnemyAndDissolves) {
     Enemy& leader = Spawn("Leader", {-2, 0, 0}, true);
     Enemy& dead = Spawn("Fallen", {0, 0, 0});
     Enemy& heir = Spawn("Heir", {2, 0, 0});
-    dead.healthBar->TakeDamage(10, false);  // not the leader: no hand-over, no dissolve
+    dead.healthBar->TakeDamage(10, false);  // not the leader: no hand-over, gone at once
     store().Save(ConstKeys::BATTLE_DATA_ENEMIES_KILLED, 4);
 
     leader.healthBar->TakeDamage(12, false);
@@ -76,11 +76,14 @@ TEST_F(EnemyHandOver, DeadLeaderHandsTheLeadToTheFirstLivingEnemyAndDissolves) {
 
     RunFor(1.0f);
     EXPECT_FLOAT_EQ(leader.avatar->dissolveAmount, 1);
-    EXPECT_TRUE(leader.gameObject().IsAlive());  // stays on the board, dissolved
+    // Off the board with the dissolve, yet kept for the battle's lookups.
+    EXPECT_TRUE(leader.gameObject().IsAlive());
+    EXPECT_FALSE(leader.gameObject().activeSelf());
     EXPECT_EQ(At(dead), (Vec3{0, 0, 0}));
-    EXPECT_FLOAT_EQ(dead.avatar->dissolveAmount, 0);
-    EXPECT_TRUE(dead.healthBar->gameObject().activeSelf());
-    EXPECT_EQ(dead.healthBar->healthText->text, "0/10");
+    EXPECT_FLOAT_EQ(dead.avatar->dissolveAmount, 1);
+    EXPECT_FALSE(dead.healthBar->gameObject().activeSelf());
+    EXPECT_FALSE(dead.gameObject().activeSelf());
+    EXPECT_EQ(manager->GetAllEnemies(), (std::vector<Enemy*>{&heir}));
 }
 
 TEST_F(EnemyHandOver, LastEnemyDyingAsLeaderJustDissolves) {

@@ -73,6 +73,39 @@ TEST_F(PlayClock, BackgroundTimeIsNeverCountedAndOnlyARunningClockRestarts) {
     EXPECT_NEAR(SavedSeconds(), 15, kTol);
 }
 
+// On the desktop a window without focus or minimised is the background: the
+// clock waits until every reason is gone.
+TEST_F(PlayClock, AnUnfocusedOrMinimisedWindowIsNotCountedUntilThePlayerIsBack) {
+    using Away = engine::Application::Away;
+    TimeManager& tm = Spawn();
+    tm.StartNewRun();
+    RunFor(10);
+
+    app->SetAway(Away::Unfocused, true);
+    EXPECT_FALSE(tm.IsRunning());
+    AdvanceClock(25);
+    app->SetAway(Away::Minimised, true);
+    AdvanceClock(60);
+    app->SetAway(Away::Unfocused, false);  // focus back, the window still down
+    EXPECT_FALSE(tm.IsRunning());
+    AdvanceClock(60);
+    app->SetAway(Away::Minimised, false);
+    EXPECT_TRUE(tm.IsRunning());
+    RunFor(5);
+    EXPECT_NEAR(tm.GetTotalPlaytimeSeconds(), 15, kTol);
+
+    // A focus loss repeated, or one on top of the background, pauses once.
+    app->SetAway(Away::Unfocused, true);
+    app->SetAway(Away::Unfocused, true);
+    PauseApp(true);
+    AdvanceClock(30);
+    PauseApp(false);
+    EXPECT_FALSE(tm.IsRunning());
+    app->SetAway(Away::Unfocused, false);
+    EXPECT_TRUE(tm.IsRunning());
+    EXPECT_NEAR(tm.GetTotalPlaytimeSeconds(), 15, kTol);
+}
+
 TEST_F(PlayClock, SavingMidRunKeepsTheClockRunningWithoutCountingTwice) {
     TimeManager& tm = Spawn();
     tm.StartNewRun();

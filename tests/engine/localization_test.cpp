@@ -117,6 +117,39 @@ TEST(Localization, LanguageDefaultsToEnglishAndASwitchOutlivesARestart) {
     EXPECT_EQ(c.service().Translate("hello"), "Hallo");
 }
 
+// A first start speaks the system's first language the game ships; a choice
+// made since wins over it.
+TEST(Localization, AFirstStartTakesTheSystemsLanguageWhenTheGameHasIt) {
+    struct Case {
+        std::vector<std::string> system;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"de"}, "de"},
+        {{"fr", "de", "en"}, "de"},
+        {{"fr"}, "en"},
+        {{"xx"}, "en"},  // shipped but disabled below
+        {{}, "en"},
+    };
+    Content c;
+    c.Write("en", "English", {{"hello", "Hello"}});
+    c.Write("de", "Deutsch", {{"hello", "Hallo"}});
+    c.WriteText("xx.json", R"({"language": "Test", "code": "xx", "enabled": false, "terms": {}})");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.expected);
+        c.Restart();
+        c.service().SetSystemLanguages(k.system);
+        EXPECT_EQ(c.service().CurrentLanguage(), k.expected);
+    }
+    c.Restart();
+    c.service().SetSystemLanguages({"de"});
+    EXPECT_EQ(c.service().Translate("hello"), "Hallo");
+    c.service().SetCurrentLanguage("en");
+    c.Restart();
+    c.service().SetSystemLanguages({"de"});
+    EXPECT_EQ(c.service().CurrentLanguage(), "en");
+}
+
 struct BadFile {
     const char* label;
     std::string text;

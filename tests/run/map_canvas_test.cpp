@@ -93,7 +93,11 @@ TEST_F(MapCanvasTest, TheSecondRunNamesItselfAndTintsTheMapItsNodesAndLines) {
     auto lines = canvas.mapGenerator->GetComponentsInChildren<engine::LineRenderer>();
     ASSERT_GE(sprites.size(), 18u);
     ASSERT_GE(lines.size(), 17u);
-    for (auto* s : sprites) EXPECT_EQ(s->color, c) << s->gameObject().name();
+    // The lights of the nodes a click walks to keep their own gold.
+    for (auto* s : sprites) {
+        if (s->gameObject().name() == "Reachable") continue;
+        EXPECT_EQ(s->color, c) << s->gameObject().name();
+    }
     const engine::Color ink = canvas.mapGenerator->GetComponent<MapGenerator>()->lineColor;
     for (auto* l : lines)
         EXPECT_EQ(l->color, (engine::Color{ink.r * c.r, ink.g * c.g, ink.b * c.b, ink.a * c.a}));

@@ -7,6 +7,7 @@
 #include "battle/card_manager.h"
 #include "battle/dice.h"
 #include "battle/dice_manager.h"
+#include "battle/enemy.h"
 #include "battle/enemy_manager.h"
 #include "battle/flow_manager.h"
 #include "battle/game_manager.h"
@@ -96,6 +97,30 @@ TEST_F(BattleVictory, DiceOnCardsAndEndTurnWinTheBattle) {
     EXPECT_TRUE(EnemyManager::Instance->GetAllEnemies().empty());
     EXPECT_TRUE(GameManager::Instance->gameWon());
     EXPECT_FALSE(GameManager::Instance->gameover());
+}
+
+// The enemy leader felled by the squad's attack hands the lead on and is gone
+// from the board once its death animation ends: no tilted body at "0/..."
+// through the next turn.
+TEST_F(BattleVictory, AFallenEnemyLeavesTheBoardByTheEndOfItsDeathAnimation) {
+    engine::Random::Seed(2027);
+    store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, true);
+    OpenGameScene("Main");
+    RunFor(2.5f);
+    Enemy* leader = EnemyManager::Instance->GetEnemyLeader();
+    ASSERT_NE(leader, nullptr);
+    leader->healthBar->currentHealth = 1;
+    engine::GameObject* endTurn = EndTurnButton();
+    ASSERT_NE(endTurn, nullptr);
+    ASSERT_GT(PlaceDice(), 0);
+    Click(Centre(*endTurn));
+    for (int f = 0; f < 300 && !leader->isDead; ++f) RunFrames(1);
+    ASSERT_TRUE(leader->isDead) << "the attack did not land";
+    EXPECT_TRUE(leader->gameObject().activeInHierarchy());
+    // The hand-over's 1 s, then the dissolve's wait and its 1 s.
+    RunFor(3.1f);
+    EXPECT_FALSE(leader->gameObject().activeInHierarchy());
+    EXPECT_NE(EnemyManager::Instance->GetEnemyLeader(), leader);
 }
 
 }  // namespace

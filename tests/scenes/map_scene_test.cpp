@@ -15,6 +15,8 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
+#include "engine/render/line_renderer.h"
+#include "engine/world.h"
 #include "run/map_canvas.h"
 #include "run/map_layout.h"
 #include "run/map_save_data.h"
@@ -258,6 +260,36 @@ TEST_F(MapScene, ASavedRecordThatIsNoWholeMapIsLoggedDeletedAndReplaced) {
     }
 }
 
+// The way walked is only looks: one that does not fit the map is dropped and
+// the map still reads.
+TEST(MapSaveRecord, TheWayWalkedReadsBackOrIsDroppedWhenItDoesNotFit) {
+    engine::Random::Seed(9);
+    const MapLayout layout = map_rules::GenerateMap();
+    struct Case {
+        const char* name;
+        nlohmann::json walked;  // null: the key left out
+        std::vector<int> read;
+    };
+    const Case cases[] = {
+        {"one node a layer", nlohmann::json::array({0, 1}), {0, 1}},
+        {"an older record", nullptr, {}},
+        {"past the squad's layer", nlohmann::json::array({0, 0, 0}), {}},
+        {"off its layer", nlohmann::json::array({0, 9}), {}},
+        {"not a number", nlohmann::json::array({0, "x"}), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json j = MapSaveData::Of(layout, 2, 0).ToJson();
+        if (c.walked.is_null())
+            j.erase("walked");
+        else
+            j["walked"] = c.walked;
+        auto read = MapSaveData::FromJson(j);
+        ASSERT_TRUE(std::holds_alternative<MapSaveData>(read));
+        EXPECT_EQ(std::get<MapSaveData>(read).walked, c.read);
+    }
+}
+
 // A linked node of the next layer, and one there that is not linked (null if
 // every node is).
 std::pair<MapNode*, MapNode*> LinkedAndUnlinked(MapNode& from, int nextLayer) {
@@ -298,6 +330,15 @@ TEST_F(MapScene, ClicksWalkOnlyAlongLinksIntoTheBattleAndAVictoryReturnsToThatNo
     };
     expectNothing(start, start, "the node the squad stands on");
     expectNothing(Node(2, 0), start, "a node two layers ahead");
+    // Lit: the nodes a click walks to, and only those.
+    auto expectLit = [&](MapNode* standing) {
+        for (const auto& layer : Generator()->mapLayers)
+            for (const auto& node : layer)
+                EXPECT_EQ(node->reachableMark->gameObject().activeSelf(),
+                          Generator()->IsValidMove(standing, node.Get()))
+                    << node->gameObject().name();
+    };
+    expectLit(start);
 
     // Into the first battle.
     MapNode* first = Node(1, 0);
@@ -336,6 +377,12 @@ TEST_F(MapScene, ClicksWalkOnlyAlongLinksIntoTheBattleAndAVictoryReturnsToThatNo
     EXPECT_EQ(Squad()->currentNode.Get(), first);
     EXPECT_EQ(Squad()->transform().position(), first->transform().position());
     EXPECT_EQ(StoredRecord().ToJson(), saved.ToJson());
+    // The way walked came back with the map: the start, then this node.
+    EXPECT_EQ(saved.walked, std::vector<int>{0});
+    expectLit(first);
+    const auto* way = engine::World::Instance().Find("WalkedWay")->GetComponent<engine::LineRenderer>();
+    EXPECT_EQ(way->points, (std::vector<engine::Vec3>{Generator()->GetStartNode()->transform().position(),
+                                                     first->transform().position()}));
 
     auto [linked, unlinked] = LinkedAndUnlinked(*first, 2);
     expectNothing(first, first, "the node the squad stands on, after the battle");
@@ -354,6 +401,7 @@ TEST_F(MapScene, ClicksWalkOnlyAlongLinksIntoTheBattleAndAVictoryReturnsToThatNo
     RunFor(0.25f);
     EXPECT_EQ(StoredRecord().currentLayerIndex, 2);
     EXPECT_EQ(StoredRecord().currentNodeIndex, index);
+    EXPECT_EQ(StoredRecord().walked, (std::vector<int>{0, 0}));
     if (battle) {
         RunUntilScene("Main");
         EXPECT_EQ(BattleData::currentBattle, battle);

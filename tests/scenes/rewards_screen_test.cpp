@@ -268,6 +268,36 @@ TEST_F(RewardsScreen, CollectedCoinsPastSevenHundredSeventySixInAllMakeACoinRush
     }
 }
 
+// The cards' Skip pressed twice, quickly or not, skips the cards only: the
+// extras' Skip stands elsewhere, the reroll is gone, and a taken extra leaves
+// the others where the pointer found them.
+TEST_F(RewardsScreen, ADoubleClickOnTheCardsSkipForfeitsNoSpoilAndTheSpoilsHoldStill) {
+    RegisterGameScenes();
+    store().Save(ConstKeys::COINS, 100);
+    OpenAfter(BattleData::BATTLE_BOSS);
+    const engine::Vec2 skip = Centre(Screen("SkipButton"));
+    Click(skip);
+    RunFor(0.2f);
+    Click(skip);
+    RunFor(1.1f);
+    ASSERT_TRUE(InExtras());
+    Click(skip);  // a late second press
+    RunFor(0.1f);
+    ASSERT_TRUE(InExtras()) << "the second press closed the extras";
+    EXPECT_FALSE(Screen("RerollButton").activeInHierarchy());
+    EXPECT_TRUE(Screen("SkipButton").activeInHierarchy());
+
+    const engine::Vec2 key = Centre(*R().otherKey), smith = Centre(*R().otherSmith);
+    Tap(*R().otherCoin);
+    RunFrames(2);
+    EXPECT_EQ(store().LoadInt(ConstKeys::COINS, 0), 100 + R().coinsAfterBattle);
+    EXPECT_EQ(Centre(*R().otherKey), key);
+    Click(smith);
+    EXPECT_EQ(store().LoadInt(ConstKeys::SMITH_KEY, 0), 1);
+    Click(key);
+    EXPECT_EQ(store().LoadInt(ConstKeys::UNLOCK_KEY, 0), 1);
+}
+
 TEST_F(RewardsScreen, ItGrantsOnce) {
     struct Case {
         const char* what;

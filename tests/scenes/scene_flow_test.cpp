@@ -1,10 +1,11 @@
 // The scenes through the pointer: New Game, the squad's Start, a battle node
-// of the map, whose battle Escape leaves for the map; each change goes through
+// of the map, whose help pages and then battle Escape leaves; each change goes through
 // the loader, and the content loads behind its loading screen.
 #include <gtest/gtest.h>
 
 #include <utility>
 
+#include "battle/game_manager.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "engine/scene_manager.h"
@@ -47,6 +48,12 @@ TEST_F(SceneFlow, ClickingThroughTheScenesReachesTheBattleAndEscapeLeavesIt) {
         for (int f = 0; f < 300 && LevelManager::Instance->isLoading; ++f) RunFrames(1);
         EXPECT_EQ(Scene(), next);
     }
+    // The first battle opens under its help pages: Escape closes them first.
+    ASSERT_TRUE(GameManager::Instance && GameManager::Instance->TutorialOpen());
+    PressKey(engine::Key::Escape);
+    RunFrames(3);
+    EXPECT_EQ(Scene(), "Main");
+    EXPECT_FALSE(GameManager::Instance->TutorialOpen());
     PressKey(engine::Key::Escape);
     RunFrames(3);
     EXPECT_EQ(Scene(), "Map");

@@ -146,6 +146,16 @@ TEST_F(TooltipScenes, TheMapsCoinsAndTheInventorysItemsExplainThemselvesOverTheO
     MoveTo(CentreOf(*key));
     ASSERT_TRUE(TooltipShown()) << "the tooltip draws over the map's overlays";
     EXPECT_EQ(TooltipTitle(), "Key");
+
+    // Picked up, the key takes its tooltip along no further: Close stays clear.
+    const Vec2 from = CentreOf(*key);
+    platform.Queue({InputEvent::Type::Button, from, 0, true});
+    RunFrames(1);
+    for (int step = 1; step <= 20; ++step)  // in small steps: the key under the pointer
+        MoveTo(from + Vec2{-6.0f * static_cast<float>(step), -8.0f * static_cast<float>(step)});
+    EXPECT_FALSE(TooltipShown());
+    platform.Queue({InputEvent::Type::Button, from + Vec2{-120, -160}, 0, false});
+    RunFrames(2);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Every screen of the game at a wide and a 4:3 window, in every shipped
-// language, measured with the real fonts: each visible text fits its box, is
-// at least 12 px tall and lies clear of other texts and icons.
+// Every screen of the game at a wide and a 4:3 window (some at every shape
+// from half a 1080p screen to 21:9), in every shipped language, measured with
+// the real fonts: each visible text fits its box, is at least 12 px tall and
+// lies clear of other texts and icons; nothing of the interface and no
+// combatant is cut by the window's edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,10 +54,17 @@ TEST_P(ScreenCheck, EveryTextFitsReadsAndStandsClear) {
     EXPECT_TRUE(faults.empty()) << faults;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllScreens, ScreenCheck,
-                         testing::Combine(testing::ValuesIn(screen_table::Rows()),
-                                          testing::ValuesIn(screen_table::Sizes()),
-                                          testing::ValuesIn(screen_table::Languages())),
+// Every row at each of its window sizes, in every language.
+std::vector<Case> AllCases() {
+    std::vector<Case> cases;
+    for (const auto& row : screen_table::Rows())
+        for (const WindowSize& size : screen_table::SizesOf(row))
+            for (const std::string& language : screen_table::Languages())
+                cases.emplace_back(row, size, language);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScreens, ScreenCheck, testing::ValuesIn(AllCases()),
                          [](const testing::TestParamInfo<Case>& info) {
                              const WindowSize& size = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param).name) + "_" +

@@ -6,6 +6,7 @@
 #include <optional>
 #include <variant>
 
+#include "battle/drag_dice.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/render/draw_list.h"
@@ -130,6 +131,8 @@ void InspectWorld(std::vector<Element>& out) {
             DrawList list;
             s->Draw(list);
             Element e = Make(Element::Kind::Image, *obj, WorldOrder(*s));
+            const auto* drag = obj->GetComponentInParent<DragDice>();
+            e.held = drag && drag->IsHeld();
             if (Take(list, e)) out.push_back(std::move(e));
         }
         for (engine::TextRenderer* t : obj->GetComponents<engine::TextRenderer>()) {
@@ -322,7 +325,7 @@ std::vector<std::string> Check(const std::vector<Element>& elements, engine::Vec
             return Compare(img.order, t.order) < 0 && Holds(img.box, ink);
         };
         for (const Element* img : images) {
-            if (!Shares(img->box, ink) || isBackground(*img)) continue;
+            if (img->held || !Shares(img->box, ink) || isBackground(*img)) continue;
             bool under = Compare(img->order, t.order) < 0;
             if (under) {
                 // Shielded by a background drawn between them (a count's
@@ -343,6 +346,23 @@ std::vector<std::string> Check(const std::vector<Element>& elements, engine::Vec
             faults.push_back(Name(t) + " overlaps icon '" + img->path + "' drawn " +
                              (under ? "under" : "over") + " it by " + Size(s.w, s.h));
         }
+    }
+    // The interface and the combatants lie wholly inside the window. The map
+    // and the board's backdrop reach past it on purpose, as does a layer
+    // across the whole window (a backdrop, a bar).
+    for (const Element* img : images) {
+        const bool ui = img->order.canvas != nullptr;
+        auto under = [&](const std::string& root) {
+            return img->path.starts_with(root + "/") || img->path.starts_with(root + "[");
+        };
+        const bool combatant = !ui && (under("Player") || under("Enemy"));
+        if ((!ui && !combatant) || Holds(screen, img->box)) continue;
+        if (ui && (img->box.w >= window.x - 1 || img->box.h >= window.y - 1)) continue;
+        const Rect& b = img->box;
+        faults.push_back(std::string(combatant ? "combatant " : "") + "'" + img->path +
+                         "' is cut by the window: it spans x " + Figure(b.x) + ".." +
+                         Figure(b.x + b.w) + ", y " + Figure(b.y) + ".." + Figure(b.y + b.h) +
+                         " of " + Size(window.x, window.y));
     }
     return faults;
 }

@@ -31,6 +31,8 @@ struct Element {
     engine::Rect box;
     bool hasBox = false;
     float alpha = 0;  // images: the most opaque part
+    // Images: under the pointer's hold (a die dragged), drawn over whatever it passes.
+    bool held = false;
     // Texts only.
     std::string text;
     std::vector<engine::Rect> ink;  // one per drawn run: its glyphs' height band

@@ -4,7 +4,14 @@
 #include <vector>
 
 #include "battle/game_manager.h"
+#include "battle/card.h"
+#include "battle/dice.h"
+#include "battle/dice_manager.h"
 #include "battle/ingame_canvas.h"
+#include "battle/player.h"
+#include "battle/player_manager.h"
+#include "battle/slot.h"
+#include "engine/camera.h"
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/enhancer_data.h"
@@ -12,10 +19,12 @@
 #include "core/level_manager.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
+#include "battle/health_bar.h"
 #include "run/collection_manager.h"
 #include "run/map_canvas.h"
 #include "run/settings_menu.h"
 #include "run/title_manager.h"
+#include "run/ui_card.h"
 #include "scenes/content_error_scene.h"
 #include "scenes/event_kit.h"
 #include "screens/tooltip_views.h"
@@ -33,6 +42,10 @@ void OpenCollectionPage(ScreenFixture& f, Arrow CollectionManager::*arrow) {
     shelf->Open();
     (shelf->*arrow)->onClick.Invoke();
     f.Run(0.1f);
+}
+
+void PressButton(const char* name) {
+    engine::World::Instance().Find(name)->GetComponent<engine::Button>()->onClick.Invoke();
 }
 
 // The events screen showing the event titled `title`.
@@ -133,8 +146,12 @@ const Row kRows[] = {
              ->onClick.Invoke();
          f.Run(0.6f);
      }},
+    // Once the act's title has come and gone: the nodes a click walks to lit.
     {"Map", "map_start", "MapCanvas/TopBar/RunDescription",
-     [](ScreenFixture& f) { f.Open("Map"); }},
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         f.Run(3.0f);
+     }},
     // Dragged sideways to look ahead, as far as the map goes.
     {"MapPanned", "map_panned", "MapCanvas/TopBar/RunDescription",
      [](ScreenFixture& f) {
@@ -171,12 +188,30 @@ const Row kRows[] = {
     // The inventory with cards in the decks and the spare area, and items held.
     {"MapInventory", "inventory", "MapCanvas/InventoryCanvas/Title",
      [](ScreenFixture& f) { f.OpenInventory(); }},
+    // A card of its lowest row under the pointer, grown: all of it in the window.
+    {"InventoryHoverBottom", "inventory_hover_bottom", "MapCanvas/InventoryCanvas/Title",
+     [](ScreenFixture& f) {
+         f.OpenInventory();
+         UICard* lowest = nullptr;
+         float lowestY = 0;
+         for (UICard* card : engine::FindObjectsOfType<UICard>()) {
+             const engine::Rect r = engine::RectTransform::Of(card->gameObject()).GetScreenRect();
+             if (!lowest || r.y < lowestY) {
+                 lowest = card;
+                 lowestY = r.y;
+             }
+         }
+         ASSERT_NE(lowest, nullptr);
+         const engine::Rect r = engine::RectTransform::Of(lowest->gameObject()).GetScreenRect();
+         f.Hover({r.x + r.w / 2, r.y + r.h / 2});
+         f.Run(0.4f);
+     }},
     // The rewards after a boss battle: the three cards, then every extra.
     {"RewardsCards", "rewards", "MapCanvas/RewardsCanvas/ChooseRewardText",
      [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS); }},
     {"RewardsExtras", "rewards_extras",
      "MapCanvas/RewardsCanvas/OtherRewards/Row/OtherSmith/Caption",
-     [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS, true); }},
+     [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS, true); }, true},
     // A reward card held with the right button: its upgraded form.
     {"CardPreview", "card_preview", "MapCanvas/RewardsCanvas/ChooseRewardText",
      [](ScreenFixture& f) { f.OpenCardPreview(); }},
@@ -191,6 +226,49 @@ const Row kRows[] = {
      }},
     {"Battle", "battle", "CardManager/CardRows/CardRow0/Card[0]/Title",
      [](ScreenFixture& f) { f.OpenBattle(); }},
+    // A curse on the leader's first card and block on the leader: whose they are at a glance.
+    {"BattleStatusBlock", "battle_status_block", "CardManager/CardRows/CardRow0/Card[0]/Title",
+     [](ScreenFixture& f) {
+         f.OpenBattle();
+         Player& leader = *PlayerManager::Instance->GetLeader();
+         leader.healthBar->AddBlock(7);
+         leader.cards.front()->CursedCard(true);
+         f.Run(0.2f);
+     },
+     true},
+    // A die held over a slot that takes it: the slots that would take it lit.
+    {"BattleDieHeld", "battle_die_held", "CardManager/CardRows/CardRow0/Card[0]/Title",
+     [](ScreenFixture& f) {
+         f.OpenBattle();
+         Dice& die = *DiceManager::Instance->GetDice().front();
+         Slot* target = nullptr;
+         for (auto& card : PlayerManager::Instance->GetLeader()->cards)
+             for (auto& slot : card->slots)
+                 if (!target && Card::RuleAccepts(card->RuleOf(slot->slotNumber), die.value))
+                     target = slot.Get();
+         ASSERT_NE(target, nullptr);
+         const engine::Camera* cam = engine::Camera::main();
+         f.Touch(cam->WorldToScreenPoint(die.transform().position()), true);
+         f.Touch(cam->WorldToScreenPoint(target->transform().position() + engine::Vec3{0.3f, 0.3f, 0}), true);
+         f.Run(0.1f);
+     },
+     true},
+    // The menu during a run, over the map and over the battle.
+    {"MapMenu", "map_menu", "MapCanvas/RunMenu/SettingsMenu/Panel/Window/ResumeButton/Caption",
+     [](ScreenFixture& f) {
+         f.Open("Map");
+         PressButton("MenuButton");
+         f.Run(0.1f);
+     },
+     true},
+    {"BattleMenu", "battle_menu",
+     "MainCanvas/RunMenu/SettingsMenu/Panel/Window/ResumeButton/Caption",
+     [](ScreenFixture& f) {
+         f.OpenBattle();
+         PressButton("MenuButton");
+         f.Run(0.1f);
+     },
+     true},
     // Every enhancer kind in the bar, their counters counting, at rest after the turn start.
     {"BattleEnhancers", "battle_enhancers", "MainCanvas/EnhancerBar/",
      [](ScreenFixture& f) { f.OpenBattleWithEveryEnhancer(); }},
@@ -255,7 +333,7 @@ const Row kRows[] = {
      }},
 };
 
-const WindowSize kSizes[] = {{1280, 720}, {1024, 768}};
+const WindowSize kSizes[] = {{1280, 720}, {1024, 768}, {960, 1080}, {2560, 1080}};
 const std::string kLanguages[] = {"en", "de"};
 
 }  // namespace
@@ -264,7 +342,19 @@ std::span<const Row> Rows() {
     return kRows;
 }
 std::span<const WindowSize> Sizes() {
-    return kSizes;
+    return std::span<const WindowSize>(kSizes).first(2);
+}
+std::span<const WindowSize> SizesOf(const Row& row) {
+    return row.everyShape ? std::span<const WindowSize>(kSizes) : Sizes();
+}
+std::string FileName(const Row& row, const WindowSize& size, const std::string& language) {
+    std::string name = row.file;
+    if (size.w * 3 == size.h * 4)
+        name += "_4x3";
+    else if (size.w != kSizes[0].w || size.h != kSizes[0].h)
+        name.append("_").append(std::to_string(size.w)).append("x").append(std::to_string(size.h));
+    if (language != "en") name.append("_").append(language);
+    return name.append(".png");
 }
 std::span<const std::string> Languages() {
     return kLanguages;

@@ -1,5 +1,6 @@
 // Writes a picture of every screen and overlay into a folder, at 1280x720 and
-// 1024x768 (suffix _4x3), in English and German (suffix _de), named after the
+// 1024x768 (suffix _4x3), the rows checked at every shape also at 960x1080 and
+// 2560x1080 (suffix _WxH), in English and German (suffix _de), named after the
 // screen table's rows, and contact_sheet.png: every wide English picture on one
 // grid with its name.
 //   gallery OUT_DIR [--only NAME,NAME...]   (the rows' names, e.g. Title,Shop)
@@ -29,12 +30,7 @@ namespace fs = std::filesystem;
 using screen_table::Row;
 using screen_table::WindowSize;
 
-std::string FileName(const Row& row, const WindowSize& size, const std::string& language) {
-    std::string name = row.file;
-    if (size.w * 3 == size.h * 4) name += "_4x3";
-    if (language != "en") name += "_" + language;
-    return name + ".png";
-}
+using screen_table::FileName;
 
 class Shot : public ScreenFixture {
 public:
@@ -142,7 +138,7 @@ int main(int argc, char** argv) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);  // the screens' own chatter aside
 
     for (const Row* row : rows)
-        for (const WindowSize& size : screen_table::Sizes())
+        for (const WindowSize& size : screen_table::SizesOf(*row))
             for (const std::string& language : screen_table::Languages()) {
                 const fs::path file = out / FileName(*row, size, language);
                 const std::string test = file.stem().string();
