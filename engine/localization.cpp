@@ -39,6 +39,7 @@ void Localization::SetRoot(std::filesystem::path root) {
 void Localization::Reset() {
     SetRoot(ContentDir());
     memoryLanguage_ = kDefaultLanguage;
+    forNow_.clear();
 }
 
 void Localization::EnsureLoaded() {
@@ -97,14 +98,20 @@ void Localization::LoadSources() {
 }
 
 std::string Localization::CurrentLanguage() const {
+    if (!forNow_.empty()) return forNow_;
     if (SaveStore::HasDefault())
         return SaveStore::Default().LoadString(kLanguageKey, kDefaultLanguage);
     return memoryLanguage_;
 }
 
 void Localization::SetCurrentLanguage(std::string_view code) {
+    forNow_.clear();
     memoryLanguage_ = std::string(code);
     if (SaveStore::HasDefault()) SaveStore::Default().Save(kLanguageKey, code);
+}
+
+void Localization::UseForNow(std::string_view code) {
+    forNow_ = std::string(code);
 }
 
 std::vector<LanguageInfo> Localization::Languages() {

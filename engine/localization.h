@@ -45,9 +45,15 @@ public:
     // Whether the sources were read (even if none was usable).
     bool SourcesLoaded() const { return loaded_; }
 
+    // The language played in: the one used for now when set, else the saved one.
     std::string CurrentLanguage() const;
-    // Any code is accepted; a language without a table translates nothing.
+    // The player's choice, saved. Any code is accepted; a language without a
+    // table translates nothing.
     void SetCurrentLanguage(std::string_view code);
+    // Plays in `code` until the next choice or Reset() without saving it: the
+    // fallback when the saved language is not there, so the player's choice
+    // comes back once its file does.
+    void UseForNow(std::string_view code);
 
     // The enabled languages, by code.
     std::vector<LanguageInfo> Languages();
@@ -73,6 +79,7 @@ private:
     bool loaded_ = false;
     std::map<std::string, Table, std::less<>> tables_;  // by code
     std::string memoryLanguage_ = kDefaultLanguage;
+    std::string forNow_;  // empty: none
 };
 
 }  // namespace engine
