@@ -307,7 +307,7 @@ private:
     // The bounds table; values of the wrong type were reported by the parser.
     void CheckFieldRules() {
         using record_rules::Bound;
-        for (const auto& rule : record_rules::kFieldRules)
+        for (const auto& rule : record_rules::FieldRules())
             for (const auto& rec : Raw(std::string(rule.label)))
                 EachAt(rec.fields, rule.path, "", [&](const std::string& path, const json& v) {
                     if (rule.bound == Bound::Length) {

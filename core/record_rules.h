@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string_view>
+#include <vector>
 
 // The values the game can play with, field by field, for the content check.
 // Kept beside the record definitions so a new field gets its bounds where it
@@ -39,33 +40,18 @@ struct FieldRule {
 };
 
 // Checked where the field is given; a missing field keeps its default.
+// FieldRules() adds the dice slot fields below.
 inline constexpr FieldRule kFieldRules[] = {
     {"card", "energyCount", 1, 9},
     {"card", "energyCountUpgraded", 1, 9},
     {"card", "effectAmount", 0, 99},
-    {"card", "slot1MinRange", kMinFace, kMaxFace},
-    {"card", "slot1MaxRange", kMinFace, kMaxFace},
-    {"card", "slot1SingleValue", kMinFace, kMaxFace},
-    {"card", "slot1AddedNumber", 1, 99},
-    {"card", "slot2MinRange", kMinFace, kMaxFace},
-    {"card", "slot2MaxRange", kMinFace, kMaxFace},
-    {"card", "slot2SingleValue", kMinFace, kMaxFace},
-    {"card", "slot2AddedNumber", 1, 99},
-    {"card", "slot1UpgradedMinRange", kMinFace, kMaxFace},
-    {"card", "slot1UpgradedMaxRange", kMinFace, kMaxFace},
-    {"card", "slot1UpgradedSingleValue", kMinFace, kMaxFace},
-    {"card", "slot1UpgradedAddedNumber", 1, 99},
-    {"card", "slot2UpgradedMinRange", kMinFace, kMaxFace},
-    {"card", "slot2UpgradedMaxRange", kMinFace, kMaxFace},
-    {"card", "slot2UpgradedSingleValue", kMinFace, kMaxFace},
-    {"card", "slot2UpgradedAddedNumber", 1, 99},
     {"enhancer", "count", 0, 99},
     {"squad", "health", 1, 999},
     {"squad", "cardIds", 1, kCardSlotsPerMember, Bound::Length, "a member's card slots"},
     {"enemy", "health", 1, 999},
     {"enemy", "level", 1, 10},
     {"enemy", "minAttack", 0, 99},
-    {"enemy", "maxAttack", 0, 99},
+    {"enemy", "maxAttack", 1, 99, Bound::Value, "an enemy that never hits makes a battle endless"},
     {"enemy", "minBlock", 0, 99},
     {"enemy", "maxBlock", 0, 99},
     {"enemy", "skillEntries", 0, 8, Bound::Length},
@@ -78,6 +64,22 @@ inline constexpr FieldRule kFieldRules[] = {
     {"event", "choices[].outcome.eliteBattle", -1, 1, Bound::Value,
      "-1 avoids an elite battle, 1 starts one"},
 };
+
+// The fields of every dice slot: "slot1" + "MinRange" and so on.
+struct SlotFieldRule {
+    std::string_view field;
+    int min;
+    int max;
+};
+inline constexpr SlotFieldRule kSlotFieldRules[] = {
+    {"MinRange", kMinFace, kMaxFace},
+    {"MaxRange", kMinFace, kMaxFace},
+    {"SingleValue", kMinFace, kMaxFace},
+    {"AddedNumber", 1, 99},  // the sum the dice count down
+};
+
+// kFieldRules, then kSlotFieldRules for each of kSlotPrefixes.
+const std::vector<FieldRule>& FieldRules();
 
 // Pairs of fields where the first may not exceed the second; `list` names the
 // list whose elements hold them (empty: the record itself). A missing field

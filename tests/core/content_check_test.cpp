@@ -256,6 +256,15 @@ INSTANTIATE_TEST_SUITE_P(
                  c.EditRecord("enemies.json", "enemy_bat", [](json& f) { f.erase("maxBlock"); });
              },
              {"enemies.json", "enemy_bat", "minBlock", "1 is above maxBlock 0"}},
+        Rule{"EnemyThatNeverHits",
+             [](const ContentCopy& c) {
+                 c.EditRecord("enemies.json", "enemy_grub", [](json& f) {
+                     f["minAttack"] = 0;
+                     f["maxAttack"] = 0;
+                 });
+             },
+             {"enemies.json", "enemy_grub", "maxAttack",
+              "must be 1 to 99 (an enemy that never hits makes a battle endless), is 0"}},
         Rule{"NegativeBlock",
              [](const ContentCopy& c) {
                  c.EditRecord("enemies.json", "enemy_crab", [](json& f) { f["minBlock"] = -1; });

@@ -102,10 +102,10 @@ std::string ApplyMutation(unsigned seed, const ContentCopy& content) {
     const auto squads = content.Read("records/squads.json");
     for (const auto& r : squads["records"])
         for (const auto& id : r["fields"]["cardIds"]) startingCards.push_back(id);
-    const auto& rules = record_rules::kFieldRules;
+    const auto& rules = record_rules::FieldRules();
     for (int attempt = 0; attempt < 50; ++attempt) {
         const FieldRule& rule =
-            rules[std::uniform_int_distribution<std::size_t>(0, std::size(rules) - 1)(rng)];
+            rules[std::uniform_int_distribution<std::size_t>(0, rules.size() - 1)(rng)];
         const std::string file = FileOf(rule.label);
         const json before = content.Read("records/" + file);
         json doc = before;
@@ -149,9 +149,9 @@ TEST_P(ContentMutation, ARecordChangedWithinTheChecksBoundsPlaysAWholeRun) {
 }
 
 // A whole run costs some twenty times longer under the sanitizers: two of the
-// shorter runs there (one of six battles), the whole sample here.
+// shorter runs there (four and five battles), the whole sample here.
 #if defined(__SANITIZE_ADDRESS__)
-INSTANTIATE_TEST_SUITE_P(Seeds, ContentMutation, ::testing::Values(3, 18));
+INSTANTIATE_TEST_SUITE_P(Seeds, ContentMutation, ::testing::Values(13, 19));
 #else
 INSTANTIATE_TEST_SUITE_P(Seeds, ContentMutation, ::testing::Range(0, 20));
 #endif
