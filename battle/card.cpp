@@ -51,20 +51,7 @@ Card::SlotRule Card::RuleOf(int slotNumber) const {
 }
 
 bool Card::RuleAccepts(const SlotRule& rule, int face) {
-    switch (rule.diceType) {
-        case DiceType::Single:
-            return face == rule.singleValue;
-        case DiceType::Even:
-            return face % 2 == 0;
-        case DiceType::Odd:
-            return face % 2 != 0;
-        case DiceType::Ranges:
-            return rule.minRange <= face && face <= rule.maxRange;
-        case DiceType::All:
-        case DiceType::Added:
-            return true;
-    }
-    return false;
+    return CardFace::Accepts(rule, face);
 }
 
 std::string Card::SlotText(const SlotRule& rule) {

@@ -20,6 +20,23 @@ CardFace::SlotRule CardFace::RuleOf(const CardData& d, bool upgraded, int slotNu
     return {};
 }
 
+bool CardFace::Accepts(const SlotRule& rule, int face) {
+    switch (rule.diceType) {
+        case DiceType::Single:
+            return face == rule.singleValue;
+        case DiceType::Even:
+            return face % 2 == 0;
+        case DiceType::Odd:
+            return face % 2 != 0;
+        case DiceType::Ranges:
+            return rule.minRange <= face && face <= rule.maxRange;
+        case DiceType::All:
+        case DiceType::Added:
+            return true;
+    }
+    return false;
+}
+
 std::string CardFace::SlotText(const SlotRule& rule, std::string_view unknown) {
     switch (rule.diceType) {
         case DiceType::Single:

@@ -23,6 +23,9 @@ struct CardFace {
 
     // Rule of slot 1 or 2; a default rule for any other number.
     static SlotRule RuleOf(const CardData& d, bool upgraded, int slotNumber);
+    // Whether a die showing `face` may go into a slot of this rule (an added
+    // slot takes any face and counts it down).
+    static bool Accepts(const SlotRule& rule, int face);
     // `unknown` stands for a rule value outside the six rules.
     static std::string SlotText(const SlotRule& rule, std::string_view unknown = "Unknown");
     static int ColorIndex(const CardData& d);

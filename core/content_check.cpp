@@ -3,17 +3,26 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "core/battle_data.h"
 #include "core/battle_levels.h"
+#include "core/card_face.h"
 #include "core/card_id_rule.h"
 #include "core/catalogue.h"
+#include "core/catalogue_sort.h"
+#include "core/drawn_pictures.h"
 #include "core/enum_names.h"
 #include "core/record_parser.h"
+#include "core/record_rules.h"
+#include "core/sound_table.h"
+#include "engine/localization.h"
 #include "engine/asset_catalogue.h"
 #include "engine/json_file.h"
 
@@ -23,9 +32,8 @@ using nlohmann::json;
 
 constexpr const char* kRecordsFolder = "data/records";
 constexpr const char* kTextsFolder = "data/i18n";
-constexpr int kMinLevel = 1, kMaxLevel = 10;
+constexpr const char* kSoundFile = "sounds.json";
 constexpr std::size_t kChoicesPerEvent = 3;
-constexpr std::size_t kSquadSize = 3;
 
 // Fields a record cannot do without (the key fields are the parser's to report).
 struct RequiredFields {
@@ -57,9 +65,56 @@ bool Missing(const json& fields, const char* field) {
            (it->is_string() && it->get_ref<const std::string&>().empty());
 }
 
-bool IsInteger(const json& fields, const char* field) {
-    auto it = fields.find(field);
-    return it != fields.end() && it->is_number_integer();
+// The value as an int when it is an integer the parser reads (it reports the others).
+std::optional<int> ReadInt(const json& v) {
+    if (v.is_number_unsigned())
+        return v.get<unsigned long long>() <= std::numeric_limits<int>::max()
+                   ? std::optional<int>(static_cast<int>(v.get<unsigned long long>()))
+                   : std::nullopt;
+    if (!v.is_number_integer()) return std::nullopt;
+    const long long n = v.get<long long>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(n);
+}
+
+// The value at a dotted path ("outcome.coins"), or null.
+const json* At(const json& object, std::string_view path) {
+    const json* at = &object;
+    while (!path.empty()) {
+        const auto dot = path.find('.');
+        const std::string key(path.substr(0, dot));
+        if (!at->is_object()) return nullptr;
+        auto it = at->find(key);
+        if (it == at->end()) return nullptr;
+        at = &*it;
+        path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+    }
+    return at;
+}
+
+// Calls each(path, value) for every value `pattern` ("choices[].outcome.coins")
+// reaches in `object`, with the element's index in the path.
+void EachAt(const json& object, std::string_view pattern, const std::string& prefix,
+            const std::function<void(const std::string&, const json&)>& each) {
+    const auto list = pattern.find("[]");
+    const json* v = At(object, pattern.substr(0, list));
+    if (!v) return;
+    if (list == std::string_view::npos) {
+        each(prefix + std::string(pattern), *v);
+        return;
+    }
+    if (!v->is_array()) return;
+    const std::string head = prefix + std::string(pattern.substr(0, list));
+    const std::string_view rest = pattern.substr(std::min(pattern.size(), list + 3));  // past "[]."
+    for (std::size_t i = 0; i < v->size(); ++i)
+        EachAt((*v)[i], rest, head + "[" + std::to_string(i) + "].", each);
+}
+
+std::string Bounds(int min, int max, std::string_view why) {
+    std::string text = std::to_string(min) + " to " + std::to_string(max);
+    if (!why.empty()) text += " (" + std::string(why) + ")";
+    return text;
 }
 
 struct Language {
@@ -77,10 +132,16 @@ public:
         CheckKindsPresent();
         CheckRequiredFields();
         CheckValues();
+        CheckFieldRules();
+        CheckFieldOrders();
+        CheckDiceSlots();
         CheckUniqueKeys();
         CheckDecks();
+        CheckSquadGroups();
         ReadLanguages();
         CheckTerms();
+        ReadSounds();
+        CheckSounds();
         ReadPictures();
         CheckPictures();
         CheckEnemyLevels();
@@ -215,11 +276,6 @@ private:
                     Add(FileOf("skill"), "", "skillItem",
                         "no skill record of the kind " + std::string(name));
         }
-        const auto squads = lists_.SquadDataList.size();
-        if (squads > 0 && squads % kSquadSize != 0)
-            Add(FileOf("squad"), "", "",
-                std::to_string(squads) +
-                    " squad records; squads are made of three, so a multiple of 3 is needed");
     }
 
     void CheckRequiredFields() {
@@ -237,30 +293,8 @@ private:
         }
     }
 
-    // Values the battle cannot work with; only fields of the right type (the
-    // parser reported the others).
+    // Events show three choices.
     void CheckValues() {
-        const auto& squads = Raw("squad");
-        for (std::size_t i = 0; i < squads.size(); ++i) {
-            const auto& s = *lists_.SquadDataList[i];
-            if (IsInteger(squads[i].fields, "health") && s.health < 1)
-                Add(squads[i].file, s.name, "health",
-                    "must be at least 1, is " + std::to_string(s.health));
-            if (squads[i].fields.contains("cardIds") && squads[i].fields["cardIds"].is_array() &&
-                s.cardIds.empty())
-                Add(squads[i].file, s.name, "cardIds", "the starting deck is empty");
-        }
-        const auto& enemies = Raw("enemy");
-        for (std::size_t i = 0; i < enemies.size(); ++i) {
-            const auto& e = *lists_.EnemyDataList[i];
-            if (IsInteger(enemies[i].fields, "health") && e.health < 1)
-                Add(enemies[i].file, e.name, "health",
-                    "must be at least 1, is " + std::to_string(e.health));
-            if (IsInteger(enemies[i].fields, "level") &&
-                (e.level < kMinLevel || e.level > kMaxLevel))
-                Add(enemies[i].file, e.name, "level",
-                    "must be 1 to 10, is " + std::to_string(e.level));
-        }
         const auto& events = Raw("event");
         for (std::size_t i = 0; i < events.size(); ++i) {
             const auto& e = *lists_.EventDataList[i];
@@ -268,6 +302,100 @@ private:
                 e.choices.size() < kChoicesPerEvent)
                 Add(events[i].file, e.name, "choices",
                     "an event needs 3 choices, has " + std::to_string(e.choices.size()));
+        }
+    }
+
+    // The bounds table; values of the wrong type were reported by the parser.
+    void CheckFieldRules() {
+        using record_rules::Bound;
+        for (const auto& rule : record_rules::FieldRules())
+            for (const auto& rec : Raw(std::string(rule.label)))
+                EachAt(rec.fields, rule.path, "", [&](const std::string& path, const json& v) {
+                    if (rule.bound == Bound::Length) {
+                        if (!v.is_array()) return;
+                        const auto n = static_cast<long long>(v.size());
+                        if (n < rule.min || n > rule.max)
+                            Add(rec.file, rec.name, path,
+                                "must hold " + Bounds(rule.min, rule.max, rule.why) +
+                                    " entries, holds " + std::to_string(n));
+                        return;
+                    }
+                    const auto n = ReadInt(v);
+                    if (n && (*n < rule.min || *n > rule.max))
+                        Add(rec.file, rec.name, path,
+                            "must be " + Bounds(rule.min, rule.max, rule.why) + ", is " +
+                                std::to_string(*n));
+                });
+    }
+
+    void CheckFieldOrders() {
+        for (const auto& order : record_rules::kFieldOrders)
+            for (const auto& rec : Raw(std::string(order.label))) {
+                auto check = [&](const json& object, const std::string& prefix) {
+                    auto value = [&object](std::string_view field, int fallback) {
+                        const json* v = At(object, field);
+                        return v ? ReadInt(*v) : std::optional<int>(fallback);
+                    };
+                    const auto low = value(order.low, order.lowDefault);
+                    const auto high = value(order.high, order.highDefault);
+                    if (low && high && *low > *high)
+                        Add(rec.file, rec.name, prefix + std::string(order.low),
+                            std::to_string(*low) + " is above " + std::string(order.high) + " " +
+                                std::to_string(*high));
+                };
+                if (order.list.empty()) {
+                    check(rec.fields, "");
+                    continue;
+                }
+                const json* list = At(rec.fields, order.list);
+                if (!list || !list->is_array()) continue;
+                for (std::size_t i = 0; i < list->size(); ++i)
+                    if ((*list)[i].is_object())
+                        check((*list)[i],
+                              std::string(order.list) + "[" + std::to_string(i) + "].");
+            }
+    }
+
+    // Every slot a card shows, in either form, takes some face of a die; a
+    // slot nothing fills leaves the card unplayable for the whole run.
+    void CheckDiceSlots() {
+        using DiceType = CardData::DiceType;
+        const auto& raw = Raw("card");
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            const CardData& card = *lists_.CardDataList[i];
+            for (const bool upgraded : {false, true})
+                for (int slot = 1; slot <= (card.hasTwoSlots ? 2 : 1); ++slot) {
+                    const CardFace::SlotRule rule = CardFace::RuleOf(card, upgraded, slot);
+                    bool fills = false;
+                    for (int face = record_rules::kMinFace; face <= record_rules::kMaxFace; ++face)
+                        fills = fills || CardFace::Accepts(rule, face);
+                    if (rule.diceType == DiceType::Added) fills = rule.addedNumber >= 1;
+                    if (fills) continue;
+                    const std::string prefix(
+                        record_rules::kSlotPrefixes[static_cast<std::size_t>(slot - 1) +
+                                                    (upgraded ? 2 : 0)]);
+                    std::string field, ruleText;
+                    switch (rule.diceType) {
+                        case DiceType::Single:
+                            field = "SingleValue";
+                            ruleText = "a single value of " + std::to_string(rule.singleValue);
+                            break;
+                        case DiceType::Ranges:
+                            field = "MinRange";
+                            ruleText = "the range " + std::to_string(rule.minRange) + " to " +
+                                        std::to_string(rule.maxRange);
+                            break;
+                        case DiceType::Added:
+                            field = "AddedNumber";
+                            ruleText = "a sum of " + std::to_string(rule.addedNumber);
+                            break;
+                        default:
+                            field = "DiceType";
+                            ruleText = "this rule";
+                    }
+                    Add(raw[i].file, card.name, prefix + field,
+                        "no die face 1 to 6 fills the slot: " + ruleText);
+                }
         }
     }
 
@@ -313,6 +441,43 @@ private:
         }
     }
 
+    // The selection shows squads as the sorted list's triples: each triple
+    // must be the members of one squad, named by the squadId before "_".
+    void CheckSquadGroups() {
+        using record_rules::kSquadGroups, record_rules::kSquadSize;
+        const auto& raw = Raw("squad");
+        if (raw.empty()) return;  // reported as a kind without records
+        const auto needed = static_cast<std::size_t>(kSquadGroups * kSquadSize);
+        const auto size = static_cast<std::size_t>(kSquadSize);
+        if (raw.size() != needed)
+            Add(FileOf("squad"), "", "",
+                std::to_string(raw.size()) + " squad records; the selection offers " +
+                    std::to_string(kSquadGroups) + " squads of " + std::to_string(kSquadSize) +
+                    " members, so " + std::to_string(needed) + " are needed");
+        std::map<std::string, std::string> fileOf;
+        for (const auto& rec : raw) fileOf[rec.name] = rec.file;
+        auto sorted = lists_.SquadDataList;
+        SortSquads(sorted);
+        auto group = [](const SquadProfile& s) {
+            return s.squadId.substr(0, s.squadId.find(record_rules::kSquadGroupSeparator));
+        };
+        std::map<std::string, std::size_t> tripleOf;
+        for (std::size_t first = 0; first < sorted.size(); first += size) {
+            const std::string name = group(*sorted[first]);
+            if (auto [it, fresh] = tripleOf.emplace(name, first / size); !fresh)
+                Add(fileOf[sorted[first]->name], sorted[first]->name, "squadId",
+                    "the squad \"" + name + "\" has more than " + std::to_string(kSquadSize) +
+                        " members");
+            for (std::size_t k = first + 1; k < std::min(sorted.size(), first + size); ++k)
+                if (group(*sorted[k]) != name)
+                    Add(fileOf[sorted[k]->name], sorted[k]->name, "squadId",
+                        Quoted(sorted[k]->squadId) + " is shown in one squad with " +
+                            Quoted(sorted[first]->squadId) + "; the " +
+                            std::to_string(kSquadSize) +
+                            " members of a squad share the name before \"_\"");
+        }
+    }
+
     void ReadLanguages() {
         const std::filesystem::path folder = sources_.root / "data" / "i18n";
         const auto files = engine::ListJsonFiles(folder);
@@ -335,6 +500,11 @@ private:
             }
             languages_.push_back(std::move(language));
         });
+        // The game plays in it until the player chooses.
+        const std::string fallback = std::string(engine::Localization::kDefaultLanguage) + ".json";
+        if (std::none_of(files.begin(), files.end(),
+                         [&](const auto& p) { return p.filename() == fallback; }))
+            Add(kTextsFolder, "", "", "holds no " + fallback + ", the default language");
     }
 
     void Term(const engine::AssetRecord& rec, const std::string& field, const std::string& term) {
@@ -384,6 +554,46 @@ private:
         }
     }
 
+    void ReadSounds() {
+        const auto path = sources_.root / "data" / kSoundFile;
+        std::string error;
+        auto doc = engine::ReadJsonFile(path, &error);
+        if (!doc) {
+            Add(kSoundFile, "", "", error);
+            return;
+        }
+        sounds_ = ParseSoundTable(*doc, kSoundFile,
+                                  [this](const std::string& entry, const std::string& problem) {
+                                      Add(kSoundFile, entry, "", problem);
+                                  });
+        engine::KeepParsedJson(path, std::move(*doc));
+        soundsRead_ = true;
+    }
+
+    // Each clip is there, and every sound a record names is in the table.
+    void CheckSounds() {
+        if (!soundsRead_) return;
+        const auto folder =
+            sources_.sounds.empty() ? sources_.pictures.parent_path() / "sounds" : sources_.sounds;
+        std::set<std::string> clips, names;
+        for (const auto& path : engine::ListFiles(folder, ".wav")) clips.insert(path.stem().string());
+        for (const auto& sound : sounds_) {
+            names.insert(sound.name);
+            if (!clips.count(sound.clip))
+                Add(kSoundFile, sound.name, "clip",
+                    "sound file " + Quoted(sound.clip + ".wav") + " not found");
+        }
+        auto named = [&](const engine::AssetRecord& rec, const std::string& sound) {
+            if (!sound.empty() && !names.count(sound))
+                Add(rec.file, rec.name, "hurtSound",
+                    "sound " + Quoted(sound) + " is not in " + kSoundFile);
+        };
+        for (std::size_t i = 0; i < Raw("squad").size(); ++i)
+            named(Raw("squad")[i], lists_.SquadDataList[i]->hurtSound);
+        for (std::size_t i = 0; i < Raw("enemy").size(); ++i)
+            named(Raw("enemy")[i], lists_.EnemyDataList[i]->hurtSound);
+    }
+
     void ReadPictures() {
         for (const auto& path : engine::ListFiles(sources_.pictures, ".png"))
             pictures_.insert(path.stem().string());
@@ -411,6 +621,12 @@ private:
         Pictures("squad", c.SquadDataList, "squadSprite", &SquadProfile::squadSprite);
         Pictures("event", c.EventDataList, "eventImage", &GameEventSO::eventImage);
         Pictures("enemy", c.EnemyDataList, "enemySprite", &EnemyProfile::enemySprite);
+        if (pictures_.empty()) return;
+        for (const std::string_view name : kDrawnPictures)
+            if (!pictures_.count(std::string(name)))
+                Add(sources_.pictures.filename().string(), std::string(name), "",
+                    "picture " + Quoted(std::string(name) + ".png") +
+                        ", which the screens draw, not found");
     }
 
     // Every level that some battle of some map draws from needs an enemy;
@@ -437,6 +653,8 @@ private:
     std::map<std::string, std::vector<engine::AssetRecord>> byLabel_;  // in delivery order
     Catalogue lists_;  // parsed, unsorted: element i is byLabel_[label][i]
     std::vector<Language> languages_;
+    std::vector<SoundManager::Sound> sounds_;
+    bool soundsRead_ = false;
     std::set<std::string> pictures_;
 };
 

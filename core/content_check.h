@@ -25,13 +25,21 @@ struct ContentSources {
     std::filesystem::path root;
     // The sprite folder: a picture named "x" is the file x.png in it.
     std::filesystem::path pictures;
+    // The sound clips: a clip named "x" is the file x.wav in it. Empty: the
+    // sounds/ folder beside `pictures`, as the assets folder holds them.
+    std::filesystem::path sounds = {};
 };
 
-// Reads the content and reports, in a stable order: files that do not parse or
-// break the record file shape; fields missing, of the wrong type or out of
-// range; keys used twice within a kind (and object names used twice); deck
-// entries, enemy skills, text terms (in every language) and pictures that name
+// Reads the content and reports, in a stable order: files that do not parse
+// (nested too deep among them) or break the record file shape; fields missing,
+// of the wrong type, outside the bounds of core/record_rules.h or out of
+// order (a minimum above its maximum); dice slots no face fills; keys used
+// twice within a kind (and object names used twice); deck entries, enemy
+// skills, text terms (in every language), sounds and pictures that name
 // nothing; a record kind with no record, a skill kind without a record, squads
-// not in threes, and levels that some battle of some map draws from without an
-// enemy. Empty when the content is sound. Reads files only; logs nothing.
+// that are not three groups of three members each, and levels that some battle
+// of some map draws from without an enemy; a sound table that does not read or
+// names a missing clip; a missing default language; a picture the screens draw
+// by name that is not there. Empty when the content is sound. Reads files
+// only; logs nothing.
 std::vector<ContentFinding> CheckContent(const ContentSources& sources);

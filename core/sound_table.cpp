@@ -52,12 +52,16 @@ std::string ReadEntry(const nlohmann::json& e, SoundManager::Sound& s) {
 }  // namespace
 
 std::vector<SoundManager::Sound> ParseSoundTable(const nlohmann::json& table,
-                                                 const std::string& fileName) {
+                                                 const std::string& fileName,
+                                                 const SoundProblemSink& report) {
     std::vector<SoundManager::Sound> out;
     auto list = table.is_object() ? table.find("sounds") : table.end();
     if (!table.is_object() || list == table.end() || !list->is_array()) {
-        engine::Log::Error("Sound table " + fileName +
-                           ": expected an object with a \"sounds\" list");
+        const std::string problem = "expected an object with a \"sounds\" list";
+        if (report)
+            report("", problem);
+        else
+            engine::Log::Error("Sound table " + fileName + ": " + problem);
         return out;
     }
     for (size_t i = 0; i < list->size(); ++i) {
@@ -69,11 +73,19 @@ std::vector<SoundManager::Sound> ParseSoundTable(const nlohmann::json& table,
             continue;
         }
         // Named by its name when it has one, else by its place in the list.
+        const bool named = e.is_object() && e.contains("name") && e["name"].is_string();
+        std::string entry = "#";
+        entry.append(std::to_string(i));
+        if (named) entry = e["name"].get<std::string>();
+        if (report) {
+            report(entry, problem);
+            continue;
+        }
         std::string message = "Sound table " + fileName + ": entry ";
-        if (e.is_object() && e.contains("name") && e["name"].is_string())
-            message.append("\"").append(e["name"].get<std::string>()).append("\"");
+        if (named)
+            message.append("\"").append(entry).append("\"");
         else
-            message.append("#").append(std::to_string(i));
+            message.append(entry);
         engine::Log::Error(message.append(" left out: ").append(problem));
     }
     return out;

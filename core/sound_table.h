@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -15,7 +16,13 @@
 // file and gives an empty table; a bad entry logs an error naming the file and
 // the entry (its name, else its index) and is left out.
 std::vector<SoundManager::Sound> LoadSoundTable(const std::filesystem::path& path);
+// With a `report` the problems go there instead of the log (the content
+// check collects them): `entry` is "" for the file as a whole, else the
+// entry's name or "#<index>"; `problem` is the text after the entry.
+using SoundProblemSink =
+    std::function<void(const std::string& entry, const std::string& problem)>;
 std::vector<SoundManager::Sound> ParseSoundTable(const nlohmann::json& table,
-                                                 const std::string& fileName);
+                                                 const std::string& fileName,
+                                                 const SoundProblemSink& report = {});
 // data/sounds.json under the content root.
 std::filesystem::path DefaultSoundTablePath();

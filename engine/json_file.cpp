@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -46,6 +47,35 @@ std::map<std::string, FileStamp>& ReadStamps() {
     return stamps;
 }
 
+// The deepest nesting of objects and lists outside texts, counted up to
+// kMaxJsonDepth + 1. The parser itself copes, but the copies and the
+// destruction of a document are recursive and overflow the stack long before
+// the parser gives up.
+int NestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inText = false, escaped = false;
+    for (const char c : text) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+            continue;
+        }
+        if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > kMaxJsonDepth) return deepest;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 void KeepParsedJson(const std::filesystem::path& path, nlohmann::json doc) {
@@ -79,8 +109,14 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, st
         if (error) *error = "cannot be read";
         return std::nullopt;
     }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (NestingDepth(text) > kMaxJsonDepth) {
+        if (error)
+            *error = "nested too deep (more than " + std::to_string(kMaxJsonDepth) + " levels)";
+        return std::nullopt;
+    }
     try {
-        return nlohmann::json::parse(in);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         if (error) *error = std::string("not valid JSON (") + e.what() + ")";
         return std::nullopt;

@@ -8,8 +8,13 @@
 
 namespace engine {
 
+// Objects and lists nested deeper than this are refused: no content needs a
+// tenth of it, and deeper documents can overflow the stack when copied.
+inline constexpr int kMaxJsonDepth = 256;
+
 // Reads and parses a JSON file; on failure returns nothing and puts the reason
-// in `error` ("cannot be read", or "not valid JSON (<the parser's message>)").
+// in `error` ("cannot be read", "nested too deep (more than 256 levels)", or
+// "not valid JSON (<the parser's message>)").
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, std::string* error);
 
 // Hands a parsed file back: the next ReadJsonFile of the same file, if it has

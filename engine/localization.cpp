@@ -41,6 +41,7 @@ void Localization::Reset() {
     memoryLanguage_ = kDefaultLanguage;
     memoryChosen_ = false;
     systemLanguages_.clear();
+    forNow_.clear();
 }
 
 void Localization::EnsureLoaded() {
@@ -99,6 +100,7 @@ void Localization::LoadSources() {
 }
 
 std::string Localization::CurrentLanguage() {
+    if (!forNow_.empty()) return forNow_;
     if (SaveStore::HasDefault()) {
         if (SaveStore::Default().HasKey(kLanguageKey))
             return SaveStore::Default().LoadString(kLanguageKey, kDefaultLanguage);
@@ -117,9 +119,14 @@ std::string Localization::CurrentLanguage() {
 }
 
 void Localization::SetCurrentLanguage(std::string_view code) {
+    forNow_.clear();
     memoryLanguage_ = std::string(code);
     memoryChosen_ = true;
     if (SaveStore::HasDefault()) SaveStore::Default().Save(kLanguageKey, code);
+}
+
+void Localization::UseForNow(std::string_view code) {
+    forNow_ = std::string(code);
 }
 
 std::vector<LanguageInfo> Localization::Languages() {

@@ -46,12 +46,19 @@ public:
     // Whether the sources were read (even if none was usable).
     bool SourcesLoaded() const { return loaded_; }
 
+    // The language played in: the one used for now when set, else the saved
+    // one, else (nothing chosen yet) the system's when the game has it.
     std::string CurrentLanguage();
     // The user's languages as the system lists them, most wanted first, by
     // code ("de"); the backend tells them at start.
     void SetSystemLanguages(std::vector<std::string> codes) { systemLanguages_ = std::move(codes); }
-    // Any code is accepted; a language without a table translates nothing.
+    // The player's choice, saved. Any code is accepted; a language without a
+    // table translates nothing.
     void SetCurrentLanguage(std::string_view code);
+    // Plays in `code` until the next choice or Reset() without saving it: the
+    // fallback when the saved language is not there, so the player's choice
+    // comes back once its file does.
+    void UseForNow(std::string_view code);
 
     // The enabled languages, by code.
     std::vector<LanguageInfo> Languages();
@@ -79,6 +86,7 @@ private:
     std::string memoryLanguage_ = kDefaultLanguage;
     bool memoryChosen_ = false;
     std::vector<std::string> systemLanguages_;
+    std::string forNow_;  // empty: none
 };
 
 }  // namespace engine

@@ -73,7 +73,7 @@ void SettingsMenu::FillLanguages() {
         at = fallback != languageCodes_.end() ? fallback : languageCodes_.begin();
         engine::Log::Warning("The saved language \"" + current +
                              "\" is not offered; playing in \"" + *at + "\"");
-        UseLanguage(*at);
+        UseLanguage(*at, /*save=*/false);
     }
     const int selected =
         at == languageCodes_.end() ? 0 : static_cast<int>(at - languageCodes_.begin());
@@ -106,8 +106,11 @@ void SettingsMenu::SetLanguage(int index) {
     UseLanguage(languageCodes_[static_cast<size_t>(index)]);
 }
 
-void SettingsMenu::UseLanguage(const std::string& code) {
-    engine::Localization::Instance().SetCurrentLanguage(code);
+void SettingsMenu::UseLanguage(const std::string& code, bool save) {
+    if (save)
+        engine::Localization::Instance().SetCurrentLanguage(code);
+    else
+        engine::Localization::Instance().UseForNow(code);
     LocalizedText::RefreshAll();
     // Every text of a screen is written when the screen is built: build this
     // one again, so all it shows is in the new language.

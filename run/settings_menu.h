@@ -48,7 +48,8 @@ protected:
 private:
     void FillLanguages();
     // Plays in `code` from now on: the app-wide labels and this screen in it.
-    void UseLanguage(const std::string& code);
+    // `save`: the player's choice; otherwise a fallback played in for now.
+    void UseLanguage(const std::string& code, bool save = true);
     // The saved volume under `key`, within the slider's range.
     static float InRange(const engine::Ref<engine::Slider>& slider, const char* key);
 

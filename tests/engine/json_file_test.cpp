@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/json_file.h"
 #include "support/app_fixture.h"
@@ -33,6 +35,36 @@ TEST_F(JsonFileTest, ReadsAndReportsWhatIsWrong) {
     EXPECT_EQ(error.rfind("not valid JSON (", 0), 0u) << error;
     EXPECT_FALSE(engine::ReadJsonFile(dir_.path() / "missing.json", &error).has_value());
     EXPECT_EQ(error, "cannot be read");
+}
+
+// Deep nesting is refused before parsing, whatever the kind of brackets;
+// brackets inside texts are no nesting.
+TEST_F(JsonFileTest, RefusesNestingDeeperThanTheLimitWithoutCrashing) {
+    auto nested = [](int depth, const std::string& open, const std::string& close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += "1";
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    std::string error;
+    EXPECT_TRUE(engine::ReadJsonFile(Write("limit.json", nested(engine::kMaxJsonDepth, "[", "]")),
+                                     &error)
+                    .has_value())
+        << error;
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"lists.json", nested(engine::kMaxJsonDepth + 1, "[", "]")},
+             {"objects.json", nested(engine::kMaxJsonDepth + 1, "{\"a\":", "}")},
+             {"huge.json", nested(200000, "[", "]")},
+             {"unclosed.json", std::string(200000, '[')}}) {
+        error.clear();
+        EXPECT_FALSE(engine::ReadJsonFile(Write(name, text), &error).has_value()) << name;
+        EXPECT_EQ(error, "nested too deep (more than 256 levels)") << name;
+    }
+    const std::string inText = "{\"a\": \"" + std::string(1000, '[') + "\\\"{\"}";
+    auto doc = engine::ReadJsonFile(Write("text.json", inText), &error);
+    ASSERT_TRUE(doc.has_value()) << error;
+    EXPECT_EQ((*doc)["a"].get<std::string>().size(), 1002u);
 }
 
 // A document handed back is what the next reader of the unchanged file gets,

@@ -150,6 +150,24 @@ TEST(Localization, AFirstStartTakesTheSystemsLanguageWhenTheGameHasIt) {
     EXPECT_EQ(c.service().CurrentLanguage(), "en");
 }
 
+// A language used for now is played in but neither saved nor kept over a
+// restart; the next choice replaces it.
+TEST(Localization, ALanguageForNowIsNotSaved) {
+    Content c;
+    c.Write("en", "English", {{"hello", "Hello"}});
+    c.Write("de", "Deutsch", {{"hello", "Hallo"}});
+    c.service().UseForNow("de");
+    EXPECT_EQ(c.service().CurrentLanguage(), "de");
+    EXPECT_EQ(c.service().Translate("hello"), "Hallo");
+    EXPECT_FALSE(c.store().HasKey("LocalizationLanguage"));
+
+    c.service().SetCurrentLanguage("en");
+    EXPECT_EQ(c.service().Translate("hello"), "Hello");
+    c.service().UseForNow("de");
+    c.Restart();
+    EXPECT_EQ(c.service().CurrentLanguage(), "en");
+}
+
 struct BadFile {
     const char* label;
     std::string text;

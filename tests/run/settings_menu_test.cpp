@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "support/app_fixture.h"
+#include "support/content_copy.h"
 #include "support/object_lookup.h"
 
 namespace {
@@ -121,6 +122,32 @@ TEST_F(Settings, SavedValuesTheScreenCannotShowAreBroughtBack) {
               1);
     EXPECT_EQ(Caption("NewGameButton"), "New Game");
     EXPECT_FALSE(Menu().panel->activeInHierarchy());
+}
+
+// Without the default language's file the game plays in another one for the
+// moment, but saves nothing: once the file is back, a restart is in it again.
+TEST_F(Settings, AFallbackLanguageIsNeverSavedAsThePlayersChoice) {
+    const testing_support::ContentCopy content;
+    const auto english = content.File("i18n/en.json");
+    const auto kept = content.root() / "en.json";
+    std::filesystem::rename(english, kept);
+    auto& localization = engine::Localization::Instance();
+    localization.SetRoot(content.root());
+    LoadScene("Title");
+    RunFrames(3);
+    EXPECT_EQ(localization.CurrentLanguage(), "de");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        "The saved language \"en\" is not offered; playing in \"de\""),
+              1);
+    EXPECT_FALSE(store().HasKey(engine::Localization::kLanguageKey));
+
+    std::filesystem::rename(kept, english);
+    localization.Reset();  // as a restart
+    localization.SetRoot(content.root());
+    LoadScene("Title");
+    RunFrames(3);
+    EXPECT_EQ(localization.CurrentLanguage(), "en");
+    EXPECT_EQ(Caption("NewGameButton"), "New Game");
 }
 
 TEST_F(Settings, TheToggleSwitchesFullScreenAndKeepsIt) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -75,6 +76,12 @@ const std::vector<Damage>& Cases() {
         {"TruncatedFile",
          [](const ContentCopy& c) { c.CutInHalf("records/enemies.json"); },
          {"enemies.json", "", "", "not valid JSON"}},
+        {"NestedTooDeep",
+         [](const ContentCopy& c) {
+             std::ofstream(c.File("records/enemies.json"), std::ios::trunc)
+                 << std::string(200000, '[') << std::string(200000, ']');
+         },
+         {"enemies.json", "", "", "nested too deep (more than 256 levels)"}},
         {"WrongType",
          [](const ContentCopy& c) {
              c.EditRecord("squads.json", "squad_alpha_fencer", [](json& f) { f["health"] = "42"; });

@@ -19,9 +19,24 @@ public:
     }
 
     const std::filesystem::path& root() const { return dir_.path(); }
-    // The shipped pictures: the copy shares them.
+    // The shipped pictures and sounds, unless LinkAssets() made the copy its own.
     ContentSources sources() const {
-        return {root(), engine::SpriteDir()};
+        if (ownAssets_) return {root(), root() / "assets" / "sprites", root() / "assets" / "sounds"};
+        return {root(), engine::SpriteDir(), engine::AssetDir() / "sounds"};
+    }
+    // Gives the copy its own assets/ as links to the shipped files, so a test
+    // may remove some, and links `program` beside them: run from there, it
+    // reads this copy's data/ and assets/. Returns the linked program.
+    std::filesystem::path LinkAssets(const std::filesystem::path& program) {
+        constexpr auto kLinks =
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links;
+        std::filesystem::copy(engine::AssetDir(), root() / "assets", kLinks);
+        const auto linked = root() / program.filename();
+        std::error_code ec;
+        std::filesystem::create_hard_link(program, linked, ec);
+        if (ec) std::filesystem::copy_file(program, linked);  // another file system
+        ownAssets_ = true;
+        return linked;
     }
     // A file under data/, e.g. "records/enemies.json".
     std::filesystem::path File(const std::string& relative) const { return Data() / relative; }
@@ -52,6 +67,7 @@ private:
     std::filesystem::path Data() const { return dir_.path() / "data"; }
 
     TempDir dir_;
+    bool ownAssets_ = false;
 };
 
 }  // namespace testing_support
