@@ -6,8 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/headless_session.h"
 #include "core/const_keys.h"
-#include "core/headless_session.h"
 #include "engine/asset_catalogue.h"
 #include "engine/clock.h"
 #include "engine/input.h"

@@ -1,4 +1,4 @@
-#include "core/headless_session.h"
+#include "app/headless_session.h"
 
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
