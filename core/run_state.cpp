@@ -444,8 +444,8 @@ void SetOpenSlots(int slots) {
 // ---- Kept ----
 
 bool AchievementPending(const char* achievement) {
-    // Never written: still earnable (the one flag the table gives no default is never read).
-    return Store().LoadBool(achievement, true);
+    // Never written: still earnable, as the table says.
+    return LoadFlag(achievement);
 }
 
 void SetAchievementPending(const char* achievement, bool pending) {
