@@ -7,14 +7,14 @@
 
 #include "battle/flow_manager.h"
 #include "bench/battle_driver.h"
-#include "bench/headless_game.h"
 #include "bench/memory_meter.h"
 #include "engine/world.h"
+#include "tools/headless_game/headless_game.h"
 
 namespace {
 
 using bench_support::BattleDriver;
-using bench_support::HeadlessGame;
+using headless_game::HeadlessGame;
 using bench_support::HeapInUse;
 
 // Dice rolled, intents shown, End Turn offered; nothing queued.

@@ -1,5 +1,5 @@
 #pragma once
-#include "bench/headless_game.h"
+#include "tools/headless_game/headless_game.h"
 
 class Slot;
 
@@ -9,7 +9,7 @@ namespace bench_support {
 // dragged onto the leader's cards, End Turn clicked.
 class BattleDriver {
 public:
-    explicit BattleDriver(HeadlessGame& game) : game_(game) {}
+    explicit BattleDriver(headless_game::HeadlessGame& game) : game_(game) {}
 
     // Runs until the player may act (End Turn shown); false if the battle
     // ended first or the turn never came.
@@ -23,7 +23,7 @@ public:
 
 private:
     Slot* SlotFor(int face) const;
-    HeadlessGame& game_;
+    headless_game::HeadlessGame& game_;
 };
 
 }  // namespace bench_support

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/headless_game.h"
 #include "bench/memory_meter.h"
 #include "bench/temp_folder.h"
 #include "core/const_keys.h"
@@ -27,6 +26,7 @@
 #include "run/map_layout.h"
 #include "run/map_save_data.h"
 #include "run/title_manager.h"
+#include "tools/headless_game/headless_game.h"
 
 namespace {
 
@@ -179,7 +179,7 @@ BENCHMARK(BM_BareMapGenerateAndSave)->Unit(benchmark::kMicrosecond);
 // until the scene's first frame has run.
 void BM_MapSceneLoadFromStore(benchmark::State& state) {
     TempFolder folder("map_bench", "scene");
-    bench_support::HeadlessGame game(2027, folder.path());
+    headless_game::HeadlessGame game(2027, folder.path());
     engine::SaveStore& store = engine::SaveStore::Default();
     store.Save(ConstKeys::CURRENT_BATTLE_STATUS, true);
     if (!game.Open("Map")) {
@@ -203,7 +203,7 @@ BENCHMARK(BM_MapSceneLoadFromStore)->Unit(benchmark::kMicrosecond);
 // fade a bare program draws costs it nothing but the frames themselves.
 void BM_MapSceneFromContinue(benchmark::State& state) {
     TempFolder folder("map_bench", "continue");
-    bench_support::HeadlessGame game(2027, folder.path());
+    headless_game::HeadlessGame game(2027, folder.path());
     engine::SaveStore::Default().Save(ConstKeys::RUN_STARTED, true);
     if (!game.Open("Map")) return state.SkipWithError("the map never opened");  // saves the map
     auto& scenes = engine::SceneManager::Instance();

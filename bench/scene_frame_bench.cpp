@@ -11,7 +11,6 @@
 
 #include "bench/bare_frame.h"
 #include "bench/battle_driver.h"
-#include "bench/headless_game.h"
 #include "bench/memory_meter.h"
 #include "core/const_keys.h"
 #include "engine/render/drawable.h"
@@ -19,11 +18,12 @@
 #include "engine/save_store.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/world.h"
+#include "tools/headless_game/headless_game.h"
 
 namespace {
 
 using bench_support::BareFrame;
-using bench_support::HeadlessGame;
+using headless_game::HeadlessGame;
 constexpr int kWidth = HeadlessGame::kWidth, kHeight = HeadlessGame::kHeight;
 
 // A settled scene and a software target to draw it on.

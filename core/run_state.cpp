@@ -92,6 +92,11 @@ constexpr int kFullHealth = -1;
 // The kinds the selection's picker leaves out are kept under this key.
 constexpr const char* kExcludedEnhancersKey = "Enhancer";
 
+// A battle's count of each die face, 1 to 6.
+constexpr const char* kFaceCountKeys[] = {ConstKeys::RUN_ONE_COUNT,   ConstKeys::RUN_TWO_COUNT,
+                                          ConstKeys::RUN_THREE_COUNT, ConstKeys::RUN_FOUR_COUNT,
+                                          ConstKeys::RUN_FIVE_COUNT,  ConstKeys::RUN_SIX_COUNT};
+
 // Deleted at New Game although nothing writes them any more.
 constexpr const char* kRetiredRunKeys[] = {ConstKeys::HEALTH_KEY, ConstKeys::SQUAD_HEALTH,
                                            ConstKeys::CURRENT_BATTLE, ConstKeys::BATTLE_DATA_LEVEL,
@@ -227,12 +232,6 @@ int CoinsCollected() {
 std::string PlaytimeText() {
     return Store().LoadString(ConstKeys::BATTLE_DATA_TIME);
 }
-
-namespace {
-constexpr const char* kFaceCountKeys[] = {ConstKeys::RUN_ONE_COUNT,   ConstKeys::RUN_TWO_COUNT,
-                                          ConstKeys::RUN_THREE_COUNT, ConstKeys::RUN_FOUR_COUNT,
-                                          ConstKeys::RUN_FIVE_COUNT,  ConstKeys::RUN_SIX_COUNT};
-}  // namespace
 
 void AddDiceFaceCounts(const std::array<int, 6>& counts) {
     Transaction tx;
@@ -444,8 +443,8 @@ void SetOpenSlots(int slots) {
 // ---- Kept ----
 
 bool AchievementPending(const char* achievement) {
-    // Never written: still earnable (the one flag the table gives no default is never read).
-    return Store().LoadBool(achievement, true);
+    // Never written: still earnable, as the table says.
+    return LoadFlag(achievement);
 }
 
 void SetAchievementPending(const char* achievement, bool pending) {

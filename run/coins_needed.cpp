@@ -14,7 +14,7 @@ void CoinsNeeded::Start() {
 }
 
 void CoinsNeeded::UpdateCoinStatus() {
-    const bool affordable = RunState::Coins() >= coinsNeeded;
+    const bool affordable = RunState::CanPay(coinsNeeded);
     const float x = affordable ? 1.0f : 0.5f;
     if (coinText) coinText->color = {x, x, x, 1};
     if (auto* button = gameObject().GetComponentInParent<engine::Button>())

@@ -6,7 +6,7 @@ usage: check_layers.py ROOT LINK_GRAPH.dot
 The link graph is the one CMake writes at configure time (build/link_graph.dot)
 or the output of `cmake --graphviz`. It fails on any cycle among the targets,
 on a folder's library that links a library of a folder above it, and on an
-#include from one game folder into a folder above it.
+#include from one folder into a folder above it.
 """
 import re
 import sys
@@ -14,8 +14,9 @@ from pathlib import Path
 
 # Lowest first: each folder may use only those before it.
 LAYERS = ["engine", "core", "ui", "run", "battle", "overlays", "scenes", "app"]
-# Above every layer: they may use the game, the game never uses them.
-ON_TOP = ["tests", "bench", "tools", "fuzz"]
+# Above every layer: they may use the game, the game never uses them. The
+# tools (the autoplayer, the headless game) serve the benchmarks and the tests.
+ON_TOP = ["tools", "bench", "fuzz", "tests"]
 RANK = {name: i for i, name in enumerate(LAYERS + ON_TOP)}
 
 NODE = re.compile(r'^\s*"([^"]+)"\s*\[\s*label\s*=\s*"([^"]+)"')
@@ -89,7 +90,7 @@ def upward_links(graph):
 
 def upward_includes(root):
     found = []
-    for folder in LAYERS:
+    for folder in LAYERS + ON_TOP:
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue

@@ -70,11 +70,15 @@ class LayerCheck(unittest.TestCase):
         sources = dict(SOUND_SOURCES)
         sources["ui/tooltip.cpp"] = '#include "engine/log.h"\n  #  include "battle/character.h"\n'
         sources["battle/dice.cpp"] = '#include "tests/support/app_fixture.h"\n'
+        # Above the game too: a benchmark may use a tool, a tool no benchmark.
+        sources["bench/map_bench.cpp"] = '#include "tools/headless_game/headless_game.h"\n'
+        sources["tools/map_shots/main.cpp"] = '#include "bench/headless_game.h"\n'
         code, out = self.run_check(sources, SOUND_GRAPH)
         self.assertEqual(code, 1, out)
         self.assertIn("ui/tooltip.cpp:2: ui/ includes battle/, a layer above it", out)
         self.assertIn("battle/dice.cpp:1: battle/ includes tests/, a layer above it", out)
-        self.assertIn("2 problem(s)", out)
+        self.assertIn("tools/map_shots/main.cpp:1: tools/ includes bench/, a layer above it", out)
+        self.assertIn("3 problem(s)", out)
 
 
 if __name__ == "__main__":

@@ -3,9 +3,9 @@
 
 The run's facts have one owner, core/run_state: every other screen and manager
 calls it, so a fact is read and written one way. Only the owner, the play
-clock, the settings, the session that hands the store to the game and the
-engine may name engine::SaveStore. Folders that are not game code (app, tests,
-bench, tools, fuzz) are not looked at.
+clock, the settings and the engine may name engine::SaveStore or open a store.
+Folders that are not game code (app, tests, bench, tools, fuzz) are not looked
+at: app hands the store to the game.
 """
 import re
 import sys
@@ -19,9 +19,9 @@ ALLOWED = [
     "core/time_manager.*",
     "run/settings_menu.*",
     "core/full_screen_key.*",  # the settings' full-screen choice, from F11 and Alt+Enter
-    "core/headless_session.*",
 ]
-STORE = re.compile(r"\bSaveStore\b")
+# The store's type, or the engine's call that opens one and hands it back.
+STORE = re.compile(r"\b(?:SaveStore|OpenGameStore)\b")
 # Comments and string literals may name the store.
 NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', re.S)
 

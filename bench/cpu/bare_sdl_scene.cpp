@@ -16,8 +16,8 @@
 #include "bench/bare_window.h"
 #include "bench/battle_driver.h"
 #include "bench/cpu/cpu_window.h"
-#include "bench/headless_game.h"
 #include "engine/render/drawable.h"
+#include "tools/headless_game/headless_game.h"
 
 int main(int argc, char** argv) {
     std::string scene = "Title", redraw = "every";
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    using bench_support::HeadlessGame;
+    using headless_game::HeadlessGame;
     HeadlessGame game;
     if (!game.Open(scene)) return 1;
     if (scene == "Main") {

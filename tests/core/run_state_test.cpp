@@ -152,7 +152,12 @@ TEST_F(RunStateTest, MissingKeysReadAsTheKeyTableSaysAndItemsNeverGoBelowZero) {
     EXPECT_EQ(RunState::OpenSlots(), 2);
     EXPECT_FALSE(RunState::RunStarted());
     EXPECT_FALSE(RunState::Has(RunState::Modifier::LastSlotLocked));
-    EXPECT_TRUE(RunState::AchievementPending(StoreAchievements::ACH_CLEAN_SWEEP));
+    // Every flag the game asks about is earnable until something clears it.
+    for (const char* flag :
+         {StoreAchievements::ACH_SMOOTH_OPERATOR, StoreAchievements::ACH_MASTER_STRATEGIST,
+          StoreAchievements::ACH_TACTICAL_TAKEDOWN, StoreAchievements::ACH_CLEAN_SWEEP,
+          StoreAchievements::ACH_ON_A_ROLL})
+        EXPECT_TRUE(RunState::AchievementPending(flag)) << flag;
     EXPECT_FALSE(RunState::BattleEnemies().has_value());
     EXPECT_TRUE(store().Snapshot().empty()) << "reads write nothing";
 

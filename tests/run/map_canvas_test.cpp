@@ -11,6 +11,7 @@
 #include "core/enhancer_data.h"
 #include "core/game_instance.h"
 #include "core/localization_helper.h"
+#include "core/save_keys.h"
 #include "core/style.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -143,8 +144,9 @@ TEST_F(MapCanvasTest, TheRestPanelStatesItsHealingHealsThroughTheButtonAndCloses
     RunFor(0.6f);
     const auto members = MapCanvas::Instance->squadProfileList;
     ASSERT_EQ(members.size(), 3u);
-    const std::string k0 = members[0]->squadId + "Health", k1 = members[1]->squadId + "Health",
-                      k2 = members[2]->squadId + "Health";
+    const std::string k0 = SquadHealthKey(members[0]->squadId),
+                      k1 = SquadHealthKey(members[1]->squadId),
+                      k2 = SquadHealthKey(members[2]->squadId);
     store().Save(k0, 5);
     store().DeleteKey(k1);  // never hurt: full
     store().Save(k2, members[2]->health - 1);

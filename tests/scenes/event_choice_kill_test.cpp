@@ -9,6 +9,7 @@
 
 #include "core/const_keys.h"
 #include "core/game_instance.h"
+#include "core/save_keys.h"
 #include "engine/save_store.h"
 #include "run/event_manager.h"
 #include "run/map_canvas.h"
@@ -40,7 +41,7 @@ protected:
         const auto& members = GameInstance::Instance->SquadDataList;
         if (members.size() < 3) _exit(9);
         for (size_t m = 0; m < 3; ++m)
-            store.Save(members[m]->squadId + ConstKeys::SQUAD_HEALTH, 10);
+            store.Save(SquadHealthKey(members[m]->squadId), 10);
 
         const Outcome trade{-2, -30, 0, 1, 0};
         testing_support::ActAndUndoUntilKilled(
@@ -51,7 +52,7 @@ protected:
                 store.Save(ConstKeys::SMITH_KEY, 0);
                 store.Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 0);
                 for (size_t m = 0; m < 3; ++m)
-                    store.Save(members[m]->squadId + ConstKeys::SQUAD_HEALTH, 10);
+                    store.Save(SquadHealthKey(members[m]->squadId), 10);
             });
     }
 };

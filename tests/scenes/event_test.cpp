@@ -11,6 +11,7 @@
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
+#include "core/save_keys.h"
 #include "engine/random.h"
 #include "engine/save_store.h"
 #include "engine/ui/button.h"
@@ -72,7 +73,7 @@ protected:
     }
     const std::vector<SquadProfilePtr>& Members() { return GameInstance::Instance->SquadDataList; }
     std::string HealthKey(size_t member) {
-        return Members()[member]->squadId + ConstKeys::SQUAD_HEALTH;
+        return SquadHealthKey(Members()[member]->squadId);
     }
     int Health(size_t member) {
         return store().LoadInt(HealthKey(member), Members()[member]->health);

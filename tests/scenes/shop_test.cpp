@@ -11,6 +11,7 @@
 #include "core/const_keys.h"
 #include "core/economy_rules.h"
 #include "core/game_instance.h"
+#include "core/save_keys.h"
 #include "core/store_achievements.h"
 #include "engine/random.h"
 #include "engine/save_store.h"
@@ -81,8 +82,7 @@ protected:
         RunFor(0.2f);
     }
     std::string HealthKey(int member) {
-        return shop().squadProfileList.at(static_cast<size_t>(member))->squadId +
-               ConstKeys::SQUAD_HEALTH;
+        return SquadHealthKey(shop().squadProfileList.at(static_cast<size_t>(member))->squadId);
     }
     int MaxHealth(int member) {
         return shop().squadProfileList.at(static_cast<size_t>(member))->health;

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "app/headless_session.h"
 #include "core/battle_data.h"
-#include "core/headless_session.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/headless_session.h"
 #include "battle/card.h"
 #include "battle/dice.h"
 #include "battle/dice_manager.h"
@@ -29,7 +30,6 @@
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
-#include "core/headless_session.h"
 #include "core/level_manager.h"
 #include "core/save_keys.h"
 #include "engine/application.h"

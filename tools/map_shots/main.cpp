@@ -7,7 +7,6 @@
 #include <iostream>
 #include <string>
 
-#include "bench/headless_game.h"
 #include "core/const_keys.h"
 #include "engine/camera.h"
 #include "engine/input.h"
@@ -18,6 +17,7 @@
 #include "run/map_generator.h"
 #include "run/map_save_load_manager.h"
 #include "run/squad_controller.h"
+#include "tools/headless_game/headless_game.h"
 #include "ui/camera_pan_controller.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool Shoot(const fs::path& out, const std::string& name, int w) {
 bool ShootAll(const fs::path& out, int w, int h) {
     const fs::path saves = fs::temp_directory_path() / ("map_shots-" + std::to_string(w));
     fs::remove_all(saves);
-    bench_support::HeadlessGame game(3, saves);
+    headless_game::HeadlessGame game(3, saves);
     engine::Screen::SetSize(w, h);
     auto& store = engine::SaveStore::Default();
     store.Save(ConstKeys::RUN_STARTED, true);

@@ -1,4 +1,4 @@
-#include "bench/headless_game.h"
+#include "tools/headless_game/headless_game.h"
 
 #include <unistd.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/headless_session.h"
 #include "core/const_keys.h"
-#include "core/headless_session.h"
 #include "engine/asset_catalogue.h"
 #include "engine/clock.h"
 #include "engine/input.h"
@@ -21,7 +21,7 @@
 #include "engine/time.h"
 #include "scenes/scene_registry.h"
 
-namespace bench_support {
+namespace headless_game {
 
 namespace fs = std::filesystem;
 
@@ -100,4 +100,4 @@ void HeadlessGame::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     RunFrames(platform_.QueueDrag(from, to, steps));
 }
 
-}  // namespace bench_support
+}  // namespace headless_game

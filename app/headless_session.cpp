@@ -1,7 +1,8 @@
-#include "core/headless_session.h"
+#include "app/headless_session.h"
 
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
+#include "core/game_instance.h"
 #include "engine/engine_state.h"
 #include "engine/haptics.h"
 
@@ -17,6 +18,8 @@ void BeginHeadlessSession(engine::SaveStore& store, engine::AudioDevice& audio,
 
 void EndHeadlessSession() {
     engine::ResetEngineState();
+    // A content holder that never awoke (a test's inert one) never cleared it.
+    GameInstance::Instance = nullptr;
     engine::AudioDevice::SetCurrent(nullptr);
     engine::Haptics::SetDevice(nullptr);
     engine::SaveStore::SetDefault(nullptr);

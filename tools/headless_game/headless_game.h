@@ -12,7 +12,7 @@
 #include "engine/save_store.h"
 #include "engine/sdl/sdl_font_metrics.h"
 
-namespace bench_support {
+namespace headless_game {
 
 // The game as the app runs it headless at 1280x720: its own fonts, sprites
 // decoded from the asset folder, recorded sound and rumble, a 60 Hz simulated
@@ -57,4 +57,4 @@ private:
     std::unique_ptr<engine::Application> app_;
 };
 
-}  // namespace bench_support
+}  // namespace headless_game
