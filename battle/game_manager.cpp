@@ -108,6 +108,8 @@ void GameManager::GameWon() {
     if (ended()) return;
     gameWon_ = true;
     engine::Log::Info("Battle won");
+    // The victory's keys (status, enemies, run, map, statistics) commit together.
+    RunState::Transaction tx;
     engine::Haptics::Play(engine::HapticPreset::Success);
 
     SaveBattleMetrics();
