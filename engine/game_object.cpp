@@ -10,6 +10,7 @@ GameObject::~GameObject() {
     // Children are owned by the world and destroyed with us; just unlink.
     transform_.SetParent(nullptr);
     for (Transform* child : transform_.children_) child->parent_ = nullptr;
+    if (!transform_.children_.empty()) ++Transform::linkVersion_;
     transform_.children_.clear();
 }
 
@@ -18,15 +19,20 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+    const std::uint64_t links = Transform::linkVersion();
+    if (keptActiveVersion_ == activeVersion_ && keptLinkVersion_ == links) return keptActive_;
+    const Transform* parent = transform_.parent();
+    keptActive_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
+    keptActiveVersion_ = activeVersion_;
+    keptLinkVersion_ = links;
+    return keptActive_;
 }
 
 void GameObject::SetActive(bool value) {
     if (value == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = value;
+    ++activeVersion_;
     World::Instance().OnActiveChanged(*this, was);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,6 +84,11 @@ private:
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
     int sceneId_ = 0;
+    // activeInHierarchy is asked for every object many times a frame: the
+    // answer is kept until any active flag or parent link changes.
+    static inline std::uint64_t activeVersion_ = 1;
+    mutable std::uint64_t keptActiveVersion_ = 0, keptLinkVersion_ = 0;
+    mutable bool keptActive_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/math.h"
@@ -46,7 +47,12 @@ public:
     Transform* root();
     bool IsChildOf(const Transform& other) const;
 
+    // Moves on whenever any object's parent changes: what cached walks up the
+    // tree check against.
+    static std::uint64_t linkVersion() { return linkVersion_; }
+
 private:
+    static inline std::uint64_t linkVersion_ = 1;
     friend class GameObject;
     GameObject* owner_;
     Transform* parent_ = nullptr;
