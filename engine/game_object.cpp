@@ -10,7 +10,7 @@ GameObject::~GameObject() {
     // Children are owned by the world and destroyed with us; just unlink.
     transform_.SetParent(nullptr);
     for (Transform* child : transform_.children_) child->parent_ = nullptr;
-    if (!transform_.children_.empty()) ++Transform::linkVersion_;
+    if (!transform_.children_.empty()) ++Transform::treeVersion_;
     transform_.children_.clear();
 }
 
@@ -19,12 +19,11 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    const std::uint64_t links = Transform::linkVersion();
-    if (keptActiveVersion_ == activeVersion_ && keptLinkVersion_ == links) return keptActive_;
+    const std::uint64_t version = Transform::treeVersion();
+    if (keptVersion_ == version) return keptActive_;
     const Transform* parent = transform_.parent();
     keptActive_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
-    keptActiveVersion_ = activeVersion_;
-    keptLinkVersion_ = links;
+    keptVersion_ = version;
     return keptActive_;
 }
 
@@ -32,7 +31,7 @@ void GameObject::SetActive(bool value) {
     if (value == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = value;
-    ++activeVersion_;
+    ++Transform::treeVersion_;
     World::Instance().OnActiveChanged(*this, was);
 }
 

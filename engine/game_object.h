@@ -86,8 +86,7 @@ private:
     int sceneId_ = 0;
     // activeInHierarchy is asked for every object many times a frame: the
     // answer is kept until any active flag or parent link changes.
-    static inline std::uint64_t activeVersion_ = 1;
-    mutable std::uint64_t keptActiveVersion_ = 0, keptLinkVersion_ = 0;
+    mutable std::uint64_t keptVersion_ = 0;
     mutable bool keptActive_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

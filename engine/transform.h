@@ -47,12 +47,12 @@ public:
     Transform* root();
     bool IsChildOf(const Transform& other) const;
 
-    // Moves on whenever any object's parent changes: what cached walks up the
-    // tree check against.
-    static std::uint64_t linkVersion() { return linkVersion_; }
+    // Moves on whenever any object's parent or active flag changes: what
+    // answers kept from walks up the tree check against.
+    static std::uint64_t treeVersion() { return treeVersion_; }
 
 private:
-    static inline std::uint64_t linkVersion_ = 1;
+    static inline std::uint64_t treeVersion_ = 1;
     friend class GameObject;
     GameObject* owner_;
     Transform* parent_ = nullptr;

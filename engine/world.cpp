@@ -13,6 +13,7 @@ World& World::Instance() {
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
+    ++contentVersion_;
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     GameObject& g = *objects_.back();
     g.sceneId_ = activeSceneId_;
@@ -24,6 +25,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 }
 
 void World::OnComponentAdded(Component& c) {
+    ++contentVersion_;
     if (buildDepth_ > 0) {
         pendingAwake_.emplace_back(&c);
         return;
@@ -147,6 +149,7 @@ void World::RunLateUpdates() {
 
 void World::RequestDestroy(GameObject& g) {
     if (g.pendingDestroy_) return;
+    ++contentVersion_;
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
         o.pendingDestroy_ = true;
         for (Transform* t : o.transform().children()) mark(t->gameObject());
@@ -157,6 +160,7 @@ void World::RequestDestroy(GameObject& g) {
 
 void World::RequestDestroy(Component& c) {
     if (c.pendingDestroy_) return;
+    ++contentVersion_;
     componentDestroyQueue_.emplace_back(&c);
     // Leaves lookups at once; OnDisable/OnDestroy run at the end of the frame.
     c.pendingDestroy_ = true;
@@ -179,6 +183,7 @@ void World::DestroyNow(GameObject& g) {
     auto children = g.transform().children();
     for (Transform* t : children) DestroyNow(t->gameObject());
     g.pendingDestroy_ = true;
+    ++contentVersion_;
     for (size_t k = 0; k < g.components_.size(); ++k) DestroyComponentNow(*g.components_[k]);
     g.MarkDead();
     needsCompact_ = true;
@@ -208,6 +213,7 @@ void World::FlushDestroyed() {
 void World::Compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
+    ++contentVersion_;
     // Unlink the dead from the living first, then free them.
     for (auto& o : objects_) {
         if (o->IsAlive()) continue;

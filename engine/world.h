@@ -61,6 +61,10 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
     GameObject* Find(const std::string& name) const;
 
+    // Moves on whenever an object or component is created or leaves (together
+    // with Transform::treeVersion, what lists kept from a search check against).
+    std::uint64_t contentVersion() const { return contentVersion_; }
+
     // Internal (GameObject, Component).
     GameObject& CreateObject(std::string name, Transform* parent);
     void OnComponentAdded(Component& c);
@@ -86,6 +90,7 @@ private:
     int buildDepth_ = 0;
     int activeSceneId_ = 1;
     bool needsCompact_ = false;
+    std::uint64_t contentVersion_ = 1;
 };
 
 template <class T>
