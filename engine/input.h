@@ -32,6 +32,8 @@ public:
     static bool GetKeyDown(Key k);
     static bool GetKey(Key k);
     static bool GetKeyUp(Key k);
+    // A mouse button, a key or a finger is down, or went down or up this frame.
+    static bool AnyHeld();
 
     // Backend side.
     static void BeginFrame();  // clears the per-frame edges

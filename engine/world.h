@@ -65,6 +65,9 @@ public:
     // with Transform::treeVersion, what lists kept from a search check against).
     std::uint64_t contentVersion() const { return contentVersion_; }
 
+    // Components waiting for their first-frame step.
+    bool HasPendingStarts() const { return !pendingStart_.empty(); }
+
     // Internal (GameObject, Component).
     GameObject& CreateObject(std::string name, Transform* parent);
     void OnComponentAdded(Component& c);

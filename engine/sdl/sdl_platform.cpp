@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -212,13 +213,20 @@ float SdlPlatform::FrameSeconds() {
     return dt;
 }
 
+void SdlPlatform::WaitForEvent(double seconds) {
+    if (!window_ || seconds <= 0) return;
+    // A null event leaves whatever woke us in the queue for PollEvents.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
 void SdlPlatform::Present() {
     if (!renderer_) return;
     if (!drawer_) drawer_ = std::make_unique<SdlRenderer>(renderer_);
     RenderWorld::Instance().BuildFrame(gate_.next());
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (!gate_.Changed(w, h)) return;
+    atRest_ = !gate_.Changed(w, h);
+    if (atRest_) return;
     drawer_->Draw(gate_.current());
     SDL_RenderPresent(renderer_);
     ++presents_;
