@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "engine/time.h"
 
 namespace engine {
 
@@ -30,9 +31,10 @@ public:
     // OnApplicationQuit to everyone, then the world is cleared.
     void Shutdown();
 
-    // The longest sleep of a frame at rest: a component timing something in
+    // The longest sleep of a frame at rest: the longest step the clock takes,
+    // so game time keeps up with the wall. A component timing something in
     // its Update (which the loop cannot see) is late by at most this.
-    static constexpr double kLongestRest = 0.25;
+    static constexpr double kLongestRest = Time::kMaximumDeltaTime;
     // How long the next frame may sleep first (0: not at all).
     double RestSeconds() const;
     long restCount() const { return rests_; }
