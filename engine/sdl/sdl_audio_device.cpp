@@ -25,9 +25,12 @@ bool SdlAudioDevice::Open() {
         failed_ = true;
         return false;
     }
+    subsystem_ = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("No sound device, sounds are muted: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The subsystem stays until the device goes: quitting it here would
+        // wait on SDL's device-watching thread (which sleeps 100 ms a loop)
+        // before the first frame.
         failed_ = true;
         return false;
     }
@@ -37,7 +40,10 @@ bool SdlAudioDevice::Open() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (!open_) return;
+    if (!open_) {
+        if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [name, chunk] : chunks_)

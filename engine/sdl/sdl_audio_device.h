@@ -69,6 +69,7 @@ private:
 
     bool open_ = false;
     bool failed_ = false;
+    bool subsystem_ = false;  // SDL's audio subsystem is ours to quit
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not load
     std::unordered_map<std::string, Mix_Music*> music_;   // nullptr: could not open
     std::vector<Channel> channels_;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/application.h"
@@ -46,6 +47,20 @@ bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
     return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos ||
            n.find("Software Rasterizer") != n.npos;
 }
+// A Linux desktop without a GPU's device node draws OpenGL on the CPU: no
+// need to open an OpenGL context (about 50 ms) to find that out.
+bool NoGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("render", 0) == 0) return false;
+    }
+    return !std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return false;
+#endif
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
@@ -65,14 +80,19 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
     // on a machine without a GPU that texture costs Mesa's threads a core.
     // A setting from the environment still wins.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // Unless a renderer was asked for by name.
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (renderer_ && !(wanted && *wanted) && OnSoftwareOpenGl(renderer_)) {
-        Log::Info("No GPU: drawing with SDL's software renderer");
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
+    const bool choose = !(wanted && *wanted);
+    bool software = choose && NoGpuDevice();
+    if (!software) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer_ && choose && OnSoftwareOpenGl(renderer_)) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            software = true;
+        }
     }
+    if (software) Log::Info("No GPU: drawing with SDL's software renderer");
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     Screen::SetSize(width, height);
 }
