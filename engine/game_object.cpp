@@ -18,9 +18,8 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     return World::Instance().CreateObject(std::move(name), parent);
 }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::WorkOutActive() const {
     const std::uint64_t version = Transform::treeVersion();
-    if (keptVersion_ == version) return keptActive_;
     const Transform* parent = transform_.parent();
     keptActive_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
     keptVersion_ = version;

@@ -31,7 +31,9 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        return keptVersion_ == Transform::treeVersion() ? keptActive_ : WorkOutActive();
+    }
     void SetActive(bool value);
 
     template <class T, class... Args>
@@ -77,6 +79,7 @@ private:
     friend void DontDestroyOnLoad(GameObject& object);
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
+    bool WorkOutActive() const;
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -213,10 +213,13 @@ struct SaveStore::Impl {
     mutable std::map<std::string, std::optional<Row>, std::less<>> cache;
     mutable int readScopes = 0;
     mutable std::int64_t seenDataVersion = -1;
+    // A frame or scope began: its first read looks at the file's data version
+    // (a frame that reads nothing pays nothing).
+    mutable bool versionUnchecked = true;
 
     bool CacheTrusted() const { return batchOpen || readScopes > 0; }
 
-    // At the start of a frame or scope: rows another connection may have changed go.
+    // Rows another connection may have changed go.
     void CheckDataVersion() const {
         sqlite3_stmt* s = dataVersion.get();
         if (!s) return;
@@ -239,6 +242,10 @@ struct SaveStore::Impl {
         if (!db) return Fetched::Missing;
         const bool trusted = CacheTrusted();
         if (trusted) {
+            if (versionUnchecked) {
+                versionUnchecked = false;
+                CheckDataVersion();
+            }
             if (auto it = cache.find(key); it != cache.end()) {
                 if (!it->second) return Fetched::Missing;
                 *row = &*it->second;
@@ -866,7 +873,7 @@ void SaveStore::DeleteKey(std::string_view key) {
 
 void SaveStore::BeginBatch() {
     if (!impl_->db) return;
-    if (!impl_->CacheTrusted()) impl_->CheckDataVersion();
+    if (!impl_->CacheTrusted()) impl_->versionUnchecked = true;
     impl_->batchOpen = true;  // the transaction itself waits for the first write
 }
 
@@ -931,7 +938,7 @@ void SaveStore::CommitBatch() {
 }
 
 SaveStore::ReadScope::ReadScope(const SaveStore& store) : store_(store) {
-    if (!store_.impl_->CacheTrusted()) store_.impl_->CheckDataVersion();
+    if (!store_.impl_->CacheTrusted()) store_.impl_->versionUnchecked = true;
     ++store_.impl_->readScopes;
 }
 

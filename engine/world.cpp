@@ -134,7 +134,8 @@ void World::ForEachRunning(Step step) {
         if (g.pendingDestroy_ || !g.activeInHierarchy()) continue;
         for (size_t k = 0; k < g.components_.size(); ++k) {
             Component& c = *g.components_[k];
-            if (c.started_ && c.isActiveAndEnabled()) step(c);
+            // isActiveAndEnabled, inlined: a step may switch its own object off.
+            if (c.started_ && c.enabled_ && !c.pendingDestroy_ && g.activeInHierarchy()) step(c);
         }
     }
 }
