@@ -4,13 +4,13 @@
 
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <string_view>
 
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/render/drawable.h"
+#include "engine/sdl/gpu_device.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/time.h"
 
@@ -47,20 +47,6 @@ bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
     return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos ||
            n.find("Software Rasterizer") != n.npos;
 }
-// A Linux desktop without a GPU's device node draws OpenGL on the CPU: no
-// need to open an OpenGL context (about 50 ms) to find that out.
-bool NoGpuDevice() {
-#if defined(__linux__) && !defined(__ANDROID__)
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
-        const std::string name = e.path().filename().string();
-        if (name.rfind("card", 0) == 0 || name.rfind("render", 0) == 0) return false;
-    }
-    return !std::filesystem::exists("/dev/nvidia0", ec);
-#else
-    return false;
-#endif
-}
 }  // namespace
 
 SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
@@ -83,7 +69,7 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
     // Unless a renderer was asked for by name.
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool choose = !(wanted && *wanted);
-    bool software = choose && NoGpuDevice();
+    bool software = choose && !HasGpuDevice();
     if (!software) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer_ && choose && OnSoftwareOpenGl(renderer_)) {
