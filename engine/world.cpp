@@ -95,6 +95,7 @@ void World::OnActiveChanged(GameObject& g, bool wasActive) {
 }
 
 void World::OnEnabledChanged(Component& c, bool wasActiveAndEnabled) {
+    ++contentVersion_;
     bool now = c.isActiveAndEnabled();
     if (now == wasActiveAndEnabled) return;
     if (now) {
@@ -120,6 +121,7 @@ void World::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->isActiveAndEnabled()) continue;  // re-queued on enable
             c->started_ = true;
+            ++contentVersion_;
             c->Start();
         }
     }
@@ -127,16 +129,31 @@ void World::RunStarts() {
 
 template <class Step>
 void World::ForEachRunning(Step step) {
-    // Objects created during the walk wait for the next frame.
-    size_t n = objects_.size();
-    for (size_t i = 0; i < n && i < objects_.size(); ++i) {
-        GameObject& g = *objects_[i];
-        if (g.pendingDestroy_ || !g.activeInHierarchy()) continue;
-        for (size_t k = 0; k < g.components_.size(); ++k) {
-            Component& c = *g.components_[k];
-            // isActiveAndEnabled, inlined: a step may switch its own object off.
-            if (c.started_ && c.enabled_ && !c.pendingDestroy_ && g.activeInHierarchy()) step(c);
+    // The running components in object and component order, found again only
+    // after a change to the objects, their components, flags or tree. What is
+    // created during the walk waits for the next frame, as it is not listed;
+    // nothing listed is freed before the frame ends.
+    if (runningVersion_ != contentVersion_ || runningTree_ != Transform::treeVersion()) {
+        running_.clear();
+        for (auto& o : objects_) {
+            if (o->pendingDestroy_ || !o->activeInHierarchy()) continue;
+            for (auto& c : o->components_)
+                if (c->started_ && c->enabled_ && !c->pendingDestroy_) running_.push_back(c.get());
         }
+        runningVersion_ = contentVersion_;
+        runningTree_ = Transform::treeVersion();
+    }
+    const std::uint64_t compactions = compactions_;
+    for (Component* listed : running_) {
+        // Objects are freed only between frames; should a step ever free some,
+        // the rest of the list is not to be trusted.
+        if (compactions_ != compactions) break;
+        // A step may switch others off: every flag is asked again
+        // (isActiveAndEnabled, inlined).
+        Component& c = *listed;
+        if (c.enabled_ && !c.pendingDestroy_ && !c.gameObject_->pendingDestroy_ &&
+            c.gameObject_->activeInHierarchy())
+            step(c);
     }
 }
 
@@ -215,6 +232,7 @@ void World::Compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
     ++contentVersion_;
+    ++compactions_;
     // Unlink the dead from the living first, then free them.
     for (auto& o : objects_) {
         if (o->IsAlive()) continue;

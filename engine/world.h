@@ -94,6 +94,8 @@ private:
     int activeSceneId_ = 1;
     bool needsCompact_ = false;
     std::uint64_t contentVersion_ = 1;
+    std::vector<Component*> running_;  // see ForEachRunning
+    std::uint64_t runningVersion_ = 0, runningTree_ = 0, compactions_ = 0;
 };
 
 template <class T>
