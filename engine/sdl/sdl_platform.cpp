@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/render/drawable.h"
 #include "engine/sdl/gpu_device.h"
+#include "engine/sdl/sdl_audio_device.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/time.h"
 
@@ -81,9 +82,11 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
     if (software) Log::Info("No GPU: drawing with SDL's software renderer");
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     Screen::SetSize(width, height);
+    SdlAudioDevice::Hold(true);  // until the first picture is on screen
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (window_ && SdlAudioDevice::held()) SdlAudioDevice::Hold(false);
     drawer_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -104,6 +107,8 @@ std::string SdlPlatform::PreferencePath(const std::string& org, const std::strin
 
 bool SdlPlatform::PollEvents() {
     if (!window_) return false;
+    // The frame after the first picture: sound may open now.
+    if (presents_ > 0 && SdlAudioDevice::held()) SdlAudioDevice::Hold(false);
     if (Screen::fullScreen() != fullScreen_) {
         fullScreen_ = Screen::fullScreen();
         SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
