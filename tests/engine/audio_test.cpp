@@ -289,7 +289,7 @@ TEST_F(SdlAudio, SoundWaitsForTheWindowsFirstPicture) {
     ASSERT_TRUE(device.isOpen());
     EXPECT_TRUE(device.IsStreamed(music.clip().name()));
     EXPECT_TRUE(music.isPlaying());
-    EXPECT_FALSE(device.IsDecoded(gone.clip().name()));
+    EXPECT_FALSE(device.IsDecoded("Hit1"));  // its one-shot went with it
     engine::Destroy(&music.gameObject());
     RunFrames(1);
     engine::AudioDevice::SetCurrent(&recorder);
