@@ -1,13 +1,18 @@
 #pragma once
 // A frame replayed as plain SDL calls: every texture uploaded, every text
-// rendered and every vertex computed once, up front, from a draw list. What is
-// left per frame is what any SDL program showing the same picture must do.
+// rendered and every vertex computed once, up front, from a draw list; every
+// upright picture drawn at another size than its own is scaled once to that
+// size, so that a frame copies it pixel for pixel (without blending where it
+// is opaque), as a careful program would. What is left per frame is what any
+// SDL program showing the same picture must do.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <numbers>
 #include <optional>
 #include <variant>
@@ -34,8 +39,16 @@ public:
               const std::shared_ptr<engine::SdlFontMetrics>& fonts, int height)
         : renderer_(renderer), height_(static_cast<float>(height)) {
         auto& lib = engine::SpriteLibrary::Instance();
-        for (int i = 0; i < lib.TextureCount(); ++i)
-            textures_.push_back(Upload(lib.TextureImage(i)));
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0)
+            targetFormat_ = info.texture_formats[0];
+        for (int i = 0; i < lib.TextureCount(); ++i) {
+            const engine::Image& image = lib.TextureImage(i);
+            textures_.push_back(Upload(image));
+            bool opaque = !image.empty();
+            for (size_t p = 3; opaque && p < image.rgba.size(); p += 4) opaque = image.rgba[p] == 255;
+            opaque_.push_back(opaque);
+        }
         clear_ = {BareChannel(list.clearColor.r), BareChannel(list.clearColor.g),
                   BareChannel(list.clearColor.b), BareChannel(list.clearColor.a)};
         for (const engine::DrawCommand& c : list.commands) {
@@ -54,6 +67,7 @@ public:
                     op.centre = {q->pivot.x * q->dest.w, (1 - q->pivot.y) * q->dest.h};
                     op.flip = static_cast<SDL_RendererFlip>((q->flipX ? SDL_FLIP_HORIZONTAL : 0) |
                                                             (q->flipY ? SDL_FLIP_VERTICAL : 0));
+                    if (op.texture && op.angle == 0) ScaleOnce(op, static_cast<size_t>(q->texture));
                 } else if (q->rotation == 0) {
                     op.kind = Op::Fill;
                 } else {
@@ -89,6 +103,7 @@ public:
         }
     }
     ~BareFrame() {
+        for (auto& [key, t] : scaled_) SDL_DestroyTexture(t);
         for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
         for (SDL_Texture* t : textTextures_) SDL_DestroyTexture(t);
     }
@@ -99,7 +114,14 @@ public:
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-        SDL_RenderClear(renderer_);
+        // An opaque picture over the whole output leaves nothing to clear.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        const bool covered = !ops_.empty() && ops_[0].opaque && !ops_[0].clip &&
+                             ops_[0].dest.x <= 0 && ops_[0].dest.y <= 0 &&
+                             ops_[0].dest.x + ops_[0].dest.w >= static_cast<float>(w) &&
+                             ops_[0].dest.y + ops_[0].dest.h >= static_cast<float>(h);
+        if (!covered) SDL_RenderClear(renderer_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         const SDL_Rect* clip = nullptr;
         for (const Op& op : ops_) {
@@ -112,6 +134,8 @@ public:
                 case Op::Copy:
                     SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
                     SDL_SetTextureAlphaMod(op.texture, op.color.a);
+                    SDL_SetTextureBlendMode(op.texture,
+                                            op.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     if (op.angle == 0 && op.flip == SDL_FLIP_NONE)
                         SDL_RenderCopyF(renderer_, op.texture, &op.source, &op.dest);
                     else
@@ -148,7 +172,38 @@ private:
         SDL_Color color{255, 255, 255, 255};
         std::vector<SDL_Vertex> vertices;  // triangles, for turned rectangles and lines
         std::optional<SDL_Rect> clip;
+        bool opaque = false;  // a copy of full alpha: no blending
     };
+
+    // Points the copy at its picture scaled once to the whole pixels it covers.
+    void ScaleOnce(Op& op, size_t sprite) {
+        const int x = BarePixel(op.dest.x), y = BarePixel(op.dest.y);
+        const int w = BarePixel(op.dest.w), h = BarePixel(op.dest.h);
+        if (w <= 0 || h <= 0) return;
+        op.opaque = opaque_[sprite] && op.color.a == 255;
+        if (w != op.source.w || h != op.source.h || op.flip != SDL_FLIP_NONE) {
+            const auto key = std::make_tuple(op.texture, op.source.x, op.source.y, op.source.w,
+                                             op.source.h, w, h, static_cast<int>(op.flip));
+            SDL_Texture*& scaled = scaled_[key];
+            if (!scaled) {
+                scaled = SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
+                if (!scaled) return;
+                SDL_SetRenderTarget(renderer_, scaled);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+                SDL_RenderClear(renderer_);
+                SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
+                SDL_RenderCopyEx(renderer_, op.texture, &op.source, nullptr, 0, nullptr, op.flip);
+                SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderTarget(renderer_, nullptr);
+            }
+            op.texture = scaled;
+            op.source = {0, 0, w, h};
+            op.flip = SDL_FLIP_NONE;
+        }
+        op.dest = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                   static_cast<float>(h)};
+    }
 
     SDL_Texture* Upload(const engine::Image& image) {
         if (image.empty()) return nullptr;
@@ -202,6 +257,9 @@ private:
     float height_;
     SDL_Color clear_{};
     std::vector<SDL_Texture*> textures_, textTextures_;
+    std::vector<bool> opaque_;  // per sprite texture: every pixel's alpha is full
+    Uint32 targetFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    std::map<std::tuple<SDL_Texture*, int, int, int, int, int, int, int>, SDL_Texture*> scaled_;
     std::vector<Op> ops_;
     int quads_ = 0, rotated_ = 0, texts_ = 0, lines_ = 0;
 };

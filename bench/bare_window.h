@@ -3,6 +3,8 @@
 // bare programs the game is measured against.
 #include <SDL.h>
 
+#include "engine/sdl/gpu_device.h"
+
 namespace bench_support {
 
 struct BareWindow {
@@ -19,6 +21,11 @@ inline BareWindow OpenBareWindow(const char* title, int width, int height) {
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w.window) return w;
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!(wanted && *wanted) && !engine::HasGpuDevice()) {  // as the game chooses
+        w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+        return w;
+    }
     w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     return w;

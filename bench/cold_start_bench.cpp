@@ -17,8 +17,11 @@
 // start a player waits for; the time to exit adds the shutdown.
 //
 // Run under X (Xvfb will do) or, without DISPLAY, SDL's dummy video driver.
-// The children get SDL_RENDER_DRIVER=software and, unless set, the dummy
-// audio driver, so a machine's sound server does not weigh in.
+// /player runs the children in the environment a player starts them in (no
+// SDL driver chosen for them: the sound device and the renderer are found as
+// they would be); /drivers_set gives them SDL_RENDER_DRIVER=software and,
+// unless set, the dummy audio driver, so a machine's sound server does not
+// weigh in.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -48,17 +51,23 @@ struct ChildRun {
     std::string out;  // what the child wrote to stdout
 };
 
-std::vector<std::string> ChildEnvironment(bool game) {
+std::vector<std::string> ChildEnvironment(bool game, bool driversSet) {
     std::vector<std::string> env;
     auto has = [](const char* name) { return std::getenv(name) != nullptr; };
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
         if (entry.rfind("SDL_RENDER_DRIVER=", 0) == 0) continue;
+        // A player's desktop sets no sound or video driver either.
+        if (!driversSet && (entry.rfind("SDL_AUDIODRIVER=", 0) == 0 ||
+                            (has("DISPLAY") && entry.rfind("SDL_VIDEODRIVER=", 0) == 0)))
+            continue;
         env.push_back(entry);
     }
-    env.push_back("SDL_RENDER_DRIVER=software");
     if (!has("DISPLAY") && !has("SDL_VIDEODRIVER")) env.push_back("SDL_VIDEODRIVER=dummy");
-    if (!has("SDL_AUDIODRIVER")) env.push_back("SDL_AUDIODRIVER=dummy");
+    if (driversSet) {
+        env.push_back("SDL_RENDER_DRIVER=software");
+        if (!has("SDL_AUDIODRIVER")) env.push_back("SDL_AUDIODRIVER=dummy");
+    }
     if (game) env.push_back("DICESQUAD_EXIT_WHEN_INTERACTIVE=1");
     return env;
 }
@@ -138,7 +147,9 @@ void BM_WindowedColdStartToInteractiveTitle(benchmark::State& state) {
     const std::vector<std::string> bareArgs = {
         DICESQUAD_BENCH_BARE, (assets / "sprites" / "background_title.png").string(),
         TitleFont(assets), "72", "Dice Squad"};
-    const auto gameEnv = ChildEnvironment(true), bareEnv = ChildEnvironment(false);
+    const bool driversSet = state.range(0) != 0;
+    const auto gameEnv = ChildEnvironment(true, driversSet),
+               bareEnv = ChildEnvironment(false, driversSet);
 
     // Untimed: warms the file cache and leaves the save store of a first launch.
     ChildRun first = Spawn(gameArgs, gameEnv);
@@ -185,6 +196,9 @@ void BM_WindowedColdStartToInteractiveTitle(benchmark::State& state) {
     state.counters["frames_to_interactive"] = static_cast<double>(frames);
 }
 BENCHMARK(BM_WindowedColdStartToInteractiveTitle)
+    ->ArgName("drivers_set")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

@@ -119,6 +119,8 @@ void Report(benchmark::State& state, const char* prefix, const ProbeResult& r) {
     state.counters[p + "_cpu_pct"] = 100 * r.cpuSeconds / r.wallSeconds;
     state.counters[p + "_frames_per_s"] = static_cast<double>(r.frames) / r.wallSeconds;
     state.counters[p + "_presents_per_s"] = static_cast<double>(r.presents) / r.wallSeconds;
+    if (r.presents > 0)
+        state.counters[p + "_cpu_ms_per_present"] = 1e3 * r.cpuSeconds / static_cast<double>(r.presents);
 }
 
 // The game's scene and the bare program's redraw mode for the same picture.
@@ -135,6 +137,11 @@ void RunCase(benchmark::State& state, const std::string& scene, bool turns, cons
         state.SetIterationTime(ours.wallSeconds);
         Report(state, "game", ours);
         Report(state, "bare", bare);
+        // A screen in motion: what one presented picture costs, game over bare.
+        if (ours.presents > 0 && bare.presents > 0 && bare.cpuSeconds > 0)
+            state.counters["per_present_ratio"] =
+                (ours.cpuSeconds / static_cast<double>(ours.presents)) /
+                (bare.cpuSeconds / static_cast<double>(bare.presents));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/application.h"
 
+#include <algorithm>
+
 #include "engine/event_system.h"
 #include "engine/input.h"
 #include "engine/routine.h"
@@ -22,7 +24,22 @@ void Application::Quit() {
     if (current_) current_->quit_ = true;
 }
 
+double Application::RestSeconds() const {
+    if (!platform_.PictureAtRest() || Input::AnyHeld() || SceneManager::Instance().IsLoading() ||
+        World::Instance().HasPendingStarts())
+        return 0;
+    const double due = std::min({kLongestRest, RoutineScheduler::Instance().SecondsUntilDue(),
+                                 Tweens::SecondsUntilDue()});
+    // Less than a frame away: the frame's own pacing waits as long.
+    const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+    return due >= 1.0 / fps ? due : 0;
+}
+
 void Application::Frame() {
+    if (const double rest = RestSeconds(); rest > 0) {
+        platform_.WaitForEvent(rest);
+        ++rests_;
+    }
     Input::BeginFrame();
     if (!platform_.PollEvents()) quit_ = true;
     Time::BeginFrame(platform_.FrameSeconds());

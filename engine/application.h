@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "engine/time.h"
 
 namespace engine {
 
 // The main loop: one Frame() reads input, advances the clock, switches scenes,
 // runs Starts, pointer events, Updates, routines, tweens and LateUpdates, then
-// destroys what was destroyed, commits the frame's saves and draws.
+// destroys what was destroyed, commits the frame's saves and draws. When the
+// picture is at rest and nothing is due (no key or button held, no routine or
+// tween to step, no scene loading), the frame first sleeps in the platform's
+// wait for an event, at most until the next wait or delay ends.
 class Application {
 public:
     explicit Application(Platform& platform);
@@ -33,6 +37,14 @@ public:
     // OnApplicationQuit to everyone, then the world is cleared.
     void Shutdown();
 
+    // The longest sleep of a frame at rest: the longest step the clock takes,
+    // so game time keeps up with the wall. A component timing something in
+    // its Update (which the loop cannot see) is late by at most this.
+    static constexpr double kLongestRest = Time::kMaximumDeltaTime;
+    // How long the next frame may sleep first (0: not at all).
+    double RestSeconds() const;
+    long restCount() const { return rests_; }
+
     // Extra per-frame steps run after the routines (used by engine systems).
     void AddFrameStep(std::function<void()> step) { steps_.push_back(std::move(step)); }
 
@@ -43,6 +55,7 @@ private:
     bool quit_ = false;
     bool shutDown_ = false;
     unsigned away_ = 0;  // one bit per Away reason
+    long rests_ = 0;
 };
 
 }  // namespace engine

@@ -20,13 +20,34 @@ bool Collider2D::OverlapPoint(Vec2 p) const {
     return p.x >= centre.x - hw && p.x <= centre.x + hw && p.y >= centre.y - hh && p.y <= centre.y + hh;
 }
 
+namespace {
+
+bool Eligible(const Collider2D& c, int layerMask) {
+    return c.enabled() && (layerMask & (1 << c.gameObject().layer()));
+}
+
+// The active colliders in creation order, searched for again only when an
+// object, a component, an active flag or a parent changed: the pointer asks
+// several times a frame.
+const std::vector<Collider2D*>& ActiveColliders() {
+    static std::vector<Collider2D*> kept;
+    static std::uint64_t keptContent = 0, keptTree = 0;
+    const World& world = World::Instance();
+    if (keptContent != world.contentVersion() || keptTree != Transform::treeVersion()) {
+        kept = world.FindObjectsOfType<Collider2D>();
+        keptContent = world.contentVersion();
+        keptTree = Transform::treeVersion();
+    }
+    return kept;
+}
+
+}  // namespace
+
 namespace Physics2D {
 std::vector<Collider2D*> OverlapPointAll(Vec2 p, int layerMask) {
     std::vector<Collider2D*> hits;
-    for (Collider2D* c : FindObjectsOfType<Collider2D>()) {
-        if (!c->enabled() || !(layerMask & (1 << c->gameObject().layer()))) continue;
-        if (c->OverlapPoint(p)) hits.push_back(c);
-    }
+    for (Collider2D* c : ActiveColliders())
+        if (Eligible(*c, layerMask) && c->OverlapPoint(p)) hits.push_back(c);
     // Topmost first: higher priority, then the later-created one.
     std::reverse(hits.begin(), hits.end());
     std::stable_sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return a->priority > b->priority; });
@@ -34,8 +55,15 @@ std::vector<Collider2D*> OverlapPointAll(Vec2 p, int layerMask) {
 }
 
 Collider2D* OverlapPoint(Vec2 p, int layerMask) {
-    auto hits = OverlapPointAll(p, layerMask);
-    return hits.empty() ? nullptr : hits.front();
+    // OverlapPointAll's first, without its list: the later-created wins a tie.
+    const std::vector<Collider2D*>& all = ActiveColliders();
+    Collider2D* top = nullptr;
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        Collider2D* c = *it;
+        if ((!top || c->priority > top->priority) && Eligible(*c, layerMask) && c->OverlapPoint(p))
+            top = c;
+    }
+    return top;
 }
 }  // namespace Physics2D
 

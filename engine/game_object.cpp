@@ -10,6 +10,7 @@ GameObject::~GameObject() {
     // Children are owned by the world and destroyed with us; just unlink.
     transform_.SetParent(nullptr);
     for (Transform* child : transform_.children_) child->parent_ = nullptr;
+    if (!transform_.children_.empty()) ++Transform::treeVersion_;
     transform_.children_.clear();
 }
 
@@ -17,16 +18,19 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     return World::Instance().CreateObject(std::move(name), parent);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+bool GameObject::WorkOutActive() const {
+    const std::uint64_t version = Transform::treeVersion();
+    const Transform* parent = transform_.parent();
+    keptActive_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
+    keptVersion_ = version;
+    return keptActive_;
 }
 
 void GameObject::SetActive(bool value) {
     if (value == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = value;
+    ++Transform::treeVersion_;
     World::Instance().OnActiveChanged(*this, was);
 }
 

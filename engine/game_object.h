@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,9 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        return keptVersion_ == Transform::treeVersion() ? keptActive_ : WorkOutActive();
+    }
     void SetActive(bool value);
 
     template <class T, class... Args>
@@ -76,6 +79,7 @@ private:
     friend void DontDestroyOnLoad(GameObject& object);
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
+    bool WorkOutActive() const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -83,6 +87,10 @@ private:
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
     int sceneId_ = 0;
+    // activeInHierarchy is asked for every object many times a frame: the
+    // answer is kept until any active flag or parent link changes.
+    mutable std::uint64_t keptVersion_ = 0;
+    mutable bool keptActive_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,5 +1,7 @@
 #include "engine/input.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 bool Valid(int b) { return b >= 0 && b < 3; }
@@ -18,6 +20,15 @@ bool Input::GetKeyDown(Key k) { return keyDown_[static_cast<size_t>(k)]; }
 bool Input::GetKey(Key k) { return keyHeld_[static_cast<size_t>(k)]; }
 bool Input::GetKeyUp(Key k) { return keyUp_[static_cast<size_t>(k)]; }
 void Input::UseKeyDown(Key k) { keyDown_[static_cast<size_t>(k)] = false; }
+
+bool Input::AnyHeld() {
+    auto any = [](const auto& flags) {
+        return std::find(flags.begin(), flags.end(), true) != flags.end();
+    };
+    // This frame's presses and releases count too: their effects may show a frame later.
+    return any(held_) || any(down_) || any(up_) || any(keyHeld_) || any(keyDown_) ||
+           any(keyUp_) || !touches_.empty() || scroll_ != 0;
+}
 
 void Input::BeginFrame() {
     scroll_ = 0;

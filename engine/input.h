@@ -36,6 +36,8 @@ public:
     // The press of `k` is taken: GetKeyDown is false for the rest of the frame,
     // so one press does one thing.
     static void UseKeyDown(Key k);
+    // A mouse button, a key or a finger is down, or went down or up this frame.
+    static bool AnyHeld();
 
     // Backend side.
     static void BeginFrame();  // clears the per-frame edges

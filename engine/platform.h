@@ -13,6 +13,12 @@ public:
     virtual float FrameSeconds() = 0;
     // Draws the frame.
     virtual void Present() {}
+    // True when the last Present showed nothing new: the picture is at rest.
+    // The headless backend never rests, so tests keep their fixed step.
+    virtual bool PictureAtRest() const { return false; }
+    // Sleeps until an input or window event comes (left queued for PollEvents)
+    // or `seconds` pass.
+    virtual void WaitForEvent(double seconds) { (void)seconds; }
 };
 
 }  // namespace engine

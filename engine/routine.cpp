@@ -1,6 +1,7 @@
 #include "engine/routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/component.h"
 #include "engine/log.h"
@@ -149,6 +150,28 @@ void RoutineScheduler::StopAll() {
     auto all = routines_;
     for (auto& s : all) Stop(s);
     routines_.clear();
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& s : routines_) {
+        if (s->done || s->stopRequested) continue;
+        const WaitCondition& w = s->wait;
+        if (Time::frameCount() < w.notBeforeFrame) return 0;
+        switch (w.kind) {
+            case WaitCondition::Kind::Scaled:
+                // A stopped clock never ends a scaled wait.
+                if (Time::timeScale() > 0)
+                    due = std::min(due, (w.until - Time::time()) / Time::timeScale());
+                break;
+            case WaitCondition::Kind::Unscaled:
+                due = std::min(due, w.until - Time::unscaledTime());
+                break;
+            default:
+                return 0;
+        }
+    }
+    return std::max(due, 0.0);
 }
 
 void RoutineScheduler::Step() {

@@ -122,6 +122,9 @@ public:
     void Step();
     void StopAll();
     size_t Count() const { return routines_.size(); }
+    // Real seconds until a routine must be stepped: 0 when one waits for the
+    // next frame or a condition, infinity when none waits at all.
+    double SecondsUntilDue() const;
 
 private:
     void Resume(const std::shared_ptr<RoutineState>& s);

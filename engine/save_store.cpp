@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -184,7 +185,7 @@ struct SaveStore::Impl {
     bool readOnly = false;      // what SQLite gave: asked for, or the file is not writable
     bool inMemory = false;
     sqlite3* db = nullptr;
-    Statement put, get, del, begin, commit, rollback;
+    Statement put, get, del, begin, commit, rollback, dataVersion;
     // A batch is open: the first real write of it begins the transaction, so a
     // frame that changes nothing costs no transaction and no disk sync.
     bool batchOpen = false;
@@ -196,10 +197,94 @@ struct SaveStore::Impl {
     bool syncFull = true;  // the connection's synchronous level right now
     int walFrames = 0;     // frames in the WAL after the last commit
 
+    // One key's row as read: what the loads decode. Every SQLite read takes and
+    // releases the WAL's locks, so rows read during a frame (or a ReadScope) are
+    // kept: every write through this store drops its key, any failed write or
+    // commit drops them all, and a frame or scope that finds the file's data
+    // version moved (another connection committed) starts afresh.
+    struct Row {
+        std::string tag;
+        int type = SQLITE_NULL;
+        std::int64_t integer = 0;
+        double real = 0;
+        std::string text;  // the value column as text, as SQLite converts it
+    };
+    // A missing key is kept too (nullopt): the game asks HasKey often.
+    mutable std::map<std::string, std::optional<Row>, std::less<>> cache;
+    mutable int readScopes = 0;
+    mutable std::int64_t seenDataVersion = -1;
+    // A frame or scope began: its first read looks at the file's data version
+    // (a frame that reads nothing pays nothing).
+    mutable bool versionUnchecked = true;
+
+    bool CacheTrusted() const { return batchOpen || readScopes > 0; }
+
+    // Rows another connection may have changed go.
+    void CheckDataVersion() const {
+        sqlite3_stmt* s = dataVersion.get();
+        if (!s) return;
+        StatementUse use(s);
+        const std::int64_t version =
+            sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+        if (version < 0 || version != seenDataVersion) cache.clear();
+        seenDataVersion = version;
+    }
+
+    void Forget(std::string_view key) {
+        if (auto it = cache.find(key); it != cache.end()) cache.erase(it);
+    }
+
+    enum class Fetched { Found, Missing, Failed };
+
+    // The row for `key`, from the kept rows when they can be trusted.
+    Fetched Fetch(std::string_view key, const Row** row) const {
+        *row = nullptr;
+        if (!db) return Fetched::Missing;
+        const bool trusted = CacheTrusted();
+        if (trusted) {
+            if (versionUnchecked) {
+                versionUnchecked = false;
+                CheckDataVersion();
+            }
+            if (auto it = cache.find(key); it != cache.end()) {
+                if (!it->second) return Fetched::Missing;
+                *row = &*it->second;
+                return Fetched::Found;
+            }
+        }
+        sqlite3_stmt* s = get.get();
+        StatementUse use(s);
+        sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return Fetched::Failed;
+        std::optional<Row> read;
+        if (rc == SQLITE_ROW) {
+            read.emplace();
+            const auto* tag = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            read->tag = tag ? tag : "";
+            read->type = sqlite3_column_type(s, 1);
+            // Numbers first: asking for the text converts the column in place.
+            read->integer = sqlite3_column_int64(s, 1);
+            read->real = sqlite3_column_double(s, 1);
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+            if (text) read->text.assign(text, static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+        }
+        // Outside a frame or scope every read asks the file, and only that row is kept.
+        scratch = std::move(read);
+        const std::optional<Row>* kept = &scratch;
+        if (trusted) kept = &(cache[std::string(key)] = std::move(scratch));
+        if (!*kept) return Fetched::Missing;
+        *row = &**kept;
+        return Fetched::Found;
+    }
+    mutable std::optional<Row> scratch;
+
     ~Impl() { Close(); }
 
     void Close() {
-        for (Statement* s : {&put, &get, &del, &begin, &commit, &rollback}) s->Finalize();
+        for (Statement* s : {&put, &get, &del, &begin, &commit, &rollback, &dataVersion})
+            s->Finalize();
+        cache.clear();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -208,7 +293,8 @@ struct SaveStore::Impl {
         return put.Prepare(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)") &&
                get.Prepare(db, "SELECT type, value FROM kv WHERE key = ?1") &&
                del.Prepare(db, "DELETE FROM kv WHERE key = ?1") && begin.Prepare(db, "BEGIN") &&
-               commit.Prepare(db, "COMMIT") && rollback.Prepare(db, "ROLLBACK");
+               commit.Prepare(db, "COMMIT") && rollback.Prepare(db, "ROLLBACK") &&
+               dataVersion.Prepare(db, "PRAGMA data_version");
     }
 
     bool CreateTable() {
@@ -392,6 +478,7 @@ struct SaveStore::Impl {
 
     // A failed write: the first is logged and noted, the rest would only repeat it.
     void ReportWriteError(std::string_view what, std::string_view key) {
+        cache.clear();  // SQLite may have rolled the whole transaction back
         if (trouble) return;
         ReportError(what, key);
         NoteTrouble(sqlite3_errmsg(db));
@@ -408,25 +495,19 @@ struct SaveStore::Impl {
     // True when the row already holds exactly this tag and value; any doubt
     // (no row, an error) says false and the write goes ahead.
     bool Holds(std::string_view key, const char* tag, const Value& v) const {
-        sqlite3_stmt* s = get.get();
-        StatementUse use(s);
-        sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (sqlite3_step(s) != SQLITE_ROW) return false;
-        const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        if (!stored || std::string_view(stored) != tag) return false;
-        const int type = sqlite3_column_type(s, 1);
+        const Row* row = nullptr;
+        if (Fetch(key, &row) != Fetched::Found || row->tag != tag) return false;
         switch (v.kind) {
             case Value::Kind::Integer:
-                return type == SQLITE_INTEGER && sqlite3_column_int64(s, 1) == v.integer;
+                return row->type == SQLITE_INTEGER && row->integer == v.integer;
             case Value::Kind::Real: {
                 // SQLite keeps NaN as NULL; otherwise compare bits, so -0.0 replaces 0.0.
-                if (std::isnan(v.real)) return type == SQLITE_NULL;
-                if (type != SQLITE_FLOAT) return false;
-                const double d = sqlite3_column_double(s, 1);
-                return std::memcmp(&d, &v.real, sizeof d) == 0;
+                if (std::isnan(v.real)) return row->type == SQLITE_NULL;
+                if (row->type != SQLITE_FLOAT) return false;
+                return std::memcmp(&row->real, &v.real, sizeof v.real) == 0;
             }
             case Value::Kind::Text:
-                return type == SQLITE_TEXT && ColumnText(s) == v.text;
+                return row->type == SQLITE_TEXT && row->text == v.text;
         }
         return false;
     }
@@ -494,6 +575,7 @@ struct SaveStore::Impl {
     void Put(std::string_view key, const char* tag, const Value& v) {
         if (!db || Holds(key, tag, v)) return;
         BeforeWrite();
+        Forget(key);
         sqlite3_stmt* s = put.get();
         StatementUse use(s);
         sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -523,38 +605,28 @@ struct SaveStore::Impl {
         Put(key, tag, Value{Value::Kind::Text, 0, 0, text});
     }
 
-    // Reads the row for `key` and hands the value column to `read` when the tag matches.
+    // Reads the row for `key` and hands it to `read` when the tag matches.
     // Returns false (after any warning) when the caller should fall back to its default.
     template <typename Read>
     bool Get(std::string_view key, const char* tag, Read&& read) const {
-        if (!db) return false;
-        sqlite3_stmt* s = get.get();
-        StatementUse use(s);
-        sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-        const int rc = sqlite3_step(s);
-        if (rc == SQLITE_DONE) return false;
-        if (rc != SQLITE_ROW) {
+        const Row* row = nullptr;
+        const Fetched fetched = Fetch(key, &row);
+        if (fetched == Fetched::Missing) return false;
+        if (fetched == Fetched::Failed) {
             ReportError("loading", key);
             return false;
         }
-        const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        const std::string_view storedTag = stored ? stored : "";
-        if (storedTag != tag) {
-            Log::Warning("Save key " + std::string(key) + " holds " + std::string(storedTag) +
-                         ", read as " + tag);
+        if (row->tag != tag) {
+            Log::Warning("Save key " + std::string(key) + " holds " + row->tag + ", read as " +
+                         tag);
             return false;
         }
-        return read(s);
-    }
-
-    static std::string_view ColumnText(sqlite3_stmt* s) {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-        return p ? std::string_view(p, sqlite3_column_bytes(s, 1)) : std::string_view();
+        return read(*row);
     }
 
     // Parses a JSON value column; logs and returns a discarded value when it is damaged.
-    static nlohmann::json ColumnJson(sqlite3_stmt* s, std::string_view key, const char* tag) {
-        nlohmann::json j = nlohmann::json::parse(ColumnText(s), nullptr, false);
+    static nlohmann::json ColumnJson(const Row& r, std::string_view key, const char* tag) {
+        nlohmann::json j = nlohmann::json::parse(r.text, nullptr, false);
         if (j.is_discarded()) DamagedValue(key, tag);
         return j;
     }
@@ -565,17 +637,14 @@ struct SaveStore::Impl {
     }
 
     // A number, or NULL for a saved NaN; text in a number's place is damage.
-    static bool IsReal(sqlite3_stmt* s) {
-        const int type = sqlite3_column_type(s, 1);
-        return type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL;
+    static bool IsReal(const Row& r) {
+        return r.type == SQLITE_FLOAT || r.type == SQLITE_INTEGER || r.type == SQLITE_NULL;
     }
 
-    static double ColumnReal(sqlite3_stmt* s) {
+    static double ColumnReal(const Row& r) {
         // SQLite keeps NaN as NULL.
-        if (sqlite3_column_type(s, 1) == SQLITE_NULL) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        return sqlite3_column_double(s, 1);
+        if (r.type == SQLITE_NULL) return std::numeric_limits<double>::quiet_NaN();
+        return r.real;
     }
 };
 
@@ -666,9 +735,9 @@ void SaveStore::SaveJson(std::string_view key, const nlohmann::json& value) {
 
 int SaveStore::LoadInt(std::string_view key, int def) const {
     int out = def;
-    const bool ok = impl_->Get(key, kTagInt, [&](sqlite3_stmt* s) {
-        const std::int64_t v = sqlite3_column_int64(s, 1);
-        if (sqlite3_column_type(s, 1) != SQLITE_INTEGER || v < std::numeric_limits<int>::min() ||
+    const bool ok = impl_->Get(key, kTagInt, [&](const Impl::Row& r) {
+        const std::int64_t v = r.integer;
+        if (r.type != SQLITE_INTEGER || v < std::numeric_limits<int>::min() ||
             v > std::numeric_limits<int>::max())
             return Impl::DamagedValue(key, kTagInt);
         out = static_cast<int>(v);
@@ -679,9 +748,9 @@ int SaveStore::LoadInt(std::string_view key, int def) const {
 
 bool SaveStore::LoadBool(std::string_view key, bool def) const {
     bool out = def;
-    const bool ok = impl_->Get(key, kTagBool, [&](sqlite3_stmt* s) {
-        if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return Impl::DamagedValue(key, kTagBool);
-        out = sqlite3_column_int64(s, 1) != 0;
+    const bool ok = impl_->Get(key, kTagBool, [&](const Impl::Row& r) {
+        if (r.type != SQLITE_INTEGER) return Impl::DamagedValue(key, kTagBool);
+        out = r.integer != 0;
         return true;
     });
     return ok ? out : def;
@@ -689,9 +758,9 @@ bool SaveStore::LoadBool(std::string_view key, bool def) const {
 
 float SaveStore::LoadFloat(std::string_view key, float def) const {
     float out = def;
-    const bool ok = impl_->Get(key, kTagFloat, [&](sqlite3_stmt* s) {
-        if (!Impl::IsReal(s)) return Impl::DamagedValue(key, kTagFloat);
-        out = static_cast<float>(Impl::ColumnReal(s));
+    const bool ok = impl_->Get(key, kTagFloat, [&](const Impl::Row& r) {
+        if (!Impl::IsReal(r)) return Impl::DamagedValue(key, kTagFloat);
+        out = static_cast<float>(Impl::ColumnReal(r));
         return true;
     });
     return ok ? out : def;
@@ -699,9 +768,9 @@ float SaveStore::LoadFloat(std::string_view key, float def) const {
 
 double SaveStore::LoadDouble(std::string_view key, double def) const {
     double out = def;
-    const bool ok = impl_->Get(key, kTagDouble, [&](sqlite3_stmt* s) {
-        if (!Impl::IsReal(s)) return Impl::DamagedValue(key, kTagDouble);
-        out = Impl::ColumnReal(s);
+    const bool ok = impl_->Get(key, kTagDouble, [&](const Impl::Row& r) {
+        if (!Impl::IsReal(r)) return Impl::DamagedValue(key, kTagDouble);
+        out = Impl::ColumnReal(r);
         return true;
     });
     return ok ? out : def;
@@ -709,9 +778,9 @@ double SaveStore::LoadDouble(std::string_view key, double def) const {
 
 std::string SaveStore::LoadString(std::string_view key, std::string_view def) const {
     std::string out(def);
-    const bool ok = impl_->Get(key, kTagText, [&](sqlite3_stmt* s) {
-        if (sqlite3_column_type(s, 1) != SQLITE_TEXT) return Impl::DamagedValue(key, kTagText);
-        out = Impl::ColumnText(s);
+    const bool ok = impl_->Get(key, kTagText, [&](const Impl::Row& r) {
+        if (r.type != SQLITE_TEXT) return Impl::DamagedValue(key, kTagText);
+        out = r.text;
         return true;
     });
     return ok ? out : std::string(def);
@@ -719,8 +788,8 @@ std::string SaveStore::LoadString(std::string_view key, std::string_view def) co
 
 StringList SaveStore::LoadStringList(std::string_view key, const StringList& def) const {
     StringList out;
-    const bool ok = impl_->Get(key, kTagTextList, [&](sqlite3_stmt* s) {
-        const nlohmann::json j = Impl::ColumnJson(s, key, kTagTextList);
+    const bool ok = impl_->Get(key, kTagTextList, [&](const Impl::Row& r) {
+        const nlohmann::json j = Impl::ColumnJson(r, key, kTagTextList);
         if (j.is_discarded()) return false;
         if (!j.is_array()) return Impl::DamagedValue(key, kTagTextList);
         out.reserve(j.size());
@@ -735,8 +804,8 @@ StringList SaveStore::LoadStringList(std::string_view key, const StringList& def
 
 EnumList SaveStore::LoadEnumList(std::string_view key, const EnumList& def) const {
     EnumList out;
-    const bool ok = impl_->Get(key, kTagEnumList, [&](sqlite3_stmt* s) {
-        const nlohmann::json j = Impl::ColumnJson(s, key, kTagEnumList);
+    const bool ok = impl_->Get(key, kTagEnumList, [&](const Impl::Row& r) {
+        const nlohmann::json j = Impl::ColumnJson(r, key, kTagEnumList);
         if (j.is_discarded()) return false;
         if (!j.is_array()) return Impl::DamagedValue(key, kTagEnumList);
         out.reserve(j.size());
@@ -755,8 +824,8 @@ EnumList SaveStore::LoadEnumList(std::string_view key, const EnumList& def) cons
 
 BoolTable3x3 SaveStore::LoadBoolTable(std::string_view key, const BoolTable3x3& def) const {
     BoolTable3x3 out{};
-    const bool ok = impl_->Get(key, kTagBoolTable, [&](sqlite3_stmt* s) {
-        const nlohmann::json j = Impl::ColumnJson(s, key, kTagBoolTable);
+    const bool ok = impl_->Get(key, kTagBoolTable, [&](const Impl::Row& r) {
+        const nlohmann::json j = Impl::ColumnJson(r, key, kTagBoolTable);
         if (j.is_discarded()) return false;
         if (!j.is_array() || j.size() != 3) return Impl::DamagedValue(key, kTagBoolTable);
         for (std::size_t r = 0; r < 3; ++r) {
@@ -773,8 +842,8 @@ BoolTable3x3 SaveStore::LoadBoolTable(std::string_view key, const BoolTable3x3& 
 
 std::optional<nlohmann::json> SaveStore::LoadJson(std::string_view key) const {
     std::optional<nlohmann::json> out;
-    impl_->Get(key, kTagJson, [&](sqlite3_stmt* s) {
-        nlohmann::json j = Impl::ColumnJson(s, key, kTagJson);
+    impl_->Get(key, kTagJson, [&](const Impl::Row& r) {
+        nlohmann::json j = Impl::ColumnJson(r, key, kTagJson);
         if (j.is_discarded()) return false;
         out = std::move(j);
         return true;
@@ -783,25 +852,19 @@ std::optional<nlohmann::json> SaveStore::LoadJson(std::string_view key) const {
 }
 
 bool SaveStore::HasKey(std::string_view key) const {
-    if (!impl_->db) return false;
-    sqlite3_stmt* s = impl_->get.get();
-    StatementUse use(s);
-    sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(s);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) impl_->ReportError("looking up", key);
-    return rc == SQLITE_ROW;
+    const Impl::Row* row = nullptr;
+    const Impl::Fetched fetched = impl_->Fetch(key, &row);
+    if (fetched == Impl::Fetched::Failed) impl_->ReportError("looking up", key);
+    return fetched == Impl::Fetched::Found;
 }
 
 void SaveStore::DeleteKey(std::string_view key) {
     if (!impl_->db) return;
-    {
-        // A key that is not there needs no write.
-        sqlite3_stmt* g = impl_->get.get();
-        StatementUse use(g);
-        sqlite3_bind_text(g, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (sqlite3_step(g) == SQLITE_DONE) return;
-    }
+    // A key that is not there needs no write.
+    const Impl::Row* row = nullptr;
+    if (impl_->Fetch(key, &row) == Impl::Fetched::Missing) return;
     impl_->BeforeWrite();
+    impl_->Forget(key);
     sqlite3_stmt* s = impl_->del.get();
     StatementUse use(s);
     sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -810,6 +873,7 @@ void SaveStore::DeleteKey(std::string_view key) {
 
 void SaveStore::BeginBatch() {
     if (!impl_->db) return;
+    if (!impl_->CacheTrusted()) impl_->versionUnchecked = true;
     impl_->batchOpen = true;  // the transaction itself waits for the first write
 }
 
@@ -850,7 +914,10 @@ void SaveStore::CommitBatch() {
     impl_->inTransaction = false;
     const bool syncAfter = std::exchange(impl_->batchNeedsSync, false);
     // A failed write may already have rolled the batch back; nothing is left to commit.
-    if (sqlite3_get_autocommit(impl_->db)) return;
+    if (sqlite3_get_autocommit(impl_->db)) {
+        impl_->cache.clear();
+        return;
+    }
     sqlite3_stmt* s = impl_->commit.get();
     StatementUse use(s);
     if (sqlite3_step(s) == SQLITE_DONE) {
@@ -861,12 +928,22 @@ void SaveStore::CommitBatch() {
         Log::Error(std::string("Save store error while committing a batch: ") +
                    sqlite3_errmsg(impl_->db));
     impl_->NoteTrouble(sqlite3_errmsg(impl_->db));
+    impl_->cache.clear();  // the batch's writes are gone
     // Leave the connection usable for the next frame rather than stuck mid-transaction.
     if (!sqlite3_get_autocommit(impl_->db)) {
         sqlite3_stmt* r = impl_->rollback.get();
         StatementUse rollbackUse(r);
         sqlite3_step(r);
     }
+}
+
+SaveStore::ReadScope::ReadScope(const SaveStore& store) : store_(store) {
+    if (!store_.impl_->CacheTrusted()) store_.impl_->versionUnchecked = true;
+    ++store_.impl_->readScopes;
+}
+
+SaveStore::ReadScope::~ReadScope() {
+    --store_.impl_->readScopes;
 }
 
 SaveStore::LazySync::LazySync(SaveStore& store) : store_(store) {

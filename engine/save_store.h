@@ -19,6 +19,7 @@ using BoolTable3x3 = std::array<std::array<bool, 3>, 3>;  // [first index][secon
 // Durable: WAL journal, synchronous=FULL; every write is a transaction of its own
 // unless a batch is open (the main loop opens one per frame), in which case the
 // writes are committed together at CommitBatch. Reads always see pending writes.
+// The reads of one frame share one look at the file (see ReadScope).
 // A save of the value (and type) a key already holds, or a delete of a missing
 // key, writes nothing; a batch without a real write commits nothing.
 class SaveStore {
@@ -105,6 +106,21 @@ public:
     private:
         SaveStore& store_;
         bool owns_;
+    };
+
+    // While one is alive, reads outside a frame share one look at the file, as
+    // the reads of one frame do: rows already read are not read again, and a
+    // commit by another connection is seen from the next frame or scope on.
+    // The store's own writes are seen at once, as always.
+    class ReadScope {
+    public:
+        explicit ReadScope(const SaveStore& store);
+        ~ReadScope();
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+
+    private:
+        const SaveStore& store_;
     };
 
     // While one is alive, this store's saves are running bookkeeping that needs no

@@ -53,6 +53,7 @@ void Transform::SetParent(Transform* newParent) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = newParent;
+    ++treeVersion_;
     if (parent_) parent_->children_.push_back(this);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/math.h"
@@ -46,7 +47,12 @@ public:
     Transform* root();
     bool IsChildOf(const Transform& other) const;
 
+    // Moves on whenever any object's parent or active flag changes: what
+    // answers kept from walks up the tree check against.
+    static std::uint64_t treeVersion() { return treeVersion_; }
+
 private:
+    static inline std::uint64_t treeVersion_ = 1;
     friend class GameObject;
     GameObject* owner_;
     Transform* parent_ = nullptr;

@@ -493,6 +493,17 @@ bool Tweens::IsTweening(const void* target) {
            0;
 }
 
+double Tweens::SecondsUntilDue() {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& t : Reg().tweens) {
+        if (t->state != TweenCore::State::Alive || t->nested || t->paused) continue;
+        if (t->position >= t->delay) return 0;
+        if (t->unscaled) due = std::min(due, t->delay - t->position);
+        else if (Time::timeScale() > 0) due = std::min(due, (t->delay - t->position) / Time::timeScale());
+    }
+    return due;
+}
+
 int Tweens::ActiveCount() {
     return ForEachLive([](TweenCore&) { return true; }, [](TweenCore&) {});
 }

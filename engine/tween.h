@@ -116,6 +116,9 @@ class Tweens {
     static bool IsTweening(const void* target);
     // Live tweens driven by UpdateAll (sequences count once).
     static int ActiveCount();
+    // Real seconds until a tween must be advanced: 0 while one moves, the
+    // rest of its delay while one waits to start, infinity when none is live.
+    static double SecondsUntilDue();
 };
 
 }  // namespace engine

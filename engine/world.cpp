@@ -13,6 +13,7 @@ World& World::Instance() {
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
+    ++contentVersion_;
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     GameObject& g = *objects_.back();
     g.sceneId_ = activeSceneId_;
@@ -24,6 +25,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 }
 
 void World::OnComponentAdded(Component& c) {
+    ++contentVersion_;
     if (buildDepth_ > 0) {
         pendingAwake_.emplace_back(&c);
         return;
@@ -93,6 +95,7 @@ void World::OnActiveChanged(GameObject& g, bool wasActive) {
 }
 
 void World::OnEnabledChanged(Component& c, bool wasActiveAndEnabled) {
+    ++contentVersion_;
     bool now = c.isActiveAndEnabled();
     if (now == wasActiveAndEnabled) return;
     if (now) {
@@ -118,6 +121,7 @@ void World::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->isActiveAndEnabled()) continue;  // re-queued on enable
             c->started_ = true;
+            ++contentVersion_;
             c->Start();
         }
     }
@@ -125,15 +129,31 @@ void World::RunStarts() {
 
 template <class Step>
 void World::ForEachRunning(Step step) {
-    // Objects created during the walk wait for the next frame.
-    size_t n = objects_.size();
-    for (size_t i = 0; i < n && i < objects_.size(); ++i) {
-        GameObject& g = *objects_[i];
-        if (g.pendingDestroy_ || !g.activeInHierarchy()) continue;
-        for (size_t k = 0; k < g.components_.size(); ++k) {
-            Component& c = *g.components_[k];
-            if (c.started_ && c.isActiveAndEnabled()) step(c);
+    // The running components in object and component order, found again only
+    // after a change to the objects, their components, flags or tree. What is
+    // created during the walk waits for the next frame, as it is not listed;
+    // nothing listed is freed before the frame ends.
+    if (runningVersion_ != contentVersion_ || runningTree_ != Transform::treeVersion()) {
+        running_.clear();
+        for (auto& o : objects_) {
+            if (o->pendingDestroy_ || !o->activeInHierarchy()) continue;
+            for (auto& c : o->components_)
+                if (c->started_ && c->enabled_ && !c->pendingDestroy_) running_.push_back(c.get());
         }
+        runningVersion_ = contentVersion_;
+        runningTree_ = Transform::treeVersion();
+    }
+    const std::uint64_t compactions = compactions_;
+    for (Component* listed : running_) {
+        // Objects are freed only between frames; should a step ever free some,
+        // the rest of the list is not to be trusted.
+        if (compactions_ != compactions) break;
+        // A step may switch others off: every flag is asked again
+        // (isActiveAndEnabled, inlined).
+        Component& c = *listed;
+        if (c.enabled_ && !c.pendingDestroy_ && !c.gameObject_->pendingDestroy_ &&
+            c.gameObject_->activeInHierarchy())
+            step(c);
     }
 }
 
@@ -147,6 +167,7 @@ void World::RunLateUpdates() {
 
 void World::RequestDestroy(GameObject& g) {
     if (g.pendingDestroy_) return;
+    ++contentVersion_;
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
         o.pendingDestroy_ = true;
         for (Transform* t : o.transform().children()) mark(t->gameObject());
@@ -157,6 +178,7 @@ void World::RequestDestroy(GameObject& g) {
 
 void World::RequestDestroy(Component& c) {
     if (c.pendingDestroy_) return;
+    ++contentVersion_;
     componentDestroyQueue_.emplace_back(&c);
     // Leaves lookups at once; OnDisable/OnDestroy run at the end of the frame.
     c.pendingDestroy_ = true;
@@ -179,6 +201,7 @@ void World::DestroyNow(GameObject& g) {
     auto children = g.transform().children();
     for (Transform* t : children) DestroyNow(t->gameObject());
     g.pendingDestroy_ = true;
+    ++contentVersion_;
     for (size_t k = 0; k < g.components_.size(); ++k) DestroyComponentNow(*g.components_[k]);
     g.MarkDead();
     needsCompact_ = true;
@@ -208,6 +231,8 @@ void World::FlushDestroyed() {
 void World::Compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
+    ++contentVersion_;
+    ++compactions_;
     // Unlink the dead from the living first, then free them.
     for (auto& o : objects_) {
         if (o->IsAlive()) continue;

@@ -61,6 +61,13 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
     GameObject* Find(const std::string& name) const;
 
+    // Moves on whenever an object or component is created or leaves (together
+    // with Transform::treeVersion, what lists kept from a search check against).
+    std::uint64_t contentVersion() const { return contentVersion_; }
+
+    // Components waiting for their first-frame step.
+    bool HasPendingStarts() const { return !pendingStart_.empty(); }
+
     // Internal (GameObject, Component).
     GameObject& CreateObject(std::string name, Transform* parent);
     void OnComponentAdded(Component& c);
@@ -86,6 +93,9 @@ private:
     int buildDepth_ = 0;
     int activeSceneId_ = 1;
     bool needsCompact_ = false;
+    std::uint64_t contentVersion_ = 1;
+    std::vector<Component*> running_;  // see ForEachRunning
+    std::uint64_t runningVersion_ = 0, runningTree_ = 0, compactions_ = 0;
 };
 
 template <class T>

@@ -6,7 +6,8 @@
 //   bare_sdl_scene --scene Title|Main [--seconds 10] [--redraw every|once]
 //
 // "every" draws and presents each frame (a screen in motion); "once" draws
-// when the window shows or changes and otherwise only waits for events.
+// when the window shows or changes and otherwise sleeps in SDL's event wait,
+// as a careful program showing a still picture does.
 #include <SDL.h>
 
 #include <cstdio>
@@ -55,12 +56,20 @@ int main(int argc, char** argv) {
         bench_support::CpuWindow cpu;
         const Uint64 freq = SDL_GetPerformanceFrequency(), step = freq / 60;
         Uint64 next = SDL_GetPerformanceCounter();
+        auto repaint = [&dirty](const SDL_Event& e) {
+            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                dirty = true;
+        };
         while (cpu.wallSeconds() < seconds) {
             SDL_Event e;
-            while (SDL_PollEvent(&e))
-                if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-                    dirty = true;
+            while (SDL_PollEvent(&e)) repaint(e);
+            if (!every && !dirty) {
+                const double left = seconds - cpu.wallSeconds();
+                if (left > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(left * 1000) + 1)) repaint(e);
+                ++frames;
+                continue;
+            }
             if (every || dirty) {
                 frame.Draw();
                 SDL_RenderPresent(renderer);

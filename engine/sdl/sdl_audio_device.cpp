@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -25,9 +26,12 @@ bool SdlAudioDevice::Open() {
         failed_ = true;
         return false;
     }
+    subsystem_ = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("No sound device, sounds are muted: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The subsystem stays until the device goes: quitting it here would
+        // wait on SDL's device-watching thread (which sleeps 100 ms a loop)
+        // before the first frame.
         failed_ = true;
         return false;
     }
@@ -36,8 +40,34 @@ bool SdlAudioDevice::Open() {
     return true;
 }
 
+void SdlAudioDevice::Hold(bool held) {
+    held_ = held;
+    if (held) return;
+    for (SdlAudioDevice* d : std::exchange(devices_, {})) d->PlayWaiting();
+}
+
+bool SdlAudioDevice::Wait(const AudioSource& source, std::optional<AudioClip> clip, float volume) {
+    if (!held_ || open_ || failed_) return false;
+    if (waiting_.empty()) devices_.push_back(this);
+    waiting_.push_back({&source, std::move(clip), volume});
+    return true;
+}
+
+void SdlAudioDevice::PlayWaiting() {
+    for (const Waiting& w : std::exchange(waiting_, {})) {
+        if (w.clip)
+            PlayOneShot(*w.source, *w.clip, w.volume);
+        else
+            Play(*w.source);
+    }
+}
+
 SdlAudioDevice::~SdlAudioDevice() {
-    if (!open_) return;
+    std::erase(devices_, this);
+    if (!open_) {
+        if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [name, chunk] : chunks_)
@@ -148,7 +178,7 @@ void SdlAudioDevice::Start(const AudioSource& source, const AudioClip& clip, flo
 }
 
 void SdlAudioDevice::Play(const AudioSource& source) {
-    if (!Open()) return;
+    if (Wait(source, std::nullopt, 0) || !Open()) return;
     for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
         Channel& c = channels_[static_cast<size_t>(ch)];
         if (c.source == source.id() && c.own) {
@@ -165,7 +195,7 @@ void SdlAudioDevice::Play(const AudioSource& source) {
 }
 
 void SdlAudioDevice::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {
-    if (!Open()) return;
+    if (Wait(source, clip, volume) || !Open()) return;
     Start(source, clip, volume, false, false);
 }
 
@@ -174,6 +204,8 @@ void SdlAudioDevice::Stop(const AudioSource& source) {
 }
 
 void SdlAudioDevice::Release(const AudioSource& source) {
+    // What it asked for while sound was held goes too (it may be destroyed).
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.source == &source; });
     if (!open_) return;
     StopMusic(source);
     for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
@@ -185,6 +217,8 @@ void SdlAudioDevice::Release(const AudioSource& source) {
 }
 
 bool SdlAudioDevice::IsPlaying(const AudioSource& source) const {
+    for (const Waiting& w : waiting_)
+        if (w.source == &source) return true;  // it will play when the hold ends
     if (!open_) return false;
     if (musicSource_ == source.id() && Mix_PlayingMusic() != 0) return true;
     for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer_group.h"
 
@@ -41,6 +43,13 @@ public:
     void ApplyMixer() override;
     void Release(const AudioSource& source) override;
 
+    // While held, no device opens: what the sources ask for waits, and plays
+    // when the hold ends. The SDL window holds sound until its first picture
+    // is on screen, as opening a sound device (or failing to) takes tens of
+    // milliseconds a player would otherwise wait for the title.
+    static void Hold(bool held);
+    static bool held() { return held_; }
+
     // Clips decoded whole so far (each once, however often it plays).
     int DecodeCount() const { return decodes_; }
     bool IsDecoded(const std::string& clip) const;
@@ -67,8 +76,22 @@ private:
     void ApplyVolume(int channel);
     bool Sounding(int channel) const;
 
+    // Calls that came while sound was held, in order: the source's own voice
+    // (no clip) or a one-shot.
+    struct Waiting {
+        const AudioSource* source;
+        std::optional<AudioClip> clip;
+        float volume = 0;
+    };
+    bool Wait(const AudioSource& source, std::optional<AudioClip> clip, float volume);
+    void PlayWaiting();
+    static inline bool held_ = false;
+    static inline std::vector<SdlAudioDevice*> devices_;  // those with calls waiting
+    std::vector<Waiting> waiting_;
+
     bool open_ = false;
     bool failed_ = false;
+    bool subsystem_ = false;  // SDL's audio subsystem is ours to quit
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not load
     std::unordered_map<std::string, Mix_Music*> music_;   // nullptr: could not open
     std::vector<Channel> channels_;

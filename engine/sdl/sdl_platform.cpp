@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -11,6 +12,8 @@
 #include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/render/drawable.h"
+#include "engine/sdl/gpu_device.h"
+#include "engine/sdl/sdl_audio_device.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/time.h"
 
@@ -82,16 +85,22 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
     // on a machine without a GPU that texture costs Mesa's threads a core.
     // A setting from the environment still wins.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // Unless a renderer was asked for by name.
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (renderer_ && !(wanted && *wanted) && OnSoftwareOpenGl(renderer_)) {
-        Log::Info("No GPU: drawing with SDL's software renderer");
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
+    const bool choose = !(wanted && *wanted);
+    bool software = choose && !HasGpuDevice();
+    if (!software) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer_ && choose && OnSoftwareOpenGl(renderer_)) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            software = true;
+        }
     }
+    if (software) Log::Info("No GPU: drawing with SDL's software renderer");
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     Screen::SetSize(width, height);
+    SdlAudioDevice::Hold(true);  // until the first picture is on screen
 }
 
 bool SdlPlatform::SetIcon(const std::string& pngPath) {
@@ -107,6 +116,7 @@ bool SdlPlatform::SetIcon(const std::string& pngPath) {
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (window_ && SdlAudioDevice::held()) SdlAudioDevice::Hold(false);
     drawer_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -127,6 +137,8 @@ std::string SdlPlatform::PreferencePath(const std::string& org, const std::strin
 
 bool SdlPlatform::PollEvents() {
     if (!window_) return false;
+    // The frame after the first picture: sound may open now.
+    if (presents_ > 0 && SdlAudioDevice::held()) SdlAudioDevice::Hold(false);
     if (Screen::fullScreen() != fullScreen_) {
         fullScreen_ = Screen::fullScreen();
         SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -259,13 +271,20 @@ float SdlPlatform::FrameSeconds() {
     return dt;
 }
 
+void SdlPlatform::WaitForEvent(double seconds) {
+    if (!window_ || seconds <= 0) return;
+    // A null event leaves whatever woke us in the queue for PollEvents.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
 void SdlPlatform::Present() {
     if (!renderer_) return;
     if (!drawer_) drawer_ = std::make_unique<SdlRenderer>(renderer_);
     RenderWorld::Instance().BuildFrame(gate_.next());
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (!gate_.Changed(w, h)) return;
+    atRest_ = !gate_.Changed(w, h);
+    if (atRest_) return;
     drawer_->Draw(gate_.current());
     SDL_RenderPresent(renderer_);
     ++presents_;

@@ -16,7 +16,7 @@ class SdlRenderer;
 // The desktop backend: an SDL2 window, mouse, touch (first finger as mouse
 // button 0), keys, and frame pacing to the target frame rate. A frame is drawn
 // and presented only when its picture changed (or the window needs a repaint);
-// the loop keeps its pace either way.
+// a frame that presented nothing lets the loop sleep in SDL's event wait.
 class SdlPlatform : public Platform {
 public:
     // The smallest window the player can drag it to: half a 1080p screen's
@@ -33,6 +33,8 @@ public:
     bool PollEvents() override;
     float FrameSeconds() override;
     void Present() override;
+    bool PictureAtRest() const override { return atRest_; }
+    void WaitForEvent(double seconds) override;
     // Frames drawn and presented so far.
     long presentCount() const { return presents_; }
 
@@ -51,6 +53,7 @@ private:
     bool fullScreen_ = false;
     long fingerId_ = -1;
     long presents_ = 0;
+    bool atRest_ = false;
 };
 
 }  // namespace engine

@@ -99,6 +99,11 @@ void SdlRenderer::Draw(const DrawList& list) {
     bool covered = !backdrops_.empty() && backdrops_[0].texture && backdrops_[0].opaque &&
                    !list.commands.empty() && IsBackdrop(list.commands[0], w, h) &&
                    std::get<DrawQuad>(list.commands[0].item).color.a >= 1;
+    if (covered) {
+        // Placed in whole pixels, it may fall a pixel short of an edge.
+        const SDL_Rect at = BackdropRect(std::get<DrawQuad>(list.commands[0].item));
+        covered = at.x <= 0 && at.y <= 0 && at.x + at.w >= w && at.y + at.h >= h;
+    }
     if (!covered) SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
@@ -202,7 +207,15 @@ bool SdlRenderer::IsBackdrop(const DrawCommand& cmd, int width, int height) cons
     const auto* q = std::get_if<DrawQuad>(&cmd.item);
     return targets_ && q && q->texture >= 0 && q->rotation == 0 && !cmd.clip.enabled &&
            q->dest.x <= 0 && q->dest.y <= 0 && q->dest.x + q->dest.w >= static_cast<float>(width) &&
-           q->dest.y + q->dest.h >= static_cast<float>(height);
+           q->dest.y + q->dest.h >= static_cast<float>(height) &&
+           // No zoomed-in picture gets a texture many times the output's size.
+           q->dest.w * q->dest.h <= 4.0f * static_cast<float>(width) * static_cast<float>(height);
+}
+
+SDL_Rect SdlRenderer::BackdropRect(const DrawQuad& q) const {
+    const int w = static_cast<int>(std::lround(q.dest.w)), h = static_cast<int>(std::lround(q.dest.h));
+    return {static_cast<int>(std::lround(q.dest.x)),
+            static_cast<int>(std::lround(height_ - q.dest.y - q.dest.h)), w, h};
 }
 
 void SdlRenderer::PrepareBackdrops(const DrawList& list, int width, int height) {
@@ -221,25 +234,26 @@ void SdlRenderer::PrepareBackdrops(const DrawList& list, int width, int height) 
         // The alpha of the tint is applied when the backdrop is drawn, so a
         // fading backdrop is not scaled again every frame.
         Rgba tint{Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), 255};
-        bool same = b.texture && b.width == width && b.height == height && b.sprite == q.texture &&
+        const SDL_Rect at = BackdropRect(q);
+        bool same = b.texture && b.width == at.w && b.height == at.h && b.sprite == q.texture &&
                     b.version == sprites_.TextureVersion(q.texture) && b.source == q.source &&
-                    b.dest == q.dest && b.tint.r == tint.r && b.tint.g == tint.g &&
-                    b.tint.b == tint.b && b.flipX == q.flipX && b.flipY == q.flipY;
+                    b.tint.r == tint.r && b.tint.g == tint.g && b.tint.b == tint.b &&
+                    b.flipX == q.flipX && b.flipY == q.flipY;
         if (same) continue;
-        if (b.texture && (b.width != width || b.height != height || b.opaque != tex->opaque)) {
+        if (b.texture && (b.width != at.w || b.height != at.h || b.opaque != tex->opaque)) {
             SDL_DestroyTexture(b.texture);
             b.texture = nullptr;
         }
         if (!b.texture) {
             // Opaque: the window's own format, so drawing it is a plain copy.
             Uint32 format = tex->opaque ? outputFormat_ : textureFormat_;
-            b.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+            b.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
             if (!b.texture) {
                 b = {};
                 continue;
             }
-            b.width = width;
-            b.height = height;
+            b.width = at.w;
+            b.height = at.h;
             b.opaque = tex->opaque;
         }
         SDL_SetRenderTarget(renderer_, b.texture);
@@ -251,16 +265,14 @@ void SdlRenderer::PrepareBackdrops(const DrawList& list, int width, int height) 
         SDL_Rect src{
             static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
             static_cast<int>(std::lround(q.source.w)), static_cast<int>(std::lround(q.source.h))};
-        SDL_FRect dst{q.dest.x, static_cast<float>(height) - q.dest.y - q.dest.h, q.dest.w, q.dest.h};
         int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyEx(renderer_, tex->texture, &src, nullptr, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
         SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(renderer_, nullptr);
         b.sprite = q.texture;
         b.version = sprites_.TextureVersion(q.texture);
         b.source = q.source;
-        b.dest = q.dest;
         b.tint = tint;
         b.flipX = q.flipX;
         b.flipY = q.flipY;
@@ -277,7 +289,8 @@ void SdlRenderer::DrawBackdrop(const DrawQuad& q, size_t index) {
     std::uint8_t alpha = Channel(q.color.a);
     SDL_SetTextureBlendMode(b.texture, b.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(b.texture, alpha);
-    SDL_RenderCopy(renderer_, b.texture, nullptr, nullptr);
+    const SDL_Rect at = BackdropRect(q);
+    SDL_RenderCopy(renderer_, b.texture, nullptr, &at);
     ++stats_.backdropDraws;
 }
 

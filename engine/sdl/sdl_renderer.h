@@ -22,9 +22,10 @@ namespace engine {
 // of one texture in a row (and lines) go out as one geometry call. Each text is rendered
 // once (white) and kept while in use, tinted per draw, so a colour change costs
 // no new render. A picture covering the whole output (a backdrop) is scaled
-// and tinted once into a texture of the output's size and then copied 1:1,
-// without blending where it is opaque; it is made again only when the output
-// size, the picture, its placement or its tint change.
+// and tinted once into a texture of the size it is drawn at and then copied
+// 1:1 wherever it is placed (a shaking camera moves it every frame), without
+// blending where it is opaque; it is made again only when its drawn size, the
+// picture or its tint change.
 class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites = SpriteLibrary::Instance(),
@@ -89,7 +90,7 @@ private:
         int width = 0, height = 0;
         bool opaque = false;
         int sprite = -1, version = -1;
-        Rect source, dest;
+        Rect source;
         Rgba tint{255, 255, 255, 255};
         bool flipX = false, flipY = false;
     };
@@ -137,6 +138,8 @@ private:
     bool IsBackdrop(const DrawCommand& cmd, int width, int height) const;
     void PrepareBackdrops(const DrawList& list, int width, int height);
     void DrawBackdrop(const DrawQuad& q, size_t index);
+    // Where a backdrop's texture goes, in whole pixels of SDL's y-down output.
+    SDL_Rect BackdropRect(const DrawQuad& q) const;
     SDL_Texture* SizedCopy(Uploaded& tex, int sprite, const SDL_Rect& src, int w, int h, int flip);
     void EvictSized(std::uint64_t now);
     void SetClip(const ClipRect& clip);

@@ -21,8 +21,9 @@ void Collect(RectTransform& rt, std::vector<RectTransform*>& out) {
 
 void RunAxis(const std::vector<RectTransform*>& nodes, int axis) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        auto elements = (*it)->parts().layoutElements;
-        for (auto [c, e] : elements) {
+        // By index, asking for the parts each time: an element may add a component.
+        for (size_t i = 0; i < (*it)->parts().layoutElements.size(); ++i) {
+            auto [c, e] = (*it)->parts().layoutElements[i];
             if (!c->enabled()) continue;
             if (axis == 0)
                 e->CalculateLayoutInputHorizontal();
@@ -45,11 +46,19 @@ void RunAxis(const std::vector<RectTransform*>& nodes, int axis) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     if (!root.gameObject().activeInHierarchy()) return;
     root.SyncChain();
-    std::vector<RectTransform*> nodes;
+    // Every canvas is laid out every frame, still or not: its list is kept
+    // rather than made anew (a rebuild inside another gets its own).
+    static std::vector<RectTransform*> kept;
+    static int depth = 0;
+    std::vector<RectTransform*> own;
+    std::vector<RectTransform*>& nodes = depth == 0 ? kept : own;
+    ++depth;
+    nodes.clear();
     Collect(root, nodes);
     RunAxis(nodes, 0);
     RunAxis(nodes, 1);
     for (RectTransform* rt : nodes) rt->Sync();
+    --depth;
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/headless/audio_recorder.h"
 #include "engine/headless/haptics_recorder.h"
 #include "engine/sdl/sdl_audio_device.h"
+#include "engine/sdl/sdl_platform.h"
 #include "engine/world.h"
 #include "support/app_fixture.h"
 
@@ -260,6 +261,36 @@ TEST_F(SdlAudio, MixerChannelsFollowPlayOneShotAndStop) {
     EXPECT_FALSE(sfx.isPlaying());
     engine::Destroy(&music.gameObject());
     engine::Destroy(&sfx.gameObject());
+    RunFrames(1);
+    engine::AudioDevice::SetCurrent(&recorder);
+}
+
+// Opening a sound device takes tens of milliseconds: a window holds sound
+// until its first picture is up, and what was asked for meanwhile plays then.
+TEST_F(SdlAudio, SoundWaitsForTheWindowsFirstPicture) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    engine::SdlPlatform window("hold", 64, 48);
+    ASSERT_TRUE(window.ok());
+    engine::SdlAudioDevice device;
+    engine::AudioDevice::SetCurrent(&device);
+    auto& music = MakeSource("TitleMusic", true, AudioMixerGroup::Music);
+    auto& gone = MakeSource("Hit1");
+    music.Play();
+    gone.PlayOneShot(gone.clip());
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_TRUE(music.isPlaying());  // as far as the game can tell
+    engine::Destroy(&gone.gameObject());  // released while it waits
+    RunFrames(1);
+    window.PollEvents();
+    EXPECT_FALSE(device.isOpen());  // no picture yet
+    window.Present();
+    window.PollEvents();
+    ASSERT_TRUE(device.isOpen());
+    EXPECT_TRUE(device.IsStreamed(music.clip().name()));
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_FALSE(device.IsDecoded("Hit1"));  // its one-shot went with it
+    engine::Destroy(&music.gameObject());
     RunFrames(1);
     engine::AudioDevice::SetCurrent(&recorder);
 }

@@ -150,4 +150,33 @@ TEST_F(EventRouting, OverlappingCollidersPickHigherPriorityThenLaterCreated) {
     EXPECT_EQ(events.front(), "a.enter");
 }
 
+// The colliders are kept between searches: a collider that comes, goes, is
+// switched off or moves under an inactive parent must show in the next query.
+TEST_F(EventRouting, PointQueriesFollowCollidersThatComeAndGo) {
+    using engine::Physics2D::OverlapPoint;
+    using engine::Physics2D::OverlapPointAll;
+    auto& a = Box("a", 0, 0);
+    EXPECT_EQ(OverlapPoint({0, 0}), a.GetComponent<engine::Collider2D>());
+    auto& b = Box("b", 0, 0);
+    auto* bc = b.GetComponent<engine::Collider2D>();
+    EXPECT_EQ(OverlapPoint({0, 0}), bc);
+    EXPECT_EQ(OverlapPointAll({0, 0}).size(), 2u);
+    EXPECT_EQ(OverlapPoint({0, 0}, 1 << 3), nullptr);  // no collider on that layer
+    bc->SetEnabled(false);
+    EXPECT_EQ(OverlapPoint({0, 0}), a.GetComponent<engine::Collider2D>());
+    bc->SetEnabled(true);
+    auto& hidden = GameObject::Create("hidden");
+    hidden.SetActive(false);
+    b.transform().SetParent(&hidden.transform());
+    EXPECT_EQ(OverlapPoint({0, 0}), a.GetComponent<engine::Collider2D>());
+    b.transform().SetParent(nullptr);
+    EXPECT_EQ(OverlapPoint({0, 0}), bc);
+    engine::Destroy(bc);
+    EXPECT_EQ(OverlapPoint({0, 0}), a.GetComponent<engine::Collider2D>());
+    engine::Destroy(&a);
+    EXPECT_EQ(OverlapPoint({0, 0}), nullptr);
+    RunFrames(1);
+    EXPECT_TRUE(OverlapPointAll({0, 0}).empty());
+}
+
 }  // namespace

@@ -170,6 +170,33 @@ TEST_F(Lifecycle, DeactivationDisablesDescendantsAndReactivationDoesNotRestart) 
     EXPECT_GT(probe.updates, updates);
 }
 
+// The active state is kept between changes: each change anywhere above an
+// object, of a flag or of a parent link, must show in its answer at once.
+TEST_F(Lifecycle, ActiveInHierarchyFollowsEveryChangeAbove) {
+    auto& top = GameObject::Create("top");
+    auto& middle = GameObject::Create("middle", &top.transform());
+    auto& leaf = GameObject::Create("leaf", &middle.transform());
+    auto& away = GameObject::Create("away");
+    away.SetActive(false);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    top.SetActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_FALSE(middle.activeInHierarchy());
+    top.SetActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    leaf.transform().SetParent(&away.transform());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    middle.transform().SetParent(&leaf.transform());
+    EXPECT_FALSE(middle.activeInHierarchy());
+    away.SetActive(true);
+    EXPECT_TRUE(middle.activeInHierarchy());
+    leaf.SetActive(false);
+    EXPECT_FALSE(middle.activeInHierarchy());
+    EXPECT_TRUE(away.activeInHierarchy());
+    middle.transform().SetParent(nullptr);
+    EXPECT_TRUE(middle.activeInHierarchy());
+}
+
 TEST_F(Lifecycle, InactiveObjectAwakensOnFirstActivation) {
     auto& g = GameObject::Create("g");
     g.SetActive(false);

@@ -248,6 +248,39 @@ TEST_F(SdlRendererTest, BackdropIsScaledOnceUntilItsPictureOrPlacementChanges) {
     EXPECT_EQ(Pixel(100, 50), (Rgb{10, 20, 30}));
 }
 
+// A shaking camera moves the backdrop every frame: it is copied to each new
+// place, never scaled again.
+TEST_F(SdlRendererTest, BackdropIsScaledOnceAcrossAShake) {
+    engine::Image halves = Solid(4, 4, 250, 0, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) {
+            std::uint8_t* p = &halves.rgba[static_cast<size_t>((y * 4 + x) * 4)];
+            p[0] = 0, p[2] = 250;  // the right half blue
+        }
+    const int sky = lib.Add("sky", std::move(halves))->texture;
+    list.Add(Quad(sky, {-10, -10, kW + 20, kH + 20}));
+    Render();
+    ASSERT_EQ(renderer->lastStats().backdropRenders, 1);
+    // Red and blue texels are 55 pixels wide; their centres lie 27 pixels
+    // either side of the seam, where filtering mixes them least.
+    const int seam = kW / 2;
+    EXPECT_LT(Pixel(seam - 27, 50).b, 25);
+    EXPECT_GT(Pixel(seam + 27, 50).b, 225);
+
+    int renders = 0;
+    for (engine::Vec2 shake : {engine::Vec2{6, -4}, {-7.4f, 2.6f}, {3.2f, 9.5f}, {0, 0}}) {
+        std::get<DrawQuad>(list.commands[0].item).dest = {-10 + shake.x, -10 + shake.y, kW + 20,
+                                                         kH + 20};
+        Render();
+        renders += renderer->lastStats().backdropRenders;
+        EXPECT_EQ(renderer->lastStats().backdropDraws, 1);
+        const int moved = seam + static_cast<int>(std::lround(shake.x));
+        EXPECT_LT(Pixel(moved - 27, 50).b, 25) << shake.x;
+        EXPECT_GT(Pixel(moved + 27, 50).b, 225) << shake.x;
+    }
+    EXPECT_EQ(renders, 0);
+}
+
 TEST_F(SdlRendererTest, ScaledSpriteIsScaledOncePerDrawnSize) {
     int tile = lib.Add("tile", Solid(4, 4, 30, 60, 90))->texture;
     list.Add(Quad(tile, {20, 20, 40, 20}));

@@ -495,6 +495,45 @@ TEST_F(SaveStoreBatchTest, RepeatedBeginAndStrayCommitAreHarmless) {
     EXPECT_TRUE(cap.Entries().empty());
 }
 
+// Reads in a frame or a scope are kept; the store's own writes must still show
+// at once, and another connection's commits from the next frame or scope on.
+TEST_F(SaveStoreBatchTest, KeptReadsFollowOwnWritesAndOtherConnectionsNextLook) {
+    SaveStore store(StorePath());
+    SaveStore other(StorePath());
+    store.Save("gold", 1);
+    {
+        const SaveStore::ReadScope look(store);
+        EXPECT_EQ(store.LoadInt("gold"), 1);
+        EXPECT_FALSE(store.HasKey("keys"));
+        other.Save("gold", 2);
+        other.Save("keys", 4);
+        EXPECT_EQ(store.LoadInt("gold"), 1);  // one look at the file per scope
+        EXPECT_FALSE(store.HasKey("keys"));
+        store.Save("gold", 3);
+        EXPECT_EQ(store.LoadInt("gold"), 3);
+        store.Save("name", "ann");
+        EXPECT_EQ(store.LoadString("name"), "ann");
+        store.DeleteKey("name");
+        EXPECT_FALSE(store.HasKey("name"));
+    }
+    EXPECT_EQ(store.LoadInt("keys"), 4);  // outside a scope every read asks the file
+    other.Save("gold", 5);
+    EXPECT_EQ(store.LoadInt("gold"), 5);
+
+    store.BeginBatch();
+    EXPECT_EQ(store.LoadInt("gold"), 5);
+    other.Save("gold", 6);
+    other.DeleteKey("keys");
+    store.Save("gold", 6);  // equal to the file's row, though the kept row says 5
+    EXPECT_EQ(store.LoadInt("gold"), 6);
+    store.CommitBatch();
+    store.BeginBatch();  // the next frame sees the other connection's delete
+    EXPECT_FALSE(store.HasKey("keys"));
+    EXPECT_EQ(store.LoadInt("gold"), 6);
+    store.CommitBatch();
+    EXPECT_EQ(other.LoadInt("gold"), 6);
+}
+
 TEST_F(SaveStoreBatchTest, DestructorCommitsAnOpenBatch) {
     {
         SaveStore store(StorePath());

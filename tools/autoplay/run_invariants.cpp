@@ -220,6 +220,8 @@ std::vector<std::string> RunInvariants::Check() {
     brokenNow_.clear();
     if (running_) {
         engine::SaveStore& store = engine::SaveStore::Default();
+        // Dozens of reads a frame: one look at the file for all of them.
+        const engine::SaveStore::ReadScope oneLook(store);
         ObserveBoard();
 
         const int coins = store.LoadInt(ConstKeys::COINS, 0);
