@@ -205,7 +205,8 @@ const Row kRows[] = {
          const engine::Rect r = engine::RectTransform::Of(lowest->gameObject()).GetScreenRect();
          f.Hover({r.x + r.w / 2, r.y + r.h / 2});
          f.Run(0.4f);
-     }},
+     },
+     true},
     // The rewards after a boss battle: the three cards, then every extra.
     {"RewardsCards", "rewards", "MapCanvas/RewardsCanvas/ChooseRewardText",
      [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS); }},
