@@ -300,6 +300,8 @@ const Row kRows[] = {
      tooltip_views::OverIntent},
     {"TooltipEnhancer", "tooltip_enhancer", "TooltipCanvas/Tooltip/Description",
      tooltip_views::OverEnhancer},
+    {"TooltipBlock", "tooltip_block", "TooltipCanvas/Tooltip/Description",
+     tooltip_views::OverBlock},
     {"InfoPanel", "info_panel",
      "LongClickTooltipManager/Overlay/Frame/StatusEffectPanel/StatusEffectItem",
      tooltip_views::InfoPanel},
