@@ -44,6 +44,8 @@ constexpr float kGemRoom = 38;
 constexpr float kSideLeft = kMargin + kMembersWidth + 30;
 constexpr float kItemSize = 110;
 constexpr float kItemRowHeight = kItemSize + 10;
+// An item and its count beside it.
+constexpr float kItemColumnWidth = 240;
 // The title and Close above the members, when the spare cards lie below them.
 constexpr float kTopBar = 100;
 constexpr float kCaptionHeight = 44;
@@ -58,7 +60,7 @@ constexpr engine::Vec2 kWideFrame{kSideLeft + 2 * (kCardWidth + kGap) + kGap + k
 // beside them, then a row of spare cards.
 constexpr float kStackedSpareTop = kTopBar + kGemRoom + kMembersHeight + 10;
 constexpr engine::Vec2 kStackedFrame{
-    kSideLeft + kItemSize + 130 + kMargin,
+    kSideLeft + kItemColumnWidth + kMargin,
     kStackedSpareTop + kCaptionHeight + 4 + kGemRoom + 2 * kHoverGrowth + kCardHeight + kGap};
 
 // A box stretched across the parent's width at its top, `inset` in from each side.
@@ -216,7 +218,7 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
     AddMember(inv, members.transform(), 1, inv.squad2_cardObj);
     AddMember(inv, members.transform(), 2, inv.squad3_cardObj);
 
-    // The right-hand column: title, the items, the spare cards.
+    // The spare cards: beside the members, or below them on a tall window.
     auto& side = MakeRect(content.transform(), "Side", Fill());
     auto& st = side.transform();
     auto& title =
