@@ -6,8 +6,8 @@
 #include "battle/health_bar.h"
 #include "core/localization_helper.h"
 #include "core/style.h"
-#include "engine/html_color.h"
 #include "engine/game_object.h"
+#include "engine/html_color.h"
 
 std::optional<ObjectTooltip::Description> BlockTooltip::Describe() {
     if (!healthBar || healthBar->block <= 0) return std::nullopt;
