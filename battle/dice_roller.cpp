@@ -3,6 +3,7 @@
 #include "battle/dice.h"
 #include "battle/enhancer_actions.h"
 #include "engine/game_object.h"
+#include "engine/random.h"
 #include "engine/time.h"
 
 void DiceRoller::Awake() {
@@ -16,6 +17,12 @@ void DiceRoller::StartRoll(int value) {
 
 engine::Routine DiceRoller::RollDice(int value) {
     if (animator) animator->SetEnabled(true);
+    // Each die tumbles on its own: its own first face and beat. The looks'
+    // stream, so a seeded battle draws the same faces whatever is shown.
+    if (rolling_ == 0) {
+        flickerTime_ = engine::LooksRandom::Range(0.0f, kFlickerInterval);
+        flickerFace_ = engine::LooksRandom::Range(1, 7);
+    }
     ++rolling_;
     co_await engine::Wait(rollDuration);
     --rolling_;
@@ -24,12 +31,14 @@ engine::Routine DiceRoller::RollDice(int value) {
 }
 
 void DiceRoller::Update() {
-    // The rolling look: the faces flash by in turn until the roll settles.
+    // The rolling look: random faces flash by, never the same twice running,
+    // until the roll settles.
     if (rolling_ <= 0) return;
     flickerTime_ += engine::Time::deltaTime();
     if (flickerTime_ < kFlickerInterval) return;
     flickerTime_ = 0;
-    flickerFace_ = flickerFace_ % 6 + 1;
+    const int next = engine::LooksRandom::Range(1, 6);
+    flickerFace_ = next >= flickerFace_ ? next + 1 : next;
     ShowFace(flickerFace_);
 }
 

@@ -1,6 +1,7 @@
 #include "overlays/object_tooltip.h"
 
 #include "battle/skill.h"
+#include "core/localization_helper.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -26,16 +27,24 @@ std::string ObjectTooltip::GetDominantColorHex(engine::SpriteRenderer* renderer)
     return DominantColorHex(library.TextureImage(sprite->texture)).value_or("#000000");
 }
 
-void ObjectTooltip::OnPointerEnter(engine::PointerEventData&) {
+std::optional<ObjectTooltip::Description> ObjectTooltip::Describe() {
     auto* skill = gameObject().GetComponent<Skill>();
-    if (!skill || !skill->skillData) return;
+    if (!skill || !skill->skillData) return std::nullopt;
+    return Description{LocalizationHelper::GetLocalizedText(skill->skillData->skillName),
+                       LocalizationHelper::GetLocalizedText(skill->skillData->desc),
+                       GetDominantColorHex(skill->icon.Get())};
+}
+
+void ObjectTooltip::OnPointerEnter(engine::PointerEventData&) {
+    const std::optional<Description> description = Describe();
+    if (!description) return;
     if (!TooltipManager::Instance) {
         TooltipManager::WarnMissing();
         return;
     }
-    TooltipManager::Instance->ShowTooltip(skill->skillData->skillName, skill->skillData->desc,
-                                          engine::Input::mousePosition(),
-                                          GetDominantColorHex(skill->icon.Get()));
+    TooltipManager::Instance->ShowTooltipText(description->title, description->text,
+                                              engine::Input::mousePosition(),
+                                              description->hexColor);
     shownBy_ = this;
 }
 

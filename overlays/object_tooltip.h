@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/component.h"
@@ -8,7 +9,8 @@
 
 // On a world object with a collider that carries a Skill (a combatant's intent
 // or status icon): shows the skill's name and description while the mouse is
-// over it, tinted like its icon.
+// over it, tinted like its icon. Other icons say what they are by overriding
+// Describe().
 class ObjectTooltip : public engine::Component,
                       public engine::IPointerEnterHandler,
                       public engine::IPointerExitHandler {
@@ -22,6 +24,13 @@ public:
     void OnPointerExit(engine::PointerEventData& e) override;
 
 protected:
+    struct Description {
+        std::string title, text;  // in the player's language
+        std::string hexColor;
+    };
+    // What the tooltip says now; nothing shows no tooltip.
+    virtual std::optional<Description> Describe();
+
     // An icon that goes while the mouse is on it (a spent intent, a status that
     // wore off) takes its tooltip with it.
     void OnDisable() override;

@@ -14,6 +14,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "overlays/block_tooltip.h"
 #include "overlays/long_click_detector.h"
 #include "overlays/object_tooltip.h"
 #include "scenes/world_builder.h"
@@ -127,6 +128,8 @@ GameObject& Combatant(Transform* parent, const char* name, Vec2 bodySize, float 
                          {-kBarW / 2, 0, 0}, kForeground, 6);
     bar.blockObj = &badge.gameObject();
     bar.blockText = &Label(badge.transform(), "BlockText", 0.42f, {0, 0, 0}, style::kTextDark, 7);
+    badge.gameObject().AddComponent<engine::Collider2D>().size = {0.85f, 0.85f};
+    badge.gameObject().AddComponent<BlockTooltip>().healthBar = &bar;
     badge.gameObject().SetActive(false);
     bar.fxBloodSplash = &Emitter(t, "BloodSplash", {0, bodySize.y * 0.55f, 0}, 18, style::kHealth,
                                  {0.5f, 0, 0, 0}, 3.5f, 6);

@@ -1,5 +1,7 @@
 #include "scenes/inventory_screen.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/localization_helper.h"
@@ -11,10 +13,12 @@
 #include "run/inventory_slot.h"
 #include "run/item_draggable.h"
 #include "run/locked_slot.h"
+#include "run/ui_card.h"
 #include "scenes/card_art.h"
 #include "scenes/card_view_template.h"
 #include "scenes/ui_builder.h"
 #include "ui/card_grid.h"
+#include "ui/shape_layout.h"
 
 namespace scenes {
 
@@ -39,6 +43,25 @@ constexpr float kMargin = 30;
 constexpr float kGemRoom = 38;
 constexpr float kSideLeft = kMargin + kMembersWidth + 30;
 constexpr float kItemSize = 110;
+constexpr float kItemRowHeight = kItemSize + 10;
+// An item and its count beside it.
+constexpr float kItemColumnWidth = 240;
+// The title and Close above the members, when the spare cards lie below them.
+constexpr float kTopBar = 100;
+constexpr float kCaptionHeight = 44;
+// A card grows about its centre under the pointer by this much each way.
+constexpr float kHoverGrowth = (UICard::kHoverScale - 1) * kCardHeight / 2;
+
+// Side by side: the members on the left, the title, items and at least two
+// spare cards abreast on the right.
+constexpr engine::Vec2 kWideFrame{kSideLeft + 2 * (kCardWidth + kGap) + kGap + kMargin,
+                                  kGemRoom + kMembersHeight};
+// Stacked, for a tall window: title and Close, the members with the items
+// beside them, then a row of spare cards.
+constexpr float kStackedSpareTop = kTopBar + kGemRoom + kMembersHeight + 10;
+constexpr engine::Vec2 kStackedFrame{
+    kSideLeft + kItemColumnWidth + kMargin,
+    kStackedSpareTop + kCaptionHeight + 4 + kGemRoom + 2 * kHoverGrowth + kCardHeight + kGap};
 
 // A box stretched across the parent's width at its top, `inset` in from each side.
 Placement Across(float top, float height, float inset = 0) {
@@ -104,16 +127,16 @@ void AddMember(InventoryManager& inv, engine::Transform& members, int m,
     }
 }
 
-// An item the player drags, and its count beside it.
-ItemDraggable& AddItem(engine::Transform& parent, const char* name, const char* sprite, float x,
+// An item the player drags, and its count beside it; the layout places both.
+ItemDraggable& AddItem(engine::Transform& parent, const char* name, const char* sprite,
                        engine::Ref<GameObject>& obj, engine::Ref<engine::Text>& count) {
-    auto& image = MakeImage(parent, name, At({0, 0.5f}, {x, 0}, {kItemSize, kItemSize}), sprite);
+    auto& image = MakeImage(parent, name, At({0, 0.5f}, {0, 0}, {kItemSize, kItemSize}), sprite);
     image.preserveAspect = true;
     auto& item = image.gameObject().AddComponent<ItemDraggable>();
     item.isDraggable = true;
     obj = &image.gameObject();
     count = &MakeText(parent, std::string(name) + "Count",
-                      At({0, 0.5f}, {x + kItemSize / 2 + 40, -28}, {70, 56}), "",
+                      At({0, 0.5f}, {0, 0}, {70, 56}), "",
                       style::kTextNumber, style::kText, engine::TextAnchor::MiddleCenter, true);
     return item;
 }
@@ -124,9 +147,55 @@ void AddTooltip(GameObject& icon, const char* title, const char* text) {
     tip.tooltipText = text;
 }
 
-// Moves only the left edge of a box.
-void SetLeft(engine::RectTransform& rt, float left) {
-    rt.SetOffsetMin({left, rt.offsetMin().y});
+// What the screen moves when the window changes shape.
+struct Parts {
+    engine::RectTransform *screen, *title, *members, *items, *side, *caption, *spare;
+    CardGrid* spareGrid;
+    // Key, its count, Smith, its count.
+    std::array<engine::RectTransform*, 4> itemParts;
+};
+
+// A box at the parent's upper left.
+Placement TopLeft(Vec2 position, Vec2 size) {
+    return At({0, 1}, position, size, {0, 1});
+}
+
+// Picks the arrangement that shows the cards largest and scales the screen,
+// never above its built size, so all of it lies in a window of `window` units.
+void LayOut(const Parts& p, Vec2 window) {
+    const auto fit = [window](Vec2 frame) {
+        return std::min({1.0f, window.x / frame.x, window.y / frame.y});
+    };
+    const bool stacked = fit(kStackedFrame) > fit(kWideFrame);
+    const float scale = fit(stacked ? kStackedFrame : kWideFrame);
+    const Vec2 frame{window.x / scale, window.y / scale};
+    Place(*p.screen, TopLeft({0, 0}, frame));
+    p.screen->transform().SetLocalScale({scale, scale, 1});
+
+    const float top = stacked ? kTopBar : 0;
+    Place(*p.title, Across(10, 90));
+    p.title->SetOffsetMin({stacked ? kMargin : kSideLeft, p.title->offsetMin().y});
+    Place(*p.members, TopLeft({kMargin, -top - kGemRoom}, {kMembersWidth, kMembersHeight}));
+    // Beside the members the items stand one over the other; above the spare cards, in a row.
+    const float itemsTop = stacked ? kTopBar + kGemRoom : 100;
+    const float itemsHeight = stacked ? 2 * kItemRowHeight : kItemRowHeight;
+    Place(*p.items, TopLeft({kSideLeft, -itemsTop}, {frame.x - kSideLeft - kMargin, itemsHeight}));
+    for (size_t i = 0; i < 2; ++i) {
+        const float step = static_cast<float>(i) - 0.5f;
+        const Vec2 at = stacked ? Vec2{70, -step * kItemRowHeight}
+                                : Vec2{70 + static_cast<float>(i) * 220, 0};
+        p.itemParts[2 * i]->SetAnchoredPosition(at);
+        p.itemParts[2 * i + 1]->SetAnchoredPosition({at.x + kItemSize / 2 + 40, at.y - 28});
+    }
+    const float sideLeft = stacked ? kMargin : kSideLeft;
+    const float sideTop = stacked ? kStackedSpareTop : 214;
+    p.side->SetOffsetMin({sideLeft, 0});
+    p.side->SetOffsetMax({-kMargin, 0});
+    Place(*p.caption, Across(sideTop, kCaptionHeight, 10));
+    // Stacked, the spare cards are the lowest row: the one under the pointer grows inside the box.
+    p.spare->SetOffsetMin({0, stacked ? kGap : 20});
+    p.spare->SetOffsetMax({0, -sideTop - kCaptionHeight - 4});
+    p.spareGrid->paddingTop = stacked ? kGemRoom + kHoverGrowth : kGemRoom;
 }
 
 }  // namespace
@@ -143,45 +212,35 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
     auto& back = MakeImage(content.transform(), "Background", Fill(), "", style::kBackground);
     back.raycastTarget = true;
 
-    auto& members =
-        MakeRect(content.transform(), "Members",
-                 At({0, 1}, {kMargin, -kGemRoom}, {kMembersWidth, kMembersHeight}, {0, 1}));
+    auto& members = MakeRect(content.transform(), "Members", Fill());
     inv.memberHoverPivots = {{0.5f, 1}, {0.5f, 0.5f}, {0.5f, 0}};
     AddMember(inv, members.transform(), 0, inv.squad1_cardObj);
     AddMember(inv, members.transform(), 1, inv.squad2_cardObj);
     AddMember(inv, members.transform(), 2, inv.squad3_cardObj);
 
-    // The right-hand column: title, the items, the spare cards.
+    // The spare cards: beside the members, or below them on a tall window.
     auto& side = MakeRect(content.transform(), "Side", Fill());
-    auto& sideRect = engine::RectTransform::Of(side);
-    sideRect.SetOffsetMin({kSideLeft, 0});
-    sideRect.SetOffsetMax({-kMargin, 0});
     auto& st = side.transform();
     auto& title =
         MakeText(screen.transform(), "Title", Across(10, 90), Term("map_inventory_title"),
                  style::kTextHeading, style::kAccent, engine::TextAnchor::MiddleLeft, true);
-    SetLeft(title.rectTransform(), kSideLeft);
 
-    auto& items = MakeRect(st, "Items", Across(100, kItemSize + 10));
-    auto& key = AddItem(items.transform(), "Key", "icon_key", 70, inv.keyObj, inv.keyCount);
+    auto& items = MakeRect(content.transform(), "Items", Fill());
+    auto& key = AddItem(items.transform(), "Key", "icon_key", inv.keyObj, inv.keyCount);
     key.currentItem = ItemDraggable::DraggableItem::Key;
     AddTooltip(key.gameObject(), "tooltip_key_title", "tooltip_key");
-    auto& smith =
-        AddItem(items.transform(), "Smith", "icon_smith", 290, inv.smithObj, inv.smithCount);
+    auto& smith = AddItem(items.transform(), "Smith", "icon_smith", inv.smithObj, inv.smithCount);
     smith.currentItem = ItemDraggable::DraggableItem::Smith;
     AddTooltip(smith.gameObject(), "tooltip_smith_title", "tooltip_smith");
 
-    MakeText(st, "SpareCaption", Across(214, 44, 10), Term("inventory_spare_cards"),
-             style::kTextBody, style::kTextDim, engine::TextAnchor::MiddleLeft, true);
+    auto& caption = MakeText(st, "SpareCaption", Fill(), Term("inventory_spare_cards"),
+                             style::kTextBody, style::kTextDim, engine::TextAnchor::MiddleLeft,
+                             true);
     auto& spare = MakeImage(st, "Spare", Fill(), "", style::Hex(0x2A3150, 0.35f));
-    auto& spareRect = spare.rectTransform();
-    spareRect.SetOffsetMin({0, 20});
-    spareRect.SetOffsetMax({0, -262});
     spare.gameObject().AddComponent<InventorySlot>().slotName = InventorySlot::kSpareSlot;
     auto& grid = spare.gameObject().AddComponent<CardGrid>();
     grid.cellSize = {kCardWidth, kCardHeight};
     grid.spacing = {kGap, kGap};
-    grid.paddingTop = kGemRoom;
     spare.gameObject().AddComponent<engine::RectMask2D>();
     inv.inventoryParent = &spare.gameObject();
 
@@ -193,6 +252,17 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
                    if (target) target->SetActive(false);
                });
     screen.AddComponent<EscapeCloser>();
+    const Parts parts{&engine::RectTransform::Of(screen),
+                      &title.rectTransform(),
+                      &engine::RectTransform::Of(members),
+                      &engine::RectTransform::Of(items),
+                      &engine::RectTransform::Of(side),
+                      &caption.rectTransform(),
+                      &spare.rectTransform(),
+                      &grid,
+                      {&engine::RectTransform::Of(*inv.keyObj), &inv.keyCount->rectTransform(),
+                       &engine::RectTransform::Of(*inv.smithObj), &inv.smithCount->rectTransform()}};
+    screen.AddComponent<ShapeLayout>().layout = [parts](Vec2 window) { LayOut(parts, window); };
     screen.SetActive(false);
     return inv;
 }

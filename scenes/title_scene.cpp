@@ -1,5 +1,7 @@
 #include "scenes/title_scene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/localization_helper.h"
@@ -16,6 +18,7 @@
 #include "scenes/shared_objects.h"
 #include "scenes/tutorial_pages.h"
 #include "scenes/ui_builder.h"
+#include "ui/shape_layout.h"
 #include "ui/text_outline_effect.h"
 
 namespace scenes {
@@ -29,6 +32,8 @@ constexpr int kNameSize = 140;
 // Four buttons side by side in the last row.
 constexpr float kRowButtonWidth = 252;
 constexpr float kRowSpacing = 44;  // room for a hovered button's gems
+// From a title die's centre to the window's edge: half its tilted width.
+constexpr float kDieRoom = 90;
 
 // The name in gold, a die tilted on either side.
 void AddGameName(engine::Transform& root) {
@@ -45,6 +50,12 @@ void AddGameName(engine::Transform& root) {
                               At({0.5f, 0.59f}, {d.x, d.y}, {130, 130}), d.sprite);
         die.raycastTarget = false;
         die.transform().SetLocalRotation(d.angle);
+        // Drawn in nearer on a narrow window (half a screen), never past its edge.
+        auto* rect = &die.rectTransform();
+        die.gameObject().AddComponent<ShapeLayout>().layout = [rect, d](engine::Vec2 window) {
+            const float x = std::min(std::abs(d.x), window.x / 2 - kDieRoom);
+            rect->SetAnchoredPosition({std::copysign(x, d.x), d.y});
+        };
     }
     MakeText(root, "Tagline", At({0.5f, 0.59f}, {0, -130}, {1200, 56}), Term("title_tagline"),
              style::kTextHeading, style::kText);

@@ -31,14 +31,17 @@ engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder) {
     return canvas;
 }
 
-GameObject& MakeRect(engine::Transform& parent, const std::string& name, const Placement& p) {
-    auto& g = GameObject::Create(name, &parent);
-    auto& rt = RectTransform::Of(g);
+void Place(RectTransform& rt, const Placement& p) {
     rt.anchorMin = p.anchorMin;
     rt.anchorMax = p.anchorMax;
     rt.pivot = p.pivot;
     rt.sizeDelta = p.size;
     rt.SetAnchoredPosition(p.position);
+}
+
+GameObject& MakeRect(engine::Transform& parent, const std::string& name, const Placement& p) {
+    auto& g = GameObject::Create(name, &parent);
+    Place(RectTransform::Of(g), p);
     return g;
 }
 

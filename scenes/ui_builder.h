@@ -33,6 +33,9 @@ Placement Fill();
 Placement At(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
              engine::Vec2 pivot = {0.5f, 0.5f});
 
+// Moves an element to `p`.
+void Place(engine::RectTransform& rt, const Placement& p);
+
 // An overlay canvas on a root object.
 engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0);
 engine::GameObject& MakeRect(engine::Transform& parent, const std::string& name,

@@ -46,14 +46,20 @@ TooltipManager::Placing TooltipManager::Place(engine::Vec2 p, engine::Vec2 size,
 
 void TooltipManager::ShowTooltip(const std::string& titleKey, const std::string& descKey,
                                  engine::Vec2 screenPosition, const std::string& hexColor) {
+    ShowTooltipText(LocalizationHelper::GetLocalizedText(titleKey),
+                    LocalizationHelper::GetLocalizedText(descKey), screenPosition, hexColor);
+}
+
+void TooltipManager::ShowTooltipText(const std::string& title, const std::string& desc,
+                                     engine::Vec2 screenPosition, const std::string& hexColor) {
     engine::Color color;
     if (!engine::TryParseHtmlColor(hexColor, color)) {
         engine::Log::Warning("TooltipManager: invalid hex color '" + hexColor + "'");
     } else if (tooltipPanel) {
         tooltipPanel->color = color;
     }
-    if (tooltipTitle) tooltipTitle->SetText(LocalizationHelper::GetLocalizedText(titleKey));
-    if (tooltipDesc) tooltipDesc->SetText(LocalizationHelper::GetLocalizedText(descKey));
+    if (tooltipTitle) tooltipTitle->SetText(title);
+    if (tooltipDesc) tooltipDesc->SetText(desc);
     gameObject().SetActive(true);
     if (!tooltipRectTransform || !canvasRectTransform) return;
 

@@ -28,6 +28,9 @@ public:
     // (pixels) and shows it.
     void ShowTooltip(const std::string& titleKey, const std::string& descKey,
                      engine::Vec2 screenPosition, const std::string& hexColor);
+    // The same with texts already in the player's language.
+    void ShowTooltipText(const std::string& title, const std::string& desc,
+                         engine::Vec2 screenPosition, const std::string& hexColor);
     void HideTooltip();
 
     // Where a tooltip of `size` goes for the pointer at `p`, both in the

@@ -10,6 +10,7 @@
 #include "combatant_kit.h"
 #include "core/const_keys.h"
 #include "dice_kit.h"
+#include "engine/random.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -63,6 +64,38 @@ TEST_F(DiceRoll, FaceIsSetAtOnceAndShownWhenTheRollEnds) {
     EXPECT_FALSE(d.diceRoller->isRolling());
     EXPECT_FALSE(d.diceRoller->animator->enabled());
     EXPECT_EQ(Counts(*flow), (std::vector<int>{0, 1, 0, 1, 0, 0}));
+}
+
+// Three dice rolled at once each tumble through faces of their own, drawn
+// from the looks' stream: the rules' stream is where it would be without the
+// animation, and each die settles on the face it was given.
+TEST_F(DiceRoll, DiceRolledTogetherShowTheirOwnFacesWhileRolling) {
+    engine::Random::Seed(5);
+    dm->RollDice(3, 0, nullptr);
+    const int nextRule = engine::Random::Range(0, 1 << 30);
+    const std::vector<Dice*> dice = dm->GetDice();
+    ASSERT_EQ(dice.size(), 3u);
+    std::vector<std::vector<std::string>> shown(3);
+    while (dice[0]->diceRoller->isRolling()) {
+        RunFrames(1);
+        for (size_t i = 0; i < 3; ++i)
+            if (dice[i]->diceRoller->isRolling() &&
+                (shown[i].empty() || shown[i].back() != Face(*dice[i])))
+                shown[i].push_back(Face(*dice[i]));
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_GE(shown[i].size(), 10u) << "die " << i << " hardly changes face while rolling";
+        EXPECT_EQ(Face(*dice[i]), "dice_" + std::to_string(dice[i]->value));
+    }
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[0], shown[2]);
+    EXPECT_NE(shown[1], shown[2]);
+
+    engine::Random::Seed(5);
+    dm->RollDice(3, 0, nullptr);
+    EXPECT_EQ(engine::Random::Range(0, 1 << 30), nextRule)
+        << "the rolling look drew from the rules' stream";
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(dm->GetDice()[3 + i]->value, dice[i]->value);
 }
 
 TEST_F(DiceRoll, FaceWithoutPictureIsRefused) {

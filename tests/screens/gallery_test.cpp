@@ -37,6 +37,9 @@ TEST(Gallery, WritesEveryPictureAtItsSizeAndTheContactSheet) {
     const Picture pictures[] = {
         {"title.png", 1280, 720},        {"title_de.png", 1280, 720},
         {"title_4x3.png", 1024, 768},    {"title_4x3_de.png", 1024, 768},
+        // The title is checked at every shape, so it is pictured at each.
+        {"title_960x1080.png", 960, 1080},   {"title_960x1080_de.png", 960, 1080},
+        {"title_2560x1080.png", 2560, 1080}, {"title_2560x1080_de.png", 2560, 1080},
         {"shop.png", 1280, 720},         {"shop_de.png", 1280, 720},
         {"shop_4x3.png", 1024, 768},     {"shop_4x3_de.png", 1024, 768},
         {"gameover.png", 1280, 720},     {"gameover_de.png", 1280, 720},

@@ -64,6 +64,11 @@ void ScreenFixture::Prepare(int width, int height, const std::string& language) 
     store().Save(engine::Localization::kLanguageKey, language);
 }
 
+void ScreenFixture::Resize(int width, int height) {
+    platform.Resize(width, height);
+    window_ = {static_cast<float>(width), static_cast<float>(height)};
+}
+
 void ScreenFixture::SeedRunTotals() {
     store().Save(ConstKeys::BATTLE_DATA_DAMAGE_DEALT, 4120);
     store().Save(ConstKeys::BATTLE_DATA_DAMAGE_RECEIVED, 1870);

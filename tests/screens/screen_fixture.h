@@ -31,6 +31,8 @@ public:
     void ShotForDocs(const std::string& file);
     // Before anything opens.
     void Prepare(int width, int height, const std::string& language);
+    // The window given a new size by the player, whatever is open.
+    void Resize(int width, int height);
     // A run with figures on every counter, as a player has after a while.
     void SeedRunTotals();
     // The map back from a won battle of `kind`, its rewards screen offering

@@ -63,7 +63,8 @@ const Row kRows[] = {
          f.Open("Title");
          for (int i = 0; i < 300 && GameInstance::Instance->loadingScreen->activeInHierarchy(); ++i)
              f.Run(1 / 60.0f);
-     }},
+     },
+     true},
     // A run under way: Continue, and New Game asks first.
     {"TitleRunUnderWay", "title_run", "TitleCanvas/Buttons/ContinueButton/Caption",
      [](ScreenFixture& f) {
@@ -76,7 +77,8 @@ const Row kRows[] = {
          f.Open("Title");
          engine::FindObjectOfType<SettingsMenu>()->Open();
          f.Run(0.1f);
-     }},
+     },
+     true},
     // The collection's three pages: the card grid, the squads, the enhancers.
     // Every card collected: a locked card is veiled on purpose.
     {"CollectionCards", "collection_cards",
@@ -187,7 +189,7 @@ const Row kRows[] = {
     EventRow("EventBandits", "event_bandits", "event_bandits"),
     // The inventory with cards in the decks and the spare area, and items held.
     {"MapInventory", "inventory", "MapCanvas/InventoryCanvas/Title",
-     [](ScreenFixture& f) { f.OpenInventory(); }},
+     [](ScreenFixture& f) { f.OpenInventory(); }, true},
     // A card of its lowest row under the pointer, grown: all of it in the window.
     {"InventoryHoverBottom", "inventory_hover_bottom", "MapCanvas/InventoryCanvas/Title",
      [](ScreenFixture& f) {
@@ -205,7 +207,8 @@ const Row kRows[] = {
          const engine::Rect r = engine::RectTransform::Of(lowest->gameObject()).GetScreenRect();
          f.Hover({r.x + r.w / 2, r.y + r.h / 2});
          f.Run(0.4f);
-     }},
+     },
+     true},
     // The rewards after a boss battle: the three cards, then every extra.
     {"RewardsCards", "rewards", "MapCanvas/RewardsCanvas/ChooseRewardText",
      [](ScreenFixture& f) { f.OpenRewards(BattleData::BATTLE_BOSS); }},
@@ -299,6 +302,8 @@ const Row kRows[] = {
      tooltip_views::OverIntent},
     {"TooltipEnhancer", "tooltip_enhancer", "TooltipCanvas/Tooltip/Description",
      tooltip_views::OverEnhancer},
+    {"TooltipBlock", "tooltip_block", "TooltipCanvas/Tooltip/Description",
+     tooltip_views::OverBlock},
     {"InfoPanel", "info_panel",
      "LongClickTooltipManager/Overlay/Frame/StatusEffectPanel/StatusEffectItem",
      tooltip_views::InfoPanel},
@@ -309,7 +314,8 @@ const Row kRows[] = {
          f.OpenBattle();
          engine::FindObjectOfType<IngameCanvas>()->InventoryButton();
          f.Run(0.1f);
-     }},
+     },
+     true},
     {"GameOver", "gameover", "MainCanvas/GameoverScreen/Window/Title",
      [](ScreenFixture& f) {
          f.SeedRunTotals();

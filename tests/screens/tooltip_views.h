@@ -7,6 +7,9 @@
 #include "battle/enemy_manager.h"
 #include "battle/enhancer_manager.h"
 #include "battle/flow_manager.h"
+#include "battle/health_bar.h"
+#include "battle/player.h"
+#include "battle/player_manager.h"
 #include "core/const_keys.h"
 #include "core/enhancer_data.h"
 #include "engine/camera.h"
@@ -33,6 +36,22 @@ inline void OverIntent(ScreenFixture& f) {
     f.Hover(ScreenOf(Leader().intents.front()->transform()));
     f.Run(0.1f);
     ASSERT_TRUE(TooltipManager::Instance->gameObject().activeSelf());
+}
+
+// The mouse on the block badge of `who`, who has 7 block.
+inline void OverBlockOf(ScreenFixture& f, Character& who) {
+    who.healthBar->AddBlock(7);
+    f.Run(0.2f);
+    ASSERT_TRUE(who.healthBar->blockObj->activeInHierarchy());
+    f.Hover(ScreenOf(who.healthBar->blockObj->transform()));
+    f.Run(0.1f);
+    ASSERT_TRUE(TooltipManager::Instance->gameObject().activeSelf());
+}
+
+// The mouse on the squad leader's block badge.
+inline void OverBlock(ScreenFixture& f) {
+    f.OpenBattle();
+    OverBlockOf(f, *PlayerManager::Instance->GetLeader());
 }
 
 // A few enhancers in the bar, the mouse on the third, low on its tile (where
