@@ -4,6 +4,7 @@
 
 #include "engine/event_system.h"
 #include "engine/input.h"
+#include "engine/render/sprite.h"
 #include "engine/routine.h"
 #include "engine/save_store.h"
 #include "engine/scene_manager.h"
@@ -60,6 +61,12 @@ void Application::Frame() {
 
     if (batch && SaveStore::HasDefault()) SaveStore::Default().CommitBatch();
     platform_.Present();
+    // The first picture shows with only what it needs decoded; the rest of
+    // the pictures follow once, so no later screen or run decodes any.
+    if (!picturesLoaded_) {
+        picturesLoaded_ = true;
+        SpriteLibrary::Instance().LoadAll();
+    }
 }
 
 void Application::Run(long maxFrames) {

@@ -32,6 +32,11 @@ public:
     // Folder of sprite files: <dir>/<name>.png are loaded on first use.
     void SetSearchPath(std::string dir) { searchPath_ = std::move(dir); }
 
+    // Decodes every picture of the search path not yet loaded, in name order:
+    // what a session shows is then held from its start, and the heap stays
+    // flat however many runs follow.
+    void LoadAll();
+
     // Adds (or replaces) a texture made of one sprite with the whole image.
     const Sprite* Add(const std::string& name, Image image, float pixelsPerUnit = 100,
                       Vec2 pivot = {0.5f, 0.5f});

@@ -2,6 +2,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/render/sprite.h"
@@ -132,6 +135,19 @@ const Sprite* SpriteLibrary::Load(const std::string& name) {
     }
     warned_[name] = false;
     return nullptr;
+}
+
+void SpriteLibrary::LoadAll() {
+    if (!loader_ || searchPath_.empty()) return;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(searchPath_, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::filesystem::path& p = it->path();
+        if (p.extension() == ".png") names.push_back(p.stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) Load(name);
 }
 
 const Sprite* SpriteLibrary::Get(const std::string& name) {
