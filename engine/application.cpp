@@ -14,7 +14,9 @@
 
 namespace engine {
 
-Application::Application(Platform& platform) : platform_(platform) { current_ = this; }
+Application::Application(Platform& platform) : platform_(platform) {
+    current_ = this;
+}
 
 Application::~Application() {
     Shutdown();
@@ -29,8 +31,8 @@ double Application::RestSeconds() const {
     if (!platform_.PictureAtRest() || Input::AnyHeld() || SceneManager::Instance().IsLoading() ||
         World::Instance().HasPendingStarts())
         return 0;
-    const double due = std::min({kLongestRest, RoutineScheduler::Instance().SecondsUntilDue(),
-                                 Tweens::SecondsUntilDue()});
+    const double due = std::min(
+        {kLongestRest, RoutineScheduler::Instance().SecondsUntilDue(), Tweens::SecondsUntilDue()});
     // Less than a frame away: the frame's own pacing waits as long.
     const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     return due >= 1.0 / fps ? due : 0;

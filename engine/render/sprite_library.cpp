@@ -213,8 +213,8 @@ const Image& SpriteLibrary::TextureImage(int texture) const {
 bool SpriteLibrary::TextureReadable(int texture) const {
     if (texture < 0 || texture >= TextureCount()) return false;
     const Image& image = textures_[static_cast<size_t>(texture)].image;
-    return !image.empty() &&
-           image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
+    return !image.empty() && image.rgba.size() == static_cast<size_t>(image.width) *
+                                                      static_cast<size_t>(image.height) * 4;
 }
 
 int SpriteLibrary::TextureVersion(int texture) const {
