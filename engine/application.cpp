@@ -14,9 +14,7 @@
 
 namespace engine {
 
-Application::Application(Platform& platform) : platform_(platform) {
-    current_ = this;
-}
+Application::Application(Platform& platform) : platform_(platform) { current_ = this; }
 
 Application::~Application() {
     Shutdown();
@@ -29,10 +27,10 @@ void Application::Quit() {
 
 double Application::RestSeconds() const {
     if (!platform_.PictureAtRest() || Input::AnyHeld() || SceneManager::Instance().IsLoading() ||
-        World::Instance().HasPendingStarts())
+        World::Instance().HasPendingStarts() || SpriteLibrary::Instance().HasQueued())
         return 0;
-    const double due = std::min(
-        {kLongestRest, RoutineScheduler::Instance().SecondsUntilDue(), Tweens::SecondsUntilDue()});
+    const double due = std::min({kLongestRest, RoutineScheduler::Instance().SecondsUntilDue(),
+                                 Tweens::SecondsUntilDue()});
     // Less than a frame away: the frame's own pacing waits as long.
     const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     return due >= 1.0 / fps ? due : 0;
@@ -64,10 +62,13 @@ void Application::Frame() {
     if (batch && SaveStore::HasDefault()) SaveStore::Default().CommitBatch();
     platform_.Present();
     // The first picture shows with only what it needs decoded; the rest of
-    // the pictures follow once, so no later screen or run decodes any.
-    if (!picturesLoaded_) {
-        picturesLoaded_ = true;
-        SpriteLibrary::Instance().LoadAll();
+    // the pictures follow, one a frame, so no later screen or run decodes any.
+    SpriteLibrary& pictures = SpriteLibrary::Instance();
+    if (!picturesQueued_) {
+        picturesQueued_ = true;
+        pictures.QueueFolder();
+    } else {
+        pictures.LoadNextQueued();
     }
 }
 

@@ -32,10 +32,13 @@ public:
     // Folder of sprite files: <dir>/<name>.png are loaded on first use.
     void SetSearchPath(std::string dir) { searchPath_ = std::move(dir); }
 
-    // Decodes every picture of the search path not yet loaded, in name order:
-    // what a session shows is then held from its start, and the heap stays
-    // flat however many runs follow.
-    void LoadAll();
+    // Lists every picture of the search path for LoadNextQueued, which decodes
+    // the next one not yet loaded (in name order): what a session shows is
+    // then held from its start, and the heap stays flat however many runs
+    // follow.
+    void QueueFolder();
+    void LoadNextQueued();
+    bool HasQueued() const { return !queued_.empty(); }
 
     // Adds (or replaces) a texture made of one sprite with the whole image.
     const Sprite* Add(const std::string& name, Image image, float pixelsPerUnit = 100,
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<Sprite> fallback_;
     ImageLoader loader_;
     std::string searchPath_;
+    std::vector<std::string> queued_;  // last first
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,17 +138,28 @@ const Sprite* SpriteLibrary::Load(const std::string& name) {
     return nullptr;
 }
 
-void SpriteLibrary::LoadAll() {
+void SpriteLibrary::QueueFolder() {
     if (!loader_ || searchPath_.empty()) return;
-    std::vector<std::string> names;
+    std::vector<std::string>& names = queued_;
+    names.clear();
     std::error_code ec;
     for (std::filesystem::directory_iterator it(searchPath_, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::filesystem::path& p = it->path();
         if (p.extension() == ".png") names.push_back(p.stem().string());
     }
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) Load(name);
+    std::sort(names.begin(), names.end(), std::greater<>());
+}
+
+void SpriteLibrary::LoadNextQueued() {
+    // Those already shown are passed over: a frame decodes at most one.
+    while (!queued_.empty()) {
+        std::string name = std::move(queued_.back());
+        queued_.pop_back();
+        if (sprites_.count(name) || warned_.count(name)) continue;
+        Load(name);
+        return;
+    }
 }
 
 const Sprite* SpriteLibrary::Get(const std::string& name) {
@@ -249,6 +261,7 @@ void SpriteLibrary::Clear() {
     warned_.clear();
     dissolved_.clear();
     fallback_.reset();
+    queued_.clear();
 }
 
 }  // namespace engine

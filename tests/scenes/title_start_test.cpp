@@ -67,7 +67,7 @@ TEST_F(TitleStart, AfterTheFirstFrameEveryPictureIsDecodedOnceAndNoneAgain) {
     engine::SpriteLibrary::Instance().SetSearchPath(dir);
     RegisterGameScenes();
     LoadScene("Title");
-    RunFrames(1);
+    RunFrames(5);  // one a frame after the first
 
     // The pictures no screen has shown yet are held too; a file of another
     // kind is no picture.
