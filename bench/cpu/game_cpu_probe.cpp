@@ -116,10 +116,14 @@ int main(int argc, char** argv) {
         } else {
             auto& sm = engine::SceneManager::Instance();
             for (int i = 0; i < 600 && sm.ActiveSceneName() != scene; ++i) app.Frame();
-            // Settled: the loader's fade is over and, in a battle, the first
-            // player turn has come.
+            // Settled: the loader's fade is over, the pictures decoded after
+            // the first frame are all in and, in a battle, the first player
+            // turn has come.
             int x = 0, y = 0;
-            for (int i = 0; i < 120 || (scene == "Main" && i < 1200 && !EndTurnTarget(&x, &y)); ++i)
+            auto& pictures = engine::SpriteLibrary::Instance();
+            for (int i = 0; i < 120 || (i < 1200 && pictures.HasQueued()) ||
+                            (scene == "Main" && i < 1200 && !EndTurnTarget(&x, &y));
+                 ++i)
                 app.Frame();
             long frames = 0, presents0 = platform.presentCount(), clicks = 0;
             bench_support::CpuWindow window;

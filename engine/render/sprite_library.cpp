@@ -126,12 +126,49 @@ const Sprite* SpriteLibrary::Add(const std::string& name, Image image, float pix
     return (sprites_[name] = std::move(sprite)).get();
 }
 
+SpriteLibrary::~SpriteLibrary() {
+    if (prefetching_.valid()) prefetching_.wait();
+}
+
+void SpriteLibrary::SetImageLoader(ImageLoader loader) {
+    // The thread decoding ahead uses the loader it was given to the end.
+    if (prefetching_.valid()) prefetching_.wait();
+    prefetching_ = {};
+    prefetched_.clear();
+    loader_ = std::move(loader);
+}
+
+std::string SpriteLibrary::PathOf(const std::string& name) const {
+    return searchPath_.empty() ? name + ".png" : searchPath_ + "/" + name + ".png";
+}
+
+void SpriteLibrary::Prefetch(std::vector<std::string> names) {
+    if (!loader_ || prefetching_.valid()) return;
+    std::vector<std::pair<std::string, std::string>> jobs;
+    for (std::string& name : names)
+        if (!sprites_.count(name)) jobs.emplace_back(PathOf(name), std::move(name));
+    prefetching_ = std::async(std::launch::async, [loader = loader_, jobs = std::move(jobs)] {
+        std::map<std::string, Image> out;
+        for (const auto& [path, name] : jobs) out[name] = loader(path).value_or(Image{});
+        return out;
+    });
+}
+
+std::optional<Image> SpriteLibrary::Decode(const std::string& name) {
+    if (prefetching_.valid()) prefetched_.merge(prefetching_.get());
+    if (auto it = prefetched_.find(name); it != prefetched_.end()) {
+        Image image = std::move(it->second);
+        prefetched_.erase(it);
+        return image;
+    }
+    return loader_(PathOf(name));
+}
+
 const Sprite* SpriteLibrary::Load(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
     if (warned_.count(name)) return nullptr;  // tried before
     if (loader_ && !name.empty()) {
-        std::string path = searchPath_.empty() ? name + ".png" : searchPath_ + "/" + name + ".png";
-        if (std::optional<Image> image = loader_(path); image && !image->empty())
+        if (std::optional<Image> image = Decode(name); image && !image->empty())
             return Add(name, std::move(*image));
     }
     warned_[name] = false;
@@ -262,6 +299,9 @@ void SpriteLibrary::Clear() {
     dissolved_.clear();
     fallback_.reset();
     queued_.clear();
+    if (prefetching_.valid()) prefetching_.wait();
+    prefetching_ = {};
+    prefetched_.clear();
 }
 
 }  // namespace engine

@@ -6,10 +6,12 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
+#include "scenes/title_scene.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -51,6 +53,9 @@ TEST_F(TitleStart, TheFirstFrameDecodesOnlyThePicturesItDraws) {
         if (const auto* quad = std::get_if<engine::DrawQuad>(&command.item))
             drawn.insert(quad->texture);
     EXPECT_TRUE(decoded.count("background_title"));
+    // The start decodes these ahead: the list is the first frame's.
+    const std::vector<std::string> ahead = scenes::TitleFirstPictures();
+    EXPECT_EQ(decoded, std::set<std::string>(ahead.begin(), ahead.end()));
     for (const std::string& name : decoded) {
         const engine::Sprite* sprite = engine::SpriteLibrary::Instance().Find(name);
         ASSERT_NE(sprite, nullptr) << name;
