@@ -45,6 +45,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
 #include "scenes/scene_registry.h"
+#include "scenes/title_scene.h"
 
 namespace {
 
@@ -184,6 +185,9 @@ int main(int argc, char** argv) {
         engine::Screen::SetSize(opt.width, opt.height);
         platform = std::make_unique<engine::HeadlessPlatform>();
     } else {
+        // The title's pictures decode on another thread while the window opens.
+        if (opt.scene.empty() || opt.scene == scenes::kFirstScene)
+            engine::SpriteLibrary::Instance().Prefetch(scenes::TitleFirstPictures());
         auto sdl = std::make_unique<engine::SdlPlatform>("Dice Squad", opt.width, opt.height);
         if (!sdl->ok()) return 1;
         sdl->SetIcon((engine::SpriteDir() / "app_icon.png").string());

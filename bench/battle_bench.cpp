@@ -8,14 +8,21 @@
 #include "battle/flow_manager.h"
 #include "bench/battle_driver.h"
 #include "bench/memory_meter.h"
+#include "engine/render/sprite.h"
 #include "engine/world.h"
 #include "tools/headless_game/headless_game.h"
 
 namespace {
 
 using bench_support::BattleDriver;
-using headless_game::HeadlessGame;
 using bench_support::HeapInUse;
+using headless_game::HeadlessGame;
+
+// The pictures decoded one a frame after the first are all in: the frames
+// timed are the battle's own.
+void SettlePictures(HeadlessGame& game) {
+    while (engine::SpriteLibrary::Instance().HasQueued()) game.app().Frame();
+}
 
 // Dice rolled, intents shown, End Turn offered; nothing queued.
 void BM_BattleFrameIdle(benchmark::State& state) {
@@ -27,6 +34,7 @@ void BM_BattleFrameIdle(benchmark::State& state) {
         return;
     }
     game.RunFor(1);  // the turn-start tweens finish
+    SettlePictures(game);
     double heapStart = HeapInUse();
     for (auto _ : state) game.app().Frame();
     state.counters["scene_heap_bytes"] = heapStart - heapBefore;
@@ -46,6 +54,7 @@ void BM_BattleFrameTurnInFlight(benchmark::State& state) {
         state.SkipWithError("the battle never offered a player turn");
         return;
     }
+    SettlePictures(game);
     long turns = 0, battles = 1;
     double heapStart = HeapInUse(), peakHeap = heapStart;
     std::chrono::steady_clock::duration slowest{};

@@ -105,6 +105,34 @@ void BM_RunAutoplayed(benchmark::State& state) {
 }
 BENCHMARK(BM_RunAutoplayed)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The heap after the second run and after the twentieth, with the pictures the
+// library holds: what a long session keeps beyond what one run needs.
+void BM_HeapAtRun2AndRun20(benchmark::State& state) {
+    RealLooks looks;
+    auto& sprites = engine::SpriteLibrary::Instance();
+    for (auto _ : state) {
+        autoplay::AutoplayConfig config;
+        config.seed = 2027;
+        autoplay::Autoplayer player(config);
+        double heap2 = 0;
+        int textures2 = 0;
+        for (int run = 1; run <= 20; ++run) {
+            benchmark::DoNotOptimize(player.PlayRun());
+            if (run == 2) {
+                heap2 = bench_support::HeapInUse();
+                textures2 = sprites.TextureCount();
+            }
+        }
+        const double heap20 = bench_support::HeapInUse();
+        state.counters["heap_run2"] = heap2;
+        state.counters["heap_run20"] = heap20;
+        state.counters["heap_run20_over_run2"] = heap20 / heap2;
+        state.counters["textures_run2"] = textures2;
+        state.counters["textures_run20"] = sprites.TextureCount();
+    }
+}
+BENCHMARK(BM_HeapAtRun2AndRun20)->Iterations(1)->Unit(benchmark::kSecond);
+
 // The store after 100 whole runs on one save folder, and the bare file of its rows.
 void BM_StoreAfterHundredRuns(benchmark::State& state) {
     constexpr int kRuns = 100;

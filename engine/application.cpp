@@ -4,6 +4,7 @@
 
 #include "engine/event_system.h"
 #include "engine/input.h"
+#include "engine/render/sprite.h"
 #include "engine/routine.h"
 #include "engine/save_store.h"
 #include "engine/scene_manager.h"
@@ -26,7 +27,7 @@ void Application::Quit() {
 
 double Application::RestSeconds() const {
     if (!platform_.PictureAtRest() || Input::AnyHeld() || SceneManager::Instance().IsLoading() ||
-        World::Instance().HasPendingStarts())
+        World::Instance().HasPendingStarts() || SpriteLibrary::Instance().HasQueued())
         return 0;
     const double due = std::min({kLongestRest, RoutineScheduler::Instance().SecondsUntilDue(),
                                  Tweens::SecondsUntilDue()});
@@ -60,6 +61,15 @@ void Application::Frame() {
 
     if (batch && SaveStore::HasDefault()) SaveStore::Default().CommitBatch();
     platform_.Present();
+    // The first picture shows with only what it needs decoded; the rest of
+    // the pictures follow, one a frame, so no later screen or run decodes any.
+    SpriteLibrary& pictures = SpriteLibrary::Instance();
+    if (!picturesQueued_) {
+        picturesQueued_ = true;
+        pictures.QueueFolder();
+    } else {
+        pictures.LoadNextQueued();
+    }
 }
 
 void Application::Run(long maxFrames) {

@@ -53,6 +53,7 @@ private:
     Platform& platform_;
     std::vector<std::function<void()>> steps_;
     bool quit_ = false;
+    bool picturesQueued_ = false;
     bool shutDown_ = false;
     unsigned away_ = 0;  // one bit per Away reason
     long rests_ = 0;

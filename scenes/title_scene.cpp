@@ -76,6 +76,10 @@ void AddSquadFigures(engine::Transform& root) {
 
 }  // namespace
 
+std::vector<std::string> TitleFirstPictures() {
+    return {"background_title", "button", "dice_3", "dice_6", "squad_0", "squad_1", "squad_2"};
+}
+
 void BuildTitleScene() {
     AddAppManagers();
     AddCamera();

@@ -5,6 +5,7 @@
 //
 //   game_cpu_probe --scene Title|Main [--seconds 10] [--turns]
 #include <SDL.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -12,13 +13,13 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "battle/flow_manager.h"
 #include "bench/cpu/cpu_window.h"
+#include "core/const_keys.h"
 #include "engine/application.h"
-#include "engine/game_object.h"
 #include "engine/audio/audio_device.h"
+#include "engine/game_object.h"
 #include "engine/haptics.h"
 #include "engine/headless/audio_recorder.h"
 #include "engine/headless/haptics_recorder.h"
@@ -28,7 +29,6 @@
 #include "engine/random.h"
 #include "engine/render/font_metrics.h"
 #include "engine/render/sprite.h"
-#include "core/const_keys.h"
 #include "engine/save_store.h"
 #include "engine/scene_manager.h"
 #include "engine/sdl/sdl_audio_device.h"
@@ -74,9 +74,12 @@ int main(int argc, char** argv) {
     bool turns = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--scene" && i + 1 < argc) scene = argv[++i];
-        else if (a == "--seconds" && i + 1 < argc) seconds = std::stod(argv[++i]);
-        else if (a == "--turns") turns = true;
+        if (a == "--scene" && i + 1 < argc)
+            scene = argv[++i];
+        else if (a == "--seconds" && i + 1 < argc)
+            seconds = std::stod(argv[++i]);
+        else if (a == "--turns")
+            turns = true;
         else {
             std::fprintf(stderr, "usage: game_cpu_probe --scene NAME [--seconds S] [--turns]\n");
             return 2;
@@ -93,13 +96,15 @@ int main(int argc, char** argv) {
     engine::SdlPlatform platform("Dice Squad", 1280, 720);
     if (!platform.ok()) return 1;
     std::unique_ptr<engine::AudioDevice> audio;
-    if (auto mixer = std::make_unique<engine::SdlAudioDevice>(); mixer->ok()) audio = std::move(mixer);
+    if (auto mixer = std::make_unique<engine::SdlAudioDevice>(); mixer->ok())
+        audio = std::move(mixer);
     if (!audio) audio = std::make_unique<engine::AudioRecorder>(/*keepEvents=*/false);
     engine::SdlHaptics haptics;
     engine::AudioDevice::SetCurrent(audio.get());
     engine::Haptics::SetDevice(&haptics);
 
-    fs::path dir = fs::temp_directory_path() / ("dicesquad-cpu-probe-" + std::to_string(::getpid()));
+    fs::path dir =
+        fs::temp_directory_path() / ("dicesquad-cpu-probe-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     int status = 0;
@@ -116,10 +121,14 @@ int main(int argc, char** argv) {
         } else {
             auto& sm = engine::SceneManager::Instance();
             for (int i = 0; i < 600 && sm.ActiveSceneName() != scene; ++i) app.Frame();
-            // Settled: the loader's fade is over and, in a battle, the first
-            // player turn has come.
+            // Settled: the loader's fade is over, the pictures decoded after
+            // the first frame are all in and, in a battle, the first player
+            // turn has come.
             int x = 0, y = 0;
-            for (int i = 0; i < 120 || (scene == "Main" && i < 1200 && !EndTurnTarget(&x, &y)); ++i)
+            auto& pictures = engine::SpriteLibrary::Instance();
+            for (int i = 0; i < 120 || (i < 1200 && pictures.HasQueued()) ||
+                            (scene == "Main" && i < 1200 && !EndTurnTarget(&x, &y));
+                 ++i)
                 app.Frame();
             long frames = 0, presents0 = platform.presentCount(), clicks = 0;
             bench_support::CpuWindow window;

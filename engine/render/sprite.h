@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,9 +29,25 @@ class SpriteLibrary {
 public:
     static SpriteLibrary& Instance();
 
-    void SetImageLoader(ImageLoader loader) { loader_ = std::move(loader); }
+    SpriteLibrary() = default;
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+    ~SpriteLibrary();
+
+    void SetImageLoader(ImageLoader loader);
     // Folder of sprite files: <dir>/<name>.png are loaded on first use.
     void SetSearchPath(std::string dir) { searchPath_ = std::move(dir); }
+
+    // Lists every picture of the search path for LoadNextQueued, which decodes
+    // the next one not yet loaded (in name order): what a session shows is
+    // then held from its start, and the heap stays flat however many runs
+    // follow.
+    void QueueFolder();
+    // Starts decoding these pictures of the search path on another thread
+    // (the window opens meanwhile); asking for one of them waits for it.
+    void Prefetch(std::vector<std::string> names);
+    void LoadNextQueued();
+    bool HasQueued() const { return !queued_.empty(); }
 
     // Adds (or replaces) a texture made of one sprite with the whole image.
     const Sprite* Add(const std::string& name, Image image, float pixelsPerUnit = 100,
@@ -83,6 +100,13 @@ private:
     std::unique_ptr<Sprite> fallback_;
     ImageLoader loader_;
     std::string searchPath_;
+    std::vector<std::string> queued_;  // last first
+    // Pictures decoded ahead (empty where one could not be), taken by Load
+    // when first asked for.
+    std::future<std::map<std::string, Image>> prefetching_;
+    std::map<std::string, Image> prefetched_;
+    std::string PathOf(const std::string& name) const;
+    std::optional<Image> Decode(const std::string& name);
 };
 
 }  // namespace engine

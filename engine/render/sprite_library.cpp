@@ -2,6 +2,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/render/sprite.h"
@@ -122,16 +126,77 @@ const Sprite* SpriteLibrary::Add(const std::string& name, Image image, float pix
     return (sprites_[name] = std::move(sprite)).get();
 }
 
+SpriteLibrary::~SpriteLibrary() {
+    if (prefetching_.valid()) prefetching_.wait();
+}
+
+void SpriteLibrary::SetImageLoader(ImageLoader loader) {
+    // The thread decoding ahead uses the loader it was given to the end.
+    if (prefetching_.valid()) prefetching_.wait();
+    prefetching_ = {};
+    prefetched_.clear();
+    loader_ = std::move(loader);
+}
+
+std::string SpriteLibrary::PathOf(const std::string& name) const {
+    return searchPath_.empty() ? name + ".png" : searchPath_ + "/" + name + ".png";
+}
+
+void SpriteLibrary::Prefetch(std::vector<std::string> names) {
+    if (!loader_ || prefetching_.valid()) return;
+    std::vector<std::pair<std::string, std::string>> jobs;
+    for (std::string& name : names)
+        if (!sprites_.count(name)) jobs.emplace_back(PathOf(name), std::move(name));
+    prefetching_ = std::async(std::launch::async, [loader = loader_, jobs = std::move(jobs)] {
+        std::map<std::string, Image> out;
+        for (const auto& [path, name] : jobs) out[name] = loader(path).value_or(Image{});
+        return out;
+    });
+}
+
+std::optional<Image> SpriteLibrary::Decode(const std::string& name) {
+    if (prefetching_.valid()) prefetched_.merge(prefetching_.get());
+    if (auto it = prefetched_.find(name); it != prefetched_.end()) {
+        Image image = std::move(it->second);
+        prefetched_.erase(it);
+        return image;
+    }
+    return loader_(PathOf(name));
+}
+
 const Sprite* SpriteLibrary::Load(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
     if (warned_.count(name)) return nullptr;  // tried before
     if (loader_ && !name.empty()) {
-        std::string path = searchPath_.empty() ? name + ".png" : searchPath_ + "/" + name + ".png";
-        if (std::optional<Image> image = loader_(path); image && !image->empty())
+        if (std::optional<Image> image = Decode(name); image && !image->empty())
             return Add(name, std::move(*image));
     }
     warned_[name] = false;
     return nullptr;
+}
+
+void SpriteLibrary::QueueFolder() {
+    if (!loader_ || searchPath_.empty()) return;
+    std::vector<std::string>& names = queued_;
+    names.clear();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(searchPath_, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::filesystem::path& p = it->path();
+        if (p.extension() == ".png") names.push_back(p.stem().string());
+    }
+    std::sort(names.begin(), names.end(), std::greater<>());
+}
+
+void SpriteLibrary::LoadNextQueued() {
+    // Those already shown are passed over: a frame decodes at most one.
+    while (!queued_.empty()) {
+        std::string name = std::move(queued_.back());
+        queued_.pop_back();
+        if (sprites_.count(name) || warned_.count(name)) continue;
+        Load(name);
+        return;
+    }
 }
 
 const Sprite* SpriteLibrary::Get(const std::string& name) {
@@ -197,8 +262,8 @@ const Image& SpriteLibrary::TextureImage(int texture) const {
 bool SpriteLibrary::TextureReadable(int texture) const {
     if (texture < 0 || texture >= TextureCount()) return false;
     const Image& image = textures_[static_cast<size_t>(texture)].image;
-    return !image.empty() &&
-           image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
+    return !image.empty() && image.rgba.size() == static_cast<size_t>(image.width) *
+                                                      static_cast<size_t>(image.height) * 4;
 }
 
 int SpriteLibrary::TextureVersion(int texture) const {
@@ -233,6 +298,10 @@ void SpriteLibrary::Clear() {
     warned_.clear();
     dissolved_.clear();
     fallback_.reset();
+    queued_.clear();
+    if (prefetching_.valid()) prefetching_.wait();
+    prefetching_ = {};
+    prefetched_.clear();
 }
 
 }  // namespace engine

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+SdlImageLoader::SdlImageLoader() {
+    static const bool ready = (IMG_Init(IMG_INIT_PNG), true);
+    (void)ready;
+}
+
 std::optional<Image> SdlImageLoader::operator()(const std::string& path) const {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;

@@ -10,6 +10,8 @@ namespace engine {
 // file yields nothing quietly (the caller reports it); a file that cannot be
 // decoded is logged.
 struct SdlImageLoader {
+    // Sets up the PNG decoder here, so loaders on other threads find it ready.
+    SdlImageLoader();
     std::optional<Image> operator()(const std::string& path) const;
 };
 

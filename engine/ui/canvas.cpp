@@ -151,7 +151,22 @@ void Canvas::ApplyScreenTransform() {
 void Canvas::RebuildLayout() {
     if (!isRootCanvas()) return;
     laidOut_ = true;
+    RecordInputs(seen_);
+    if (settled_ && seen_ == kept_) return;
     LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform());
+    ++layoutPasses_;
+    RecordInputs(kept_);
+    settled_ = kept_ == seen_;
+}
+
+void Canvas::RecordInputs(LayoutInputs& in) {
+    in.Clear();
+    in.Add(static_cast<int>(renderMode));
+    in.Add(scaleFactor());
+    Vec2 s = size();
+    in.Add(s.x);
+    in.Add(s.y);
+    in.AddBranch(rectTransform());
 }
 
 void Canvas::Awake() {
@@ -160,6 +175,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     laidOut_ = false;
+    settled_ = false;
     RenderWorld::Instance().Register(this);
     EventSystem::Instance().AddRaycaster(this);
 }
@@ -185,7 +201,8 @@ void Canvas::Draw(DrawList& out) {
     if (!isRootCanvas() || !isActiveAndEnabled()) return;
     UiDrawContext ctx = Context(&out);
     if (renderMode == RenderMode::WorldSpace && !ctx.camera) return;
-    // Again here: LateUpdates after this canvas's may have changed the screen.
+    // Asked again here: LateUpdates after this canvas's may have changed the
+    // screen (a pass only when one did).
     RebuildLayout();
     DrawBranch(ctx, rectTransform(), BranchAbove(gameObject()));
 }

@@ -6,6 +6,7 @@
 #include "engine/event_system.h"
 #include "engine/math.h"
 #include "engine/render/drawable.h"
+#include "engine/ui/layout_inputs.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_context.h"
 
@@ -51,8 +52,11 @@ public:
     // A drawing context for this canvas, with no groups or masks applied.
     UiDrawContext Context(DrawList* out = nullptr) const;
 
-    // Layout and positions of every element, now.
+    // Layout and positions of every element, now; no pass when nothing the
+    // layout reads changed since a pass that left the screen as it found it.
     void RebuildLayout();
+    // Layout passes run so far.
+    int layoutPasses() const { return layoutPasses_; }
     // Pins the root Transform on the window (overlay only).
     void ApplyScreenTransform();
 
@@ -68,7 +72,14 @@ protected:
     void LateUpdate() override { RebuildLayout(); }
 
 private:
+    void RecordInputs(LayoutInputs& in);
+
     bool laidOut_ = false;
+    // What the last pass left, what is there now, and whether that pass
+    // changed nothing (another pass would find a screen it did not settle).
+    LayoutInputs kept_, seen_;
+    bool settled_ = false;
+    int layoutPasses_ = 0;
     mutable Ref<RectTransform> rect_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/layout_inputs.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -52,6 +53,12 @@ void GridLayoutGroup::SetLayoutVertical() {
         const int row = static_cast<int>(i) / columns;
         SetChildAlongAxis(*children_[i], 1, top + row * (cellSize.y + spacing.y), cellSize.y);
     }
+}
+
+void GridLayoutGroup::AddLayoutInputs(LayoutInputs& in) const {
+    LayoutGroup::AddLayoutInputs(in);
+    for (float v : {cellSize.x, cellSize.y, spacing.x, spacing.y}) in.Add(v);
+    in.Add(constraintCount);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ public:
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
+    void AddLayoutInputs(LayoutInputs& in) const override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/layout_inputs.h"
 #include "engine/ui/layout_utility.h"
 #include "engine/ui/rect_transform.h"
 
@@ -100,6 +101,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         }
         pos += childSize + spacing;
     }
+}
+
+void HorizontalOrVerticalLayoutGroup::AddLayoutInputs(LayoutInputs& in) const {
+    LayoutGroup::AddLayoutInputs(in);
+    in.Add(spacing);
+    for (bool b :
+         {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight})
+        in.Add(b);
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
     bool childControlWidth = true;
     bool childControlHeight = true;
 
+    void AddLayoutInputs(LayoutInputs& in) const override;
+
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);

@@ -2,6 +2,8 @@
 
 namespace engine {
 
+class LayoutInputs;
+
 // A component that tells the layout how big its element wants to be. Axis 0
 // is horizontal, 1 vertical. The inputs are computed children first, the
 // horizontal axis before the vertical one (a label's height depends on the
@@ -16,6 +18,9 @@ public:
     virtual float flexibleSize(int /*axis*/) const { return -1; }
     // Among several on one object, the highest priority with an opinion wins.
     virtual int layoutPriority() const { return 0; }
+    // Adds every field the sizes above depend on, so the canvas can tell a
+    // screen that needs a new layout from one that does not.
+    virtual void AddLayoutInputs(LayoutInputs& in) const = 0;
 };
 
 }  // namespace engine

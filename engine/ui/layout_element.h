@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/component.h"
 #include "engine/ui/i_layout_element.h"
+#include "engine/ui/layout_inputs.h"
 
 namespace engine {
 
@@ -22,6 +23,13 @@ public:
         return axis == 0 ? flexibleWidth : flexibleHeight;
     }
     int layoutPriority() const override { return priority; }
+    void AddLayoutInputs(LayoutInputs& in) const override {
+        for (float v :
+             {minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight})
+            in.Add(v);
+        in.Add(ignoreLayout);
+        in.Add(priority);
+    }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_inputs.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         if (le && le->enabled() && le->ignoreLayout) continue;
         children_.push_back(child);
     }
+}
+
+void LayoutGroup::AddLayoutInputs(LayoutInputs& in) const {
+    for (float v : {padding.left, padding.right, padding.top, padding.bottom}) in.Add(v);
+    in.Add(static_cast<int>(childAlignment));
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {

@@ -24,6 +24,7 @@ public:
     float preferredSize(int axis) const override { return totalPreferred_[axis]; }
     float flexibleSize(int axis) const override { return totalFlexible_[axis]; }
 
+    void AddLayoutInputs(LayoutInputs& in) const override;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
 

@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/layout_inputs.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -210,6 +211,14 @@ std::vector<Text::SubMesh> Text::meshes() {
     std::vector<SubMesh> out{std::move(glyphs)};
     if (!icons.vertices.empty()) out.push_back(std::move(icons));
     return out;
+}
+
+void Text::AddLayoutInputs(LayoutInputs& in) const {
+    in.Add(std::string_view(text));
+    in.Add(std::string_view(font));
+    for (int v : {fontSize, fontSizeMin, fontSizeMax}) in.Add(v);
+    for (bool b : {autoSize, wrap, richText}) in.Add(b);
+    in.Add(lineSpacing);
 }
 
 }  // namespace engine

@@ -63,6 +63,7 @@ public:
     void CalculateLayoutInputVertical() override;
     float minSize(int) const override { return 0; }
     float preferredSize(int axis) const override { return axis == 0 ? prefWidth_ : prefHeight_; }
+    void AddLayoutInputs(LayoutInputs& in) const override;
 
     void Populate(UiDrawContext& ctx) override;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_image.h"
 
 #include "engine/game_object.h"
+#include "engine/ui/layout_inputs.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -94,6 +95,13 @@ void UiImage::Populate(UiDrawContext& ctx) {
     }
     q.color = DrawColor(ctx);
     ctx.Add(q);
+}
+
+void UiImage::AddLayoutInputs(LayoutInputs& in) const {
+    // The picture's size, as the layout would ask for it: a sprite loaded
+    // after the name was set counts too.
+    in.Add(preferredSize(0));
+    in.Add(preferredSize(1));
 }
 
 }  // namespace engine

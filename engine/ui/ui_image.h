@@ -43,6 +43,7 @@ public:
     Rect DrawnRect(Rect* source = nullptr);
 
     float preferredSize(int axis) const override;
+    void AddLayoutInputs(LayoutInputs& in) const override;
     void Populate(UiDrawContext& ctx) override;
 };
 

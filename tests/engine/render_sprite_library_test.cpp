@@ -1,6 +1,7 @@
 // Sprites by name, the fallback picture for missing ones, and the dissolve.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,29 @@ TEST_F(SpriteLibraryTest, LoadsFromTheSearchPathOnceOnFirstUse) {
     EXPECT_EQ(asked,
               (std::vector<std::string>{"/art/sprites/hero.png", "/art/sprites/villain.png"}));
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "hero"), 0);
+}
+
+TEST_F(SpriteLibraryTest, PicturesDecodedAheadAreTakenOnceAndTheRestLoadAsBefore) {
+    std::atomic<int> decodes{0};
+    lib.SetSearchPath("/art");
+    lib.SetImageLoader([&](const std::string& path) -> std::optional<Image> {
+        ++decodes;
+        if (path == "/art/hero.png") return Solid(40, 80, 1, 2, 3);
+        if (path == "/art/coin.png") return Solid(8, 8, 4, 5, 6);
+        return std::nullopt;
+    });
+    lib.Prefetch({"hero", "ghost"});
+    const engine::Sprite* hero = lib.Get("hero");
+    ASSERT_NE(hero, lib.Fallback());
+    EXPECT_FLOAT_EQ(hero->worldSize().y, 0.8f);
+    EXPECT_EQ(lib.TextureImage(hero->texture).rgba[0], 1);
+    // One missing ahead is missing as ever: the fallback and one warning.
+    EXPECT_EQ(lib.Get("ghost"), lib.Fallback());
+    EXPECT_EQ(lib.Get("ghost"), lib.Fallback());
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "ghost"), 1);
+    EXPECT_NE(lib.Get("coin"), lib.Fallback());  // not asked ahead: decoded here
+    EXPECT_EQ(lib.Get("hero"), hero);
+    EXPECT_EQ(decodes.load(), 3);  // each once
 }
 
 TEST_F(SpriteLibraryTest, ReplacingAPictureKeepsTheSpriteAndChangesTheVersion) {

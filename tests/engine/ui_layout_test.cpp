@@ -1,6 +1,8 @@
 // Layout groups placing children and size fitters growing to their content.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -95,6 +97,85 @@ TEST_F(UiLayout, FitterGrowsARowToItsChildrenAndALabel) {
     Child(row, "d", 40, 60);
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
     ExpectRect(row.GetScreenRect(), {0, 1080 - 68, 195 + 10 + 40, 68});
+}
+
+TEST_F(UiLayout, AStillScreenRunsNoLayoutPassAndEveryChangeThatCanMoveItRunsOne) {
+    auto& canvas = MakeCanvas();
+    auto& column = Element("column", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, {300, 400});
+    auto& group = column.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    group.childForceExpandHeight = false;
+    auto& a = Child(column, "a", 0, 30);
+    auto& b = Child(column, "b", 0, 40);
+    auto& labelObject = GameObject::Create("label", &b.transform());
+    auto& label = labelObject.AddComponent<engine::Text>();
+    label.text = "Hello";
+    RectTransform& labelRect = label.rectTransform();
+    auto& fitter = labelObject.AddComponent<engine::ContentSizeFitter>();
+    RunFrames(3);
+
+    // Still frames, each with its LateUpdate and a drawing: no pass.
+    int passes = canvas.layoutPasses();
+    for (int i = 0; i < 5; ++i) {
+        RunFrames(1);
+        Draw();
+    }
+    EXPECT_EQ(canvas.layoutPasses(), passes);
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    GameObject* added = nullptr;
+    const Case cases[] = {
+        {"size", [&] { a.sizeDelta.y += 1; }},
+        {"anchors",
+         [&] {
+             labelRect.anchorMax = {1, 1};
+         }},
+        {"pivot",
+         [&] {
+             labelRect.pivot = {0, 1};
+         }},
+        {"a moved child",
+         [&] {
+             a.SetAnchoredPosition({50, 50});
+         }},
+        {"text", [&] { label.SetText("Hello there"); }},
+        {"font size", [&] { label.fontSize = 30; }},
+        {"fitter mode",
+         [&] { fitter.horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize; }},
+        {"group field", [&] { group.spacing = 12; }},
+        {"element field",
+         [&] { a.gameObject().GetComponent<LayoutElement>()->preferredHeight = 50; }},
+        {"component disabled", [&] { group.SetEnabled(false); }},
+        {"component enabled", [&] { group.SetEnabled(true); }},
+        {"child added", [&] { added = &Child(column, "c", 0, 20).gameObject(); }},
+        {"child deactivated", [&] { added->SetActive(false); }},
+        {"child activated", [&] { added->SetActive(true); }},
+        {"sibling order", [&] { added->transform().SetAsFirstSibling(); }},
+        {"child destroyed", [&] { engine::Destroy(added); }},
+        {"component added", [&] { column.gameObject().AddComponent<engine::ContentSizeFitter>(); }},
+        {"window size", [&] { engine::Screen::SetSize(1280, 720); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        passes = canvas.layoutPasses();
+        c.make();
+        RunFrames(1);
+        EXPECT_GT(canvas.layoutPasses(), passes);
+        // Settled again: the screen at rest costs no pass.
+        RunFrames(2);
+        passes = canvas.layoutPasses();
+        RunFrames(2);
+        EXPECT_EQ(canvas.layoutPasses(), passes);
+        // And what the skipped passes left is what a pass makes now.
+        std::vector<engine::Rect> seen;
+        for (RectTransform* rt : {&column, &a, &b, &labelRect}) seen.push_back(rt->GetScreenRect());
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(canvas.rectTransform());
+        size_t i = 0;
+        for (RectTransform* rt : {&column, &a, &b, &labelRect})
+            ExpectRect(rt->GetScreenRect(), seen[i++]);
+    }
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 // and no others (not the hidden loading screens', not the rest of the folder).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
+#include "scenes/title_scene.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -22,6 +25,7 @@ protected:
         sprites.SetSearchPath("");
         // Any name decodes to a small picture; the names asked for are kept.
         sprites.SetImageLoader([this](const std::string& path) -> std::optional<engine::Image> {
+            ++decodes;
             decoded.insert(path.substr(0, path.size() - 4));  // without ".png"
             engine::Image image;
             image.width = image.height = 4;
@@ -35,6 +39,7 @@ protected:
         engine::SpriteLibrary::Instance().Clear();
     }
     std::set<std::string> decoded;
+    int decodes = 0;
 };
 
 TEST_F(TitleStart, TheFirstFrameDecodesOnlyThePicturesItDraws) {
@@ -48,12 +53,39 @@ TEST_F(TitleStart, TheFirstFrameDecodesOnlyThePicturesItDraws) {
         if (const auto* quad = std::get_if<engine::DrawQuad>(&command.item))
             drawn.insert(quad->texture);
     EXPECT_TRUE(decoded.count("background_title"));
+    // The start decodes these ahead: the list is the first frame's.
+    const std::vector<std::string> ahead = scenes::TitleFirstPictures();
+    EXPECT_EQ(decoded, std::set<std::string>(ahead.begin(), ahead.end()));
     for (const std::string& name : decoded) {
         const engine::Sprite* sprite = engine::SpriteLibrary::Instance().Find(name);
         ASSERT_NE(sprite, nullptr) << name;
         EXPECT_TRUE(drawn.count(sprite->texture)) << name << " was decoded but is not on screen";
     }
     EXPECT_FALSE(decoded.count("slider_back"));  // the hidden loading screens' bar
+}
+
+TEST_F(TitleStart, AfterTheFirstFrameEveryPictureIsDecodedOnceAndNoneAgain) {
+    testing_support::TempDir folder;
+    for (const char* file : {"background_title.png", "event_forge.png", "squad_5.png", "notes.txt"})
+        std::ofstream(folder.path() / file) << "x";
+    const std::string dir = folder.path().string();
+    engine::SpriteLibrary::Instance().SetSearchPath(dir);
+    RegisterGameScenes();
+    LoadScene("Title");
+    RunFrames(5);  // one a frame after the first
+
+    // The pictures no screen has shown yet are held too; a file of another
+    // kind is no picture.
+    for (const char* name : {"background_title", "event_forge", "squad_5"})
+        EXPECT_TRUE(decoded.count(dir + "/" + name)) << name;
+    EXPECT_FALSE(decoded.count(dir + "/notes"));
+    // Each once: later frames, and asking for them by name, decode nothing.
+    const int once = decodes;
+    RunFrames(120);
+    for (const char* name : {"background_title", "event_forge", "squad_5"})
+        engine::SpriteLibrary::Instance().Get(name);
+    EXPECT_EQ(decodes, once);
+    engine::SpriteLibrary::Instance().SetSearchPath("");
 }
 
 }  // namespace
