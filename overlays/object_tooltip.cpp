@@ -19,12 +19,7 @@ std::string ObjectTooltip::GetDominantColorHex(engine::SpriteRenderer* renderer)
         engine::Log::Error("ObjectTooltip: the sprite renderer or its sprite is missing");
         return "";
     }
-    auto& library = engine::SpriteLibrary::Instance();
-    if (!library.TextureReadable(sprite->texture)) {
-        engine::Log::Warning("Sprite texture is not readable");
-        return "#ffffff";
-    }
-    return DominantColorHex(library.TextureImage(sprite->texture)).value_or("#000000");
+    return SpriteDominantColorHex(*sprite, "#000000");
 }
 
 std::optional<ObjectTooltip::Description> ObjectTooltip::Describe() {

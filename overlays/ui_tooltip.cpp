@@ -27,12 +27,7 @@ std::string UITooltip::GetDominantColorHex(const engine::Sprite* sprite) {
         engine::Log::Error("Sprite is null!");
         return "#ffffff";
     }
-    auto& library = engine::SpriteLibrary::Instance();
-    if (!library.TextureReadable(sprite->texture)) {
-        engine::Log::Warning("Sprite texture is not readable");
-        return "#ffffff";
-    }
-    return DominantColorHex(library.TextureImage(sprite->texture)).value_or("#FFFFFF");
+    return SpriteDominantColorHex(*sprite, "#FFFFFF");
 }
 
 void UITooltip::OnPointerEnter(engine::PointerEventData&) {

@@ -5,6 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/log.h"
+#include "engine/render/sprite.h"
+
 std::optional<std::string> DominantColorHex(const engine::Image& image) {
     if (image.empty()) return std::nullopt;
     std::unordered_map<std::uint32_t, int> counts;
@@ -31,4 +34,13 @@ std::optional<std::string> DominantColorHex(const engine::Image& image) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%06X", static_cast<unsigned>(best));
     return std::string(hex);
+}
+
+std::string SpriteDominantColorHex(const engine::Sprite& sprite, const std::string& noColour) {
+    auto& library = engine::SpriteLibrary::Instance();
+    if (!library.TextureReadable(sprite.texture)) {
+        engine::Log::Warning("Sprite texture is not readable");
+        return "#ffffff";
+    }
+    return DominantColorHex(library.TextureImage(sprite.texture)).value_or(noColour);
 }
