@@ -130,30 +130,59 @@ void World::RunStarts() {
 template <class Step>
 void World::ForEachRunning(Step step) {
     // The running components in object and component order, found again only
-    // after a change to the objects, their components, flags or tree. What is
-    // created during the walk waits for the next frame, as it is not listed;
-    // nothing listed is freed before the frame ends.
+    // after a change to the objects, their components, flags or tree. Objects
+    // created during the walk wait for the next frame; nothing is freed
+    // before the frame ends.
     if (runningVersion_ != contentVersion_ || runningTree_ != Transform::treeVersion()) {
         running_.clear();
-        for (auto& o : objects_) {
-            if (o->pendingDestroy_ || !o->activeInHierarchy()) continue;
-            for (auto& c : o->components_)
-                if (c->started_ && c->enabled_ && !c->pendingDestroy_) running_.push_back(c.get());
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            GameObject& o = *objects_[i];
+            if (o.pendingDestroy_ || !o.activeInHierarchy()) continue;
+            for (size_t k = 0; k < o.components_.size(); ++k) {
+                Component& c = *o.components_[k];
+                if (c.started_ && c.enabled_ && !c.pendingDestroy_)
+                    running_.push_back(
+                        {&c, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
+            }
         }
         runningVersion_ = contentVersion_;
         runningTree_ = Transform::treeVersion();
     }
+    const size_t objectCount = objects_.size();
     const std::uint64_t compactions = compactions_;
-    for (Component* listed : running_) {
+    // Where the walk goes on from once a step changed the world: just after
+    // the last place listed. Nothing is left when the whole list is walked.
+    size_t fromObject = objectCount, fromIndex = 0;
+    size_t afterObject = 0, afterIndex = 0;
+    for (const Running& listed : running_) {
         // Objects are freed only between frames; should a step ever free some,
         // the rest of the list is not to be trusted.
-        if (compactions_ != compactions) break;
+        if (compactions_ != compactions) return;
+        if (runningVersion_ != contentVersion_ || runningTree_ != Transform::treeVersion()) {
+            fromObject = afterObject;
+            fromIndex = afterIndex;
+            break;
+        }
         // A step may switch others off: every flag is asked again
         // (isActiveAndEnabled, inlined).
-        Component& c = *listed;
+        Component& c = *listed.component;
         if (c.enabled_ && !c.pendingDestroy_ && !c.gameObject_->pendingDestroy_ &&
             c.gameObject_->activeInHierarchy())
             step(c);
+        afterObject = listed.object;
+        afterIndex = listed.index + 1;
+    }
+    // A step switched something on or changed the tree: the rest of the walk
+    // asks each object as it comes, so what was switched on further on still
+    // runs this frame.
+    for (size_t i = fromObject; i < objectCount && i < objects_.size(); ++i, fromIndex = 0) {
+        if (compactions_ != compactions) return;
+        GameObject& g = *objects_[i];
+        if (g.pendingDestroy_ || !g.activeInHierarchy()) continue;
+        for (size_t k = fromIndex; k < g.components_.size(); ++k) {
+            Component& c = *g.components_[k];
+            if (c.started_ && c.isActiveAndEnabled()) step(c);
+        }
     }
 }
 

@@ -94,7 +94,12 @@ private:
     int activeSceneId_ = 1;
     bool needsCompact_ = false;
     std::uint64_t contentVersion_ = 1;
-    std::vector<Component*> running_;  // see ForEachRunning
+    // A running component and its place (object, component index): see ForEachRunning.
+    struct Running {
+        Component* component;
+        std::uint32_t object, index;
+    };
+    std::vector<Running> running_;
     std::uint64_t runningVersion_ = 0, runningTree_ = 0, compactions_ = 0;
 };
 

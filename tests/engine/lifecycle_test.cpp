@@ -1,6 +1,7 @@
 // Order of lifecycle moments across scene loads and run-time creation.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,47 @@ TEST_F(Lifecycle, ActiveInHierarchyFollowsEveryChangeAbove) {
     EXPECT_TRUE(away.activeInHierarchy());
     middle.transform().SetParent(nullptr);
     EXPECT_TRUE(middle.activeInHierarchy());
+}
+
+// Switches objects and components on and off from its Update when armed.
+class Switcher : public engine::Component {
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        if (!onUpdate) return;
+        auto act = std::move(onUpdate);
+        onUpdate = nullptr;
+        act();
+    }
+};
+
+// The running components are kept in a list between changes; what an earlier
+// Update switches on further on still updates in that frame, what it switches
+// off does not.
+TEST_F(Lifecycle, WhatAnUpdateSwitchesOnLaterInOrderUpdatesThatFrame) {
+    auto& switcher = GameObject::Create("switcher").AddComponent<Switcher>();
+    auto& asleep = GameObject::Create("asleep");
+    Probe& asleepProbe = asleep.AddComponent<Probe>("asleep");
+    Probe& disabled = GameObject::Create("disabled").AddComponent<Probe>("disabled");
+    Probe& awake = GameObject::Create("awake").AddComponent<Probe>("awake");
+    RunFrames(1);
+    asleep.SetActive(false);
+    disabled.SetEnabled(false);
+    RunFrames(2);  // the list is made again without them
+    const int asleepBefore = asleepProbe.updates, disabledBefore = disabled.updates;
+    const int awakeBefore = awake.updates;
+
+    switcher.onUpdate = [&] {
+        asleep.SetActive(true);
+        disabled.SetEnabled(true);
+        awake.SetEnabled(false);
+    };
+    RunFrames(1);
+    EXPECT_EQ(asleepProbe.updates, asleepBefore + 1);
+    EXPECT_EQ(disabled.updates, disabledBefore + 1);
+    EXPECT_EQ(awake.updates, awakeBefore);
 }
 
 TEST_F(Lifecycle, InactiveObjectAwakensOnFirstActivation) {
