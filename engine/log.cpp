@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -57,7 +58,12 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 namespace Log {
 void Write(LogLevel level, std::string_view message) {
-    if (g_capture) g_capture->entries_.push_back({level, std::string(message)});
+    if (g_capture) {
+        // The pictures decoded ahead of the first frame may log from their thread.
+        static std::mutex captureMutex;
+        const std::lock_guard<std::mutex> lock(captureMutex);
+        g_capture->entries_.push_back({level, std::string(message)});
+    }
     Logger().log(ToSpd(level), "{}", message);
 }
 void Info(std::string_view message) { Write(LogLevel::Info, message); }
