@@ -25,7 +25,6 @@ public:
     void AddBranch(RectTransform& rt);
     void Clear() { words_.clear(); }
     bool operator==(const LayoutInputs&) const = default;
-    void swap(LayoutInputs& other) noexcept { words_.swap(other.words_); }
 
 private:
     std::vector<std::uint64_t> words_;
