@@ -8,6 +8,7 @@
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
+#include "core/record_rules.h"
 #include "core/save_keys.h"
 #include "engine/log.h"
 
@@ -320,11 +321,12 @@ std::vector<SquadProfilePtr> CurrentSquadMembers() {
 }
 
 std::vector<SquadProfilePtr> SquadGroup(int group) {
-    std::vector<SquadProfilePtr> squad(3);
+    constexpr long long kSize = record_rules::kSquadSize;
+    std::vector<SquadProfilePtr> squad(kSize);
     if (!GameInstance::Instance) return squad;
     const auto& members = GameInstance::Instance->SquadDataList;
-    const long long first = 3LL * group;
-    for (long long i = 0; i < 3; ++i) {
+    const long long first = kSize * group;
+    for (long long i = 0; i < kSize; ++i) {
         const long long index = first + i;
         if (index >= 0 && index < static_cast<long long>(members.size()))
             squad[static_cast<size_t>(i)] = members[static_cast<size_t>(index)];
@@ -483,7 +485,7 @@ void NewGame(const std::vector<SquadProfilePtr>& allMembers) {
         if (!member) continue;
         store.DeleteKey(SquadHealthKey(member->squadId));
         store.DeleteKey(SquadDeckKey(member->squadId));
-        for (int slot = 0; slot < 3; ++slot)
+        for (int slot = 0; slot < record_rules::kCardSlotsPerMember; ++slot)
             store.DeleteKey(SquadSlotLockKey(member->squadId, slot));
     }
     for (const SaveKeyInfo& info : kSaveKeys)

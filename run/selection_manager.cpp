@@ -8,6 +8,7 @@
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
+#include "core/record_rules.h"
 #include "core/run_state.h"
 #include "core/save_keys.h"
 #include "core/store_achievements.h"
@@ -201,7 +202,7 @@ std::string SelectionManager::GetInfoText() const {
 std::vector<SquadProfilePtr> SelectionManager::GetSquadGroup(int groupIndex) const {
     const auto* content = GameInstance::Instance;
     const size_t have = content ? content->SquadDataList.size() : 0;
-    if (groupIndex < 0 || have < static_cast<size_t>(3 * groupIndex + 3)) {
+    if (groupIndex < 0 || have < static_cast<size_t>(record_rules::kSquadSize * (groupIndex + 1))) {
         engine::Log::Warning("Group index out of range");
         return {};
     }
