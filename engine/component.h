@@ -42,6 +42,8 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The object's Transform has just changed parent (its local values as they were).
+    virtual void OnTransformParentChanged() {}
 
 public:
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -50,6 +52,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class Transform;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

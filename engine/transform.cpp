@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/game_object.h"
+
 namespace engine {
 namespace {
 Vec3 Rotate(Vec3 v, float degrees) {
@@ -45,9 +47,10 @@ float Transform::rotation() const {
     return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
 }
 
-void Transform::SetParent(Transform* newParent) {
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_ || newParent == this) return;
     if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+    const Vec3 worldBefore = worldPositionStays ? position() : Vec3{};
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -55,6 +58,10 @@ void Transform::SetParent(Transform* newParent) {
     parent_ = newParent;
     ++treeVersion_;
     if (parent_) parent_->children_.push_back(this);
+    // A dying object is only being unlinked: nothing of it is placed again.
+    if (!owner_->IsAlive()) return;
+    for (const auto& c : owner_->components()) c->OnTransformParentChanged();
+    if (worldPositionStays) SetPosition(worldBefore);
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -35,8 +35,9 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
 
     Transform* parent() const { return parent_; }
-    // Keeps the local values (the world position follows the new parent).
-    void SetParent(Transform* newParent);
+    // Keeps the local values (the world position follows the new parent), or
+    // with worldPositionStays the world position (scale and rotation stay local).
+    void SetParent(Transform* newParent, bool worldPositionStays = false);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }

@@ -168,6 +168,13 @@ void RectTransform::Sync() {
     ref_ = target;
 }
 
+void RectTransform::OnTransformParentChanged() {
+    if (RootCanvasOn(*this)) return;
+    const Vec2 anchored = anchoredPosition();
+    ref_ = AnchorReference();
+    SetAnchoredPosition(anchored);
+}
+
 void RectTransform::SyncChain() {
     if (RectTransform* p = parentRect()) p->SyncChain();
     Sync();

@@ -71,6 +71,9 @@ public:
 
 protected:
     void Awake() override { Sync(); }
+    // Refers the local position to the new parent's anchors at once, keeping the
+    // anchored position, so a place set right after the move is the one that stays.
+    void OnTransformParentChanged() override;
 
 private:
     Vec2 AnchorReference() const;

@@ -128,4 +128,46 @@ TEST_F(UiRectTransform, AnchoredPositionTweenMovesTheElementUntilKilledByItsTran
     EXPECT_FALSE(t.IsActive());
 }
 
+// A rect moved out of a nested panel to the canvas root: with the world
+// position kept it stays where it was, and a place given right after the move
+// is where the frames after leave it; by default the anchored position goes with it.
+TEST_F(UiRectTransform, ReparentedRectKeepsItsScreenPlaceThroughTheFramesAfter) {
+    struct Case {
+        int w, h;
+        Vec2 anchor, pivot;
+    };
+    for (Case c : {Case{1920, 1080, {0.5f, 0.5f}, {0.5f, 0.5f}}, Case{1280, 720, {0, 1}, {0, 1}},
+                   Case{1024, 768, {1, 0}, {0.5f, 0.5f}}, Case{2560, 1080, {0.2f, 0.7f}, {1, 0}}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Screen::SetSize(c.w, c.h);
+        auto& canvas = MakeCanvas();
+        auto& panel = Element("panel", canvas, {0, 0}, {0, 0}, {300, 200}, {400, 300});
+        auto& inner = Element("inner", panel, {1, 1}, {1, 1}, {-20, -30}, {200, 100});
+        auto& stays = Element("stays", inner, c.anchor, c.pivot, {15, -25}, {60, 40});
+        auto& placed = Element("placed", inner, c.anchor, c.pivot, {15, -25}, {60, 40});
+        auto& carried = Element("carried", inner, c.anchor, c.pivot, {15, -25}, {60, 40});
+        RunFrames(1);
+        const Rect before = stays.GetScreenRect();
+
+        stays.transform().SetParent(&canvas.transform(), /*worldPositionStays=*/true);
+        placed.transform().SetParent(&canvas.transform());
+        const float W = static_cast<float>(c.w), H = static_cast<float>(c.h);
+        placed.transform().SetPosition({W / 2, H / 2, 0});
+        carried.transform().SetParent(&canvas.transform());
+        RunFrames(2);
+
+        ExpectRect(stays.GetScreenRect(), before);
+        const Rect p = placed.GetScreenRect();
+        EXPECT_NEAR(p.x + p.w * c.pivot.x, W / 2, 0.01f);
+        EXPECT_NEAR(p.y + p.h * c.pivot.y, H / 2, 0.01f);
+        EXPECT_EQ(carried.anchoredPosition(), (Vec2{15, -25}));
+        const float s = canvas.scaleFactor();
+        const Rect r = carried.GetScreenRect();
+        EXPECT_NEAR(r.x + r.w * c.pivot.x, W * c.anchor.x + 15 * s, 0.01f);
+        EXPECT_NEAR(r.y + r.h * c.pivot.y, H * c.anchor.y - 25 * s, 0.01f);
+        engine::Destroy(&canvas.gameObject());
+        RunFrames(1);
+    }
+}
+
 }  // namespace
