@@ -13,17 +13,27 @@ void CoinsNeeded::Start() {
     UpdateCoinStatus();
 }
 
+namespace {
+
+engine::CanvasGroup& GroupOn(engine::GameObject& g) {
+    auto* group = g.GetComponent<engine::CanvasGroup>();
+    return group ? *group : g.AddComponent<engine::CanvasGroup>();
+}
+
+}  // namespace
+
 void CoinsNeeded::UpdateCoinStatus() {
-    const bool affordable = RunState::CanPay(coinsNeeded);
+    const bool affordable = RunState::CanPay(coinsNeeded) && (!offered || offered());
     const float x = affordable ? 1.0f : 0.5f;
     if (coinText) coinText->color = {x, x, x, 1};
     if (auto* button = gameObject().GetComponentInParent<engine::Button>())
         button->interactable = affordable;
     if (engine::Transform* parent = transform().parent()) {
-        auto& owner = parent->gameObject();
-        auto* group = owner.GetComponent<engine::CanvasGroup>();
-        if (!group) group = &owner.AddComponent<engine::CanvasGroup>();
-        group->alpha = x;
+        // Dimmed, not faded: whatever lies behind never shows through, so a
+        // bright card cannot pass for an affordable one.
+        const float d = affordable ? 1.0f : kUnaffordableDim;
+        GroupOn(parent->gameObject()).tint = {d, d, d, 1};
+        GroupOn(gameObject()).ignoreParentTint = true;  // the price stays readable
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
@@ -10,6 +12,12 @@ public:
     // Set in the scene.
     engine::Ref<engine::Text> coinText;
     int coinsNeeded = 0;
+    // Whether the offer is of use now (healing while someone can gain health);
+    // unset: always. An offer of no use is greyed and disabled as if unaffordable.
+    std::function<bool()> offered;
+
+    // What an unaffordable offer's colours are multiplied by.
+    static constexpr float kUnaffordableDim = 0.4f;
 
     // Sets the look and the button's state from the coins held now.
     void UpdateCoinStatus();

@@ -16,6 +16,7 @@
 #include "run/rewards_manager.h"
 #include "run/ui_card.h"
 #include "ui/rotate_move_scale.h"
+#include "ui/refusal_notice.h"
 #include "ui/scale_move_to_target.h"
 
 void ShopManager::Start() {
@@ -107,6 +108,7 @@ bool ShopManager::TryDeductCoins(engine::GameObject* clickedObj) {
     const int price = tag ? tag->coinsNeeded : 0;
     if (!RunState::TryPay(price)) {
         engine::Log::Info("Not enough coins");
+        RefusalNotice::Refuse(clickedObj, "notice_not_enough_coins");
         return false;
     }
     if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(RunState::Coins());
@@ -144,7 +146,21 @@ void ShopManager::MarkSold(engine::GameObject* clickedButton) {
     if (CoinsNeeded* tag = CoinsNeeded::Of(*clickedButton)) tag->gameObject().SetActive(false);
 }
 
+bool ShopManager::SquadCanGainHealth() {
+    if (squadProfileList.empty()) FillSquad();
+    return std::any_of(squadProfileList.begin(), squadProfileList.end(),
+                       [](const SquadProfilePtr& m) {
+                           return m && RunState::SquadHealth(*m) < m->health;
+                       });
+}
+
 void ShopManager::UseHealthItem(engine::GameObject* clickedButton) {
+    // 30 coins for nothing otherwise.
+    if (!SquadCanGainHealth()) {
+        engine::Log::Info("The squad is at full health");
+        RefusalNotice::Refuse(clickedButton, "notice_full_health");
+        return;
+    }
     Buy(clickedButton, [this] { AddHealth(kEconomy.healAmount); });
 }
 
@@ -182,6 +198,7 @@ void ShopManager::PurchaseEnhancer(Enhancer& widget) {
     if (!tag || !widget.enhancerData) return;
     if (!RunState::CanPay(tag->coinsNeeded)) {
         engine::Log::Info("Not enough coins");
+        RefusalNotice::Refuse(&widget.gameObject(), "notice_not_enough_coins");
         return;
     }
     // Nothing is paid for an enhancer that cannot fly into the run's row.

@@ -38,6 +38,8 @@ public:
     void ShowShop();
     std::vector<EnhancerDataPtr> GetRandomEnhancers(int count);
     void UseHealthItem(engine::GameObject* clickedButton);
+    // Healing is sold only while some member of the squad is below its maximum.
+    bool SquadCanGainHealth();
     void PurchaseSmith(engine::GameObject* clickedObject);
     void PurchaseKey(engine::GameObject* clickedObject);
     void AddHealth(int addedHealth);

@@ -22,6 +22,7 @@
 #include "run/map_canvas.h"
 #include "run/rewards_manager.h"
 #include "run/shop_manager.h"
+#include "ui/refusal_notice.h"
 #include "ui/rotate_move_scale.h"
 
 namespace {
@@ -260,6 +261,7 @@ void UICard::SelectCard() {
     const int price = tag ? tag->coinsNeeded : 0;
     if (tag && !RunState::CanPay(price)) {
         engine::Log::Info("Not enough coins");
+        RefusalNotice::Refuse(&gameObject(), "notice_not_enough_coins");
         return;
     }
     // Nothing is paid for a card that cannot be delivered.

@@ -37,6 +37,7 @@
 #include "scenes/world_builder.h"
 #include "ui/camera_pan_controller.h"
 #include "ui/resolution_based_camera_setup.h"
+#include "ui/refusal_notice.h"
 #include "ui/scale_move_to_target.h"
 #include "ui/ui_mover.h"
 
@@ -226,6 +227,18 @@ GameObject& AddTitleReveal(engine::Transform& uiRoot) {
     return root.gameObject();
 }
 
+// The line that says why a purchase or a move was refused: over the screens,
+// in the band between the shop's cards and its items, taking no click.
+void AddRefusalNotice(engine::Transform& uiRoot) {
+    auto& plate = MakeImage(uiRoot, "RefusalNotice", At({0.5f, 0.5f}, {0, -114}, {980, 64}),
+                            "panel", style::kPanel);
+    plate.raycastTarget = false;
+    auto& notice = plate.gameObject().AddComponent<RefusalNotice>();
+    notice.panel = &plate.gameObject();
+    notice.line = &MakeText(plate.transform(), "Text", Fill(), "", style::kTextBody, style::kText,
+                            engine::TextAnchor::MiddleCenter, true);
+}
+
 // Hides the map while a resumed battle loads straight from it.
 GameObject& AddCover(engine::Transform& uiRoot) {
     auto& cover = MakeImage(uiRoot, "PlaceHolderImage", Fill(), "", style::kBackground);
@@ -273,6 +286,7 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     canvas.restCanvasObj = &AddRestPanel(root);
     // The map takes no click and no pan under the menu.
     canvas.overlays.push_back(menu.settings->panel);
+    AddRefusalNotice(root);
     // Last: over everything.
     canvas.placeHolderImage = &AddCover(root);
 }

@@ -1,7 +1,9 @@
 #include "scenes/shop_screen.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/economy_rules.h"
 #include "core/localization_helper.h"
@@ -14,8 +16,11 @@
 #include "scenes/card_view_template.h"
 #include "scenes/enhancer_template.h"
 #include "scenes/ui_builder.h"
+#include "run/shop_manager.h"
+#include "ui/refused_click.h"
 #include "ui/rotate_move_scale.h"
 #include "ui/scale_move_to_target.h"
+#include "ui/show_while.h"
 
 namespace scenes {
 
@@ -30,7 +35,7 @@ constexpr float kItemSize = 205;
 constexpr float kItemGap = 34;
 
 // A price tag under an offer: a coin and the price.
-void AddPriceTag(engine::Transform& offer, float below, int price) {
+CoinsNeeded& AddPriceTag(engine::Transform& offer, float below, int price) {
     auto& tag = MakeRect(offer, "Price", At({0.5f, 0}, {0, -below}, {150, 56}));
     MakeImage(tag.transform(), "Coin", At({0, 0.5f}, {28, 0}, {46, 46}), "icon_coin")
         .raycastTarget = false;
@@ -39,6 +44,27 @@ void AddPriceTag(engine::Transform& offer, float below, int price) {
     auto& coins = tag.AddComponent<CoinsNeeded>();
     coins.coinText = &text;
     coins.coinsNeeded = price;
+    return coins;
+}
+
+// The "Sold" plate at `p` of `parent`, shown by `holder` while `sold` holds.
+GameObject& AddSoldMark(engine::Transform& parent, GameObject& holder, const Placement& p,
+                        std::function<bool()> sold) {
+    auto& plate = MakeImage(parent, "Sold", p, "panel", style::kPanel);
+    plate.raycastTarget = false;
+    MakeText(plate.transform(), "Text", Fill(), Term("shop_sold"), style::kTextBody, style::kGold,
+             engine::TextAnchor::MiddleCenter, true);
+    auto& mark = holder.AddComponent<ShowWhile>();
+    mark.target = &plate.gameObject();
+    mark.condition = std::move(sold);
+    plate.gameObject().SetActive(false);
+    return plate.gameObject();
+}
+
+// Sold while its tag is hidden: a purchase hides the tag it paid.
+std::function<bool()> TagHidden(CoinsNeeded& tag) {
+    engine::Ref<GameObject> t(tag.gameObject());
+    return [t] { return t && !t->activeSelf(); };
 }
 
 float ItemX(int i) {
@@ -65,11 +91,17 @@ GameObject& AddService(engine::Transform& row, const std::string& name, int i, c
     labelRect.anchorMin = labelRect.anchorMax = {0.5f, 0};
     labelRect.sizeDelta = {kItemSize + 24, 64};
     labelRect.SetAnchoredPosition({0, 40});
-    AddPriceTag(b, 32, price);
+    auto& tag = AddPriceTag(b, 32, price);
+    AddSoldMark(b, button.gameObject(), At({0.5f, 0}, {0, -32}, {170, 56}), TagHidden(tag));
     engine::Ref<GameObject> self(button.gameObject());
-    button.onClick.AddListener([self, buy] {
+    auto run = [self, buy] {
         if (self && self->activeInHierarchy()) buy(self.Get());
-    });
+    };
+    button.onClick.AddListener(run);
+    // A greyed control is still clicked: the purchase then says why it is refused.
+    button.gameObject().AddComponent<RefusedClick>().onRefusedClick = [self, run] {
+        if (self && CoinsNeeded::Of(*self)) run();
+    };
     return button.gameObject();
 }
 
@@ -85,7 +117,8 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
     auto& root = MakeRect(uiRoot, "ShopCanvas", Fill());
     shop.shopObj = &root;
     shop.panel = &root;
-    MakeBackdrop(root.transform(), "Dim", 0.9f);
+    // Opaque: a greyed offer over the map's bright nodes could pass for a lit one.
+    MakeBackdrop(root.transform(), "Dim", 1.0f);
     auto& r = root.transform();
     MakeText(r, "Title", At({0.5f, 1}, {0, -80}, {1100, 90}), Term("map_shop_title"),
              style::kTextTitle, style::kGold, engine::TextAnchor::MiddleCenter, true);
@@ -101,8 +134,13 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
                });
 
     engine::Ref<GameObject> cardRow(cards), itemRow(items), target(cardTarget);
-    shop.makeOffers = [cardRow, itemRow, target, h](ShopManager& s) {
+    // The sold marks of the cards' and enhancers' places, made again at each opening.
+    auto marks = std::make_shared<std::vector<engine::Ref<GameObject>>>();
+    shop.makeOffers = [cardRow, itemRow, target, h, marks](ShopManager& s) {
         if (!cardRow || !itemRow) return;
+        for (auto& mark : *marks) Drop(mark);
+        marks->clear();
+        const engine::Vec2 markSize{200, 70};
         // Unsold offers of the last visit go; bought ones are on their way already.
         engine::Ref<UICard>* views[] = {&s.commonCard1UI, &s.commonCard2UI, &s.commonCard3UI,
                                         &s.rareCardUI, &s.epicCardUI};
@@ -125,6 +163,12 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
             flight.rotationSpeed = 360;
             AddPriceTag(card->transform(), 40, prices[i]);
             view = card;
+            engine::Ref<UICard> bought(card);
+            marks->emplace_back(&AddSoldMark(
+                cardRow->transform(), holder,
+                At({0.5f, 0.5f}, {(i - 2) * (kCardWidth + kCardGap), 0}, markSize),
+                [bought] { return bought && bought->selected; }));
+            marks->back()->transform().SetSiblingIndex(0);  // under the offers
         }
         engine::Ref<Enhancer>* widgets[] = {&s.enhancer1, &s.enhancer2, &s.enhancer3};
         enhancer_template::Look look{kItemSize, 110, 30, 22};
@@ -141,8 +185,15 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
             rect.SetAnchoredPosition({ItemX(i), 0});
             enhancer->isShop = true;
             enhancer->gameObject().AddComponent<ScaleMoveToTarget>();
-            AddPriceTag(enhancer->transform(), 32, kEconomy.enhancerPrice);
+            auto& price = AddPriceTag(enhancer->transform(), 32, kEconomy.enhancerPrice);
             widget = enhancer;
+            // Its place's mark: the bought widget itself flies into the run's row.
+            auto& place = MakeRect(itemRow->transform(), "Place" + std::to_string(i + 1),
+                                   At({0.5f, 0.5f}, {ItemX(i), 0}, {kItemSize, kItemSize}));
+            place.transform().SetSiblingIndex(0);
+            marks->emplace_back(&place);
+            AddSoldMark(place.transform(), place, At({0.5f, 0.5f}, {0, 0}, markSize),
+                        TagHidden(price));
         }
         Drop(s.healthButton);
         Drop(s.smithButton);
@@ -155,6 +206,8 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
                                      kEconomy.healPrice, [self](GameObject* b) {
                                          if (self) self->UseHealthItem(b);
                                      });
+        if (CoinsNeeded* heal = CoinsNeeded::Of(*s.healthButton))
+            heal->offered = [self] { return self && self->SquadCanGainHealth(); };
         s.smithButton = &AddService(row, "SmithButton", 4, "icon_smith", Term("shop_smith"),
                                     kEconomy.smithPrice, [self](GameObject* b) {
                                         if (self) self->PurchaseSmith(b);

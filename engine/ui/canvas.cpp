@@ -19,6 +19,7 @@ namespace {
 // What the groups and masks above an element say.
 struct Branch {
     float alpha = 1;
+    Color tint{1, 1, 1, 1};
     bool blocksRaycasts = true;
     ClipRect clip;
 };
@@ -33,9 +34,11 @@ void ApplyGroups(const UiParts& parts, Branch& b) {
         if (!cg->enabled()) continue;
         if (cg->ignoreParentGroups) {
             b.alpha = cg->alpha;
+            b.tint = cg->tint;
             b.blocksRaycasts = cg->blocksRaycasts;
         } else {
             b.alpha *= cg->alpha;
+            b.tint = cg->ignoreParentTint ? cg->tint : Multiply(b.tint, cg->tint);
             b.blocksRaycasts = b.blocksRaycasts && cg->blocksRaycasts;
         }
     }
@@ -60,6 +63,7 @@ void DrawBranch(UiDrawContext ctx, RectTransform& rt, Branch b) {
     const UiParts& parts = rt.parts();
     ApplyGroups(parts, b);
     ctx.alpha = b.alpha;
+    ctx.tint = b.tint;
     ctx.clip = b.clip;
     // Copies: a label's change listener may add components or children.
     auto graphics = parts.graphics;
@@ -93,6 +97,7 @@ Branch BranchAbove(const GameObject& g) {
     Branch b;
     if (Transform* p = g.transform().parent()) {
         b.alpha = CanvasGroup::AlphaAt(p->gameObject());
+        b.tint = CanvasGroup::TintAt(p->gameObject());
         b.blocksRaycasts = CanvasGroup::BlocksRaycastsAt(p->gameObject());
     }
     return b;

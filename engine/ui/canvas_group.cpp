@@ -31,6 +31,15 @@ float CanvasGroup::AlphaAt(const GameObject& g) {
     return a;
 }
 
+Color CanvasGroup::TintAt(const GameObject& g) {
+    Color c{1, 1, 1, 1};
+    ForEachGroup(g, [&](const CanvasGroup& cg) {
+        c = {c.r * cg.tint.r, c.g * cg.tint.g, c.b * cg.tint.b, c.a * cg.tint.a};
+        return !cg.ignoreParentTint;
+    });
+    return c;
+}
+
 bool CanvasGroup::InteractableAt(const GameObject& g) {
     bool ok = true;
     ForEachGroup(g, [&](const CanvasGroup& cg) { return ok = cg.interactable; });

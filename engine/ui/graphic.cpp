@@ -16,7 +16,7 @@ Canvas* Graphic::canvas() const {
 }
 
 Color Graphic::DrawColor(const UiDrawContext& ctx) const {
-    Color c = Multiply(color, tint_);
+    Color c = Multiply(Multiply(color, tint_), ctx.tint);
     c.a *= ctx.alpha;
     return c;
 }

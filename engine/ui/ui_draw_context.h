@@ -10,12 +10,13 @@ class RectTransform;
 
 // What a graphic needs to emit its draw commands: the list, how its canvas's
 // world space maps to the screen (the camera is looked up once per pass), the
-// alpha of the canvas groups above it and the clip of the masks above it.
+// alpha and tint of the canvas groups above it and the clip of the masks above it.
 struct UiDrawContext {
     DrawList* out = nullptr;
     const Canvas* canvas = nullptr;
     const Camera* camera = nullptr;  // null: an overlay canvas, world space is the screen
     float alpha = 1;
+    Color tint{1, 1, 1, 1};
     ClipRect clip;
 
     Vec2 WorldToScreen(Vec3 world) const;

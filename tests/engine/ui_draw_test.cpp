@@ -58,6 +58,36 @@ TEST_F(UiDraw, GraphicsDrawInHierarchyOrderFadedByNestedGroups) {
     ExpectRect(quads[1].dest, last.rectTransform().GetScreenRect());
 }
 
+// A tint dims a branch without making it see-through; a branch that ignores
+// the tint above keeps its colours but still fades with the alpha.
+TEST_F(UiDraw, GroupTintDimsItsBranchOpaqueUnlessABranchIgnoresIt) {
+    auto& canvas = MakeCanvas();
+    UiImage& offer = MakeImage(canvas, "offer", {0, 0});
+    offer.color = {0.5f, 1, 0.8f, 1};
+    auto& group = offer.gameObject().AddComponent<engine::CanvasGroup>();
+    group.tint = {0.4f, 0.4f, 0.4f, 1};
+    UiImage& art = MakeImage(offer, "art", {10, 10});
+    art.gameObject().AddComponent<engine::CanvasGroup>().tint = {0.5f, 1, 1, 1};
+    UiImage& price = MakeImage(offer, "price", {20, 20});
+    price.gameObject().AddComponent<engine::CanvasGroup>().ignoreParentTint = true;
+    RunFrames(1);
+
+    auto quads = Items<DrawQuad>(Draw());
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_NEAR(quads[0].color.r, 0.2f, 1e-5f);
+    EXPECT_NEAR(quads[0].color.g, 0.4f, 1e-5f);
+    EXPECT_NEAR(quads[0].color.a, 1, 1e-5f);
+    EXPECT_NEAR(quads[1].color.r, 0.2f, 1e-5f);
+    EXPECT_NEAR(quads[1].color.g, 0.4f, 1e-5f);
+    EXPECT_NEAR(quads[2].color.r, 1, 1e-5f);
+    EXPECT_NEAR(quads[2].color.a, 1, 1e-5f);
+    group.alpha = 0.5f;
+    quads = Items<DrawQuad>(Draw());
+    EXPECT_NEAR(quads[2].color.a, 0.5f, 1e-5f);
+    EXPECT_EQ(engine::CanvasGroup::TintAt(price.gameObject()).r, 1);
+    EXPECT_NEAR(engine::CanvasGroup::TintAt(art.gameObject()).r, 0.2f, 1e-5f);
+}
+
 TEST_F(UiDraw, FilledImageShowsOnlyItsShareOfRectangleAndPicture) {
     engine::Image pixels;
     pixels.width = 40;

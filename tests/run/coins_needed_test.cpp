@@ -1,5 +1,5 @@
 // The price tag against the coins held: white and enabled when affordable,
-// grey, disabled and its parent half faded when not.
+// grey, disabled and its parent dimmed (never faded) when not.
 #include "run/coins_needed.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +50,13 @@ TEST_F(CoinsNeededTest, ShowsThePriceAndFollowsTheCoinsHeld) {
         EXPECT_EQ(tag.coinText->color.a, 1);
         EXPECT_EQ(tag.gameObject().GetComponentInParent<engine::Button>()->interactable,
                   c.affordable);
-        auto* faded = tag.transform().parent()->gameObject().GetComponent<engine::CanvasGroup>();
-        ASSERT_NE(faded, nullptr);
-        EXPECT_EQ(faded->alpha, x);
+        auto* dimmed = tag.transform().parent()->gameObject().GetComponent<engine::CanvasGroup>();
+        ASSERT_NE(dimmed, nullptr);
+        EXPECT_EQ(dimmed->alpha, 1);
+        EXPECT_EQ(dimmed->tint.r, c.affordable ? 1.0f : CoinsNeeded::kUnaffordableDim);
+        EXPECT_EQ(dimmed->tint.a, 1);
+        // The price itself is not dimmed with its offer.
+        EXPECT_EQ(engine::CanvasGroup::TintAt(tag.coinText->gameObject()).r, 1);
         engine::Destroy(&tag.transform().root()->gameObject());
         RunFrames(1);
     }
@@ -68,6 +72,16 @@ TEST_F(CoinsNeededTest, APaymentRefreshesEveryTagAndFindsItsBuyersTag) {
     store().Save(ConstKeys::COINS, 5);  // paid for something else
     CoinsNeeded::UpdateAll();
     EXPECT_FALSE(button->interactable);
+
+    // An offer of no use now is greyed like one beyond the coins.
+    store().Save(ConstKeys::COINS, 40);
+    bool ofUse = false;
+    tag.offered = [&ofUse] { return ofUse; };
+    CoinsNeeded::UpdateAll();
+    EXPECT_FALSE(button->interactable);
+    ofUse = true;
+    CoinsNeeded::UpdateAll();
+    EXPECT_TRUE(button->interactable);
 }
 
 TEST_F(CoinsNeededTest, ATagWithoutAParentChangesOnlyItsTextAndButton) {

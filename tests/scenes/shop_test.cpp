@@ -28,6 +28,7 @@
 #include "run/ui_card.h"
 #include "scenes/map_kit.h"
 #include "scenes/scene_registry.h"
+#include "ui/refusal_notice.h"
 #include "support/app_fixture.h"
 #include "support/object_lookup.h"
 
@@ -87,6 +88,8 @@ protected:
     int MaxHealth(int member) {
         return shop().squadProfileList.at(static_cast<size_t>(member))->health;
     }
+    // Healing is sold only to a squad that can gain health.
+    void Hurt() { store().Save(HealthKey(0), MaxHealth(0) - 20); }
 };
 
 struct PurchaseCase {
@@ -143,11 +146,13 @@ TEST_F(Shop, EachOfferIsBoughtWithEnoughOrExactlyEnoughCoinsAndNotOneShort) {
         log.Clear();
         Buy(offer);
         if (!c.bought) {
-            // A greyed control takes no click; its operation called anyway refuses too.
-            if (c.kind == Kind::Healing) shop().UseHealthItem(&offer);
-            if (c.kind == Kind::Smith) shop().PurchaseSmith(&offer);
-            if (c.kind == Kind::Key) shop().PurchaseKey(&offer);
+            // A greyed offer still takes the click, to say on screen why it is refused.
             EXPECT_EQ(log.Count(engine::LogLevel::Info, "Not enough coins"), 1);
+            ASSERT_NE(RefusalNotice::Instance, nullptr);
+            EXPECT_TRUE(RefusalNotice::Instance->IsShowing());
+            EXPECT_EQ(RefusalNotice::Instance->line->text, "Not enough coins");
+            RunFor(RefusalNotice::kShowSeconds);
+            EXPECT_FALSE(RefusalNotice::Instance->IsShowing());
         }
 
         EXPECT_EQ(Coins(), c.bought ? c.spare : price + c.spare);
@@ -211,6 +216,7 @@ TEST_F(Shop, TheBigSpenderCountsOneVisitsItemsAndCardsButNoEnhancers) {
         return std::count(r.begin(), r.end(), StoreAchievements::ACH_BIG_SPENDER);
     };
     Open();
+    Hurt();
     SetCoins(10'000);
     Buy(shop().enhancer1->gameObject());
     EXPECT_EQ(shop().usedCoin, 0);
@@ -236,6 +242,7 @@ TEST_F(Shop, TheBigSpenderCountsOneVisitsItemsAndCardsButNoEnhancers) {
 
 TEST_F(Shop, ASoldOfferStaysSoldUntilTheNextOpening) {
     Open();
+    Hurt();
     SetCoins(1000);
     Buy(*shop().healthButton);
     const int afterFirst = Coins();
