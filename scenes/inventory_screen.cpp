@@ -18,6 +18,7 @@
 #include "scenes/card_view_template.h"
 #include "scenes/ui_builder.h"
 #include "ui/card_grid.h"
+#include "ui/grid_scroller.h"
 #include "ui/shape_layout.h"
 
 namespace scenes {
@@ -51,6 +52,10 @@ constexpr float kTopBar = 100;
 constexpr float kCaptionHeight = 44;
 // A card grows about its centre under the pointer by this much each way.
 constexpr float kHoverGrowth = (UICard::kHoverScale - 1) * kCardHeight / 2;
+// The spare cards' scroll bar, inside the area's right edge.
+constexpr float kBarWidth = 18;
+constexpr float kBarInset = 6;
+constexpr float kBarHandle = 90;
 
 // Side by side: the members on the left, the title, items and at least two
 // spare cards abreast on the right.
@@ -149,7 +154,7 @@ void AddTooltip(GameObject& icon, const char* title, const char* text) {
 
 // What the screen moves when the window changes shape.
 struct Parts {
-    engine::RectTransform *screen, *title, *members, *items, *side, *caption, *spare;
+    engine::RectTransform *screen, *title, *members, *items, *side, *caption, *spare, *bar;
     CardGrid* spareGrid;
     // Key, its count, Smith, its count.
     std::array<engine::RectTransform*, 4> itemParts;
@@ -193,8 +198,11 @@ void LayOut(const Parts& p, Vec2 window) {
     p.side->SetOffsetMax({-kMargin, 0});
     Place(*p.caption, Across(sideTop, kCaptionHeight, 10));
     // Stacked, the spare cards are the lowest row: the one under the pointer grows inside the box.
-    p.spare->SetOffsetMin({0, stacked ? kGap : 20});
-    p.spare->SetOffsetMax({0, -sideTop - kCaptionHeight - 4});
+    const float spareBottom = stacked ? kGap : 20, spareTop = -sideTop - kCaptionHeight - 4;
+    p.spare->SetOffsetMin({0, spareBottom});
+    p.spare->SetOffsetMax({0, spareTop});
+    p.bar->SetOffsetMin({-kBarInset - kBarWidth, spareBottom + kBarInset});
+    p.bar->SetOffsetMax({-kBarInset, spareTop - kBarInset});
     p.spareGrid->paddingTop = stacked ? kGemRoom + kHoverGrowth : kGemRoom;
 }
 
@@ -241,8 +249,22 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
     auto& grid = spare.gameObject().AddComponent<CardGrid>();
     grid.cellSize = {kCardWidth, kCardHeight};
     grid.spacing = {kGap, kGap};
+    grid.paddingRight = 2 * kBarInset + kBarWidth;
     spare.gameObject().AddComponent<engine::RectMask2D>();
     inv.inventoryParent = &spare.gameObject();
+    // Beside the cards, not among them: the grid lays out every child of the area.
+    Placement barAt;
+    barAt.anchorMin = {1, 0};
+    barAt.anchorMax = {1, 1};
+    barAt.pivot = {1, 0.5f};
+    auto& bar = MakeSlider(st, "SpareScrollBar", barAt, /*fill=*/false,
+                           At({0.5f, 0.5f}, {0, 0}, {kBarWidth, kBarHandle}));
+    // The handle's centre runs half a handle in from each end, so all of it stays on the track.
+    auto& handleArea = engine::RectTransform::Of(bar.handleRect->transform().parent()->gameObject());
+    handleArea.SetOffsetMin({0, kBarHandle / 2});
+    handleArea.SetOffsetMax({0, -kBarHandle / 2});
+    bar.transition = engine::Selectable::Transition::None;
+    spare.gameObject().AddComponent<GridScroller>().bar = &bar;
 
     // Outside the part that takes input: it closes the screen in battle too.
     engine::Ref<GameObject> target(screen);
@@ -259,6 +281,7 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
                       &engine::RectTransform::Of(side),
                       &caption.rectTransform(),
                       &spare.rectTransform(),
+                      &engine::RectTransform::Of(bar.gameObject()),
                       &grid,
                       {&engine::RectTransform::Of(*inv.keyObj), &inv.keyCount->rectTransform(),
                        &engine::RectTransform::Of(*inv.smithObj), &inv.smithCount->rectTransform()}};
