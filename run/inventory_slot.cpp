@@ -8,6 +8,7 @@
 #include "engine/transform.h"
 #include "engine/world.h"
 #include "run/ui_card.h"
+#include "ui/refusal_notice.h"
 
 namespace {
 
@@ -16,9 +17,16 @@ bool Holds(const engine::StringList& list, const std::string& entry) {
 }
 
 // A move that would put an entry into a list holding it already would lose
-// the card (the add changes nothing): it is refused instead.
-void LogAlreadyHeld(const std::string& list, const std::string& entry) {
+// the card (the add changes nothing): it is refused instead, `by` shaking.
+void LogAlreadyHeld(const std::string& list, const std::string& entry, engine::GameObject& by) {
     engine::Log::Info("Card already in " + list + ": " + entry + " stays where it was");
+    RefusalNotice::Refuse(&by, "notice_card_held");
+}
+
+// A deck keeps at least one card.
+void LogLastCard(engine::GameObject& by) {
+    engine::Log::Info("No cards to remove from the slot");
+    RefusalNotice::Refuse(&by, "notice_last_card");
 }
 
 UICard* CardIn(engine::GameObject& holder) {
@@ -41,6 +49,7 @@ void InventorySlot::SetSlotStatus(bool defaultLockStatus) {
 bool InventorySlot::ChangeLockStatus(bool status) {
     if (!status && slotNumber == 2 && RunState::Has(RunState::Modifier::LastSlotLocked)) {
         engine::Log::Info("This slot cannot be unlocked");
+        RefusalNotice::Refuse(&gameObject(), "notice_cannot_unlock");
         return false;
     }
     // Nothing changed, nothing to pay for.
@@ -89,6 +98,7 @@ std::string InventorySlot::EntryOf(const UICard& card) {
 void InventorySlot::OnDrop(engine::PointerEventData& e) {
     if (isLocked) {
         engine::Log::Info("Slot is locked");
+        RefusalNotice::Refuse(&gameObject(), "notice_slot_locked");
         return;
     }
     UICard* card = e.pointerDrag ? e.pointerDrag->GetComponent<UICard>() : nullptr;
@@ -107,7 +117,7 @@ void InventorySlot::OnDrop(engine::PointerEventData& e) {
     }
     if (IsSpare()) {
         if (GetCardIds(from).size() < 2) {
-            engine::Log::Info("No cards to remove from the slot");
+            LogLastCard(gameObject());
             return;
         }
         MoveHere(*card, from, entry);
@@ -125,13 +135,13 @@ void InventorySlot::OnDrop(engine::PointerEventData& e) {
     } else {
         engine::Log::Info("Removing card from slot");
         if (GetCardIds(from).size() < 2) {
-            engine::Log::Info("No cards to remove from the slot");
+            LogLastCard(gameObject());
             return;
         }
     }
     // Refused before the log says it is added.
     if (from != slotName && Holds(GetCardIds(slotName), entry)) {
-        LogAlreadyHeld(slotName, entry);
+        LogAlreadyHeld(slotName, entry, gameObject());
         return;
     }
     engine::Log::Info("Adding card to slot");
@@ -140,7 +150,7 @@ void InventorySlot::OnDrop(engine::PointerEventData& e) {
 
 bool InventorySlot::MoveHere(UICard& card, const std::string& from, const std::string& entry) {
     if (from != slotName && Holds(GetCardIds(slotName), entry)) {
-        LogAlreadyHeld(slotName, entry);
+        LogAlreadyHeld(slotName, entry, gameObject());
         return false;
     }
     {
@@ -178,11 +188,11 @@ void InventorySlot::SwapCards(UICard& droppedCard) {
     } else {
         engine::StringList fromList = GetCardIds(from);
         if (Holds(toList, droppedEntry)) {
-            LogAlreadyHeld(to, droppedEntry);
+            LogAlreadyHeld(to, droppedEntry, gameObject());
             return;
         }
         if (Holds(fromList, occupantEntry)) {
-            LogAlreadyHeld(from, occupantEntry);
+            LogAlreadyHeld(from, occupantEntry, gameObject());
             return;
         }
         // Each takes the other's place, so a deck's entries stay in slot order.

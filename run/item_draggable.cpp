@@ -9,7 +9,6 @@
 #include "engine/transform.h"
 #include "run/inventory_manager.h"
 #include "run/inventory_slot.h"
-#include "run/locked_slot.h"
 #include "run/ui_card.h"
 #include "ui/tooltip_manager.h"
 
@@ -36,6 +35,12 @@ void ItemDraggable::Spend(RunState::Item item) {
 
 void ItemDraggable::OnBeginDrag(engine::PointerEventData&) {
     if (!isDraggable) return;
+    // Grabbed while it shrinks back: it is home at once, so home is what is kept.
+    if (returning_) {
+        StopRoutine(returnRoutine_);
+        FinishReturn();
+        if (!gameObject().activeInHierarchy()) return;
+    }
     // Its tooltip stays behind, so it covers nothing the item is taken to.
     if (TooltipManager::Instance) TooltipManager::Instance->HideTooltip();
     originalPosition = transform().position();
@@ -69,20 +74,20 @@ void ItemDraggable::OnEndDrag(engine::PointerEventData& e) {
     if (!isDraggable) return;
     std::vector<engine::GameObject*> hits;
     engine::EventSystem::Instance().RaycastAll(e.position, hits);
-    LockedSlot* lock = nullptr;
+    InventorySlot* locked = nullptr;
     UICard* card = nullptr;
     for (engine::GameObject* hit : hits) {
-        if ((lock = Up<LockedSlot>(hit))) break;
-        if ((card = Up<UICard>(hit))) break;
+        // A key finds the slot under whatever covers its lock (a level's starting card).
+        auto* slot = Up<InventorySlot>(hit);
+        if (slot && slot->isLocked && !locked) locked = slot;
+        if (!card) card = Up<UICard>(hit);
     }
     bool used = false;
     // Stock and effect are kept together: a key is gone only with its slot open,
     // a token only with its card upgraded.
     RunState::Transaction tx;
-    if (currentItem == DraggableItem::Key && lock) {
-        auto* slot = Up<InventorySlot>(&lock->gameObject());
-        used = slot && RunState::ItemCount(RunState::Item::UnlockKey) > 0 &&
-               slot->ChangeLockStatus(false);
+    if (currentItem == DraggableItem::Key && locked) {
+        used = RunState::ItemCount(RunState::Item::UnlockKey) > 0 && locked->ChangeLockStatus(false);
     } else if (currentItem == DraggableItem::Smith && card && !card->upgraded) {
         used = RunState::ItemCount(RunState::Item::SmithToken) > 0 && InventoryManager::Instance &&
                InventoryManager::Instance->UpgradeCard(card);
@@ -95,7 +100,20 @@ void ItemDraggable::OnEndDrag(engine::PointerEventData& e) {
     }
     spent_ = Stock();
     Spend(spent_);
-    StartRoutine(ReturnAnimation());
+    returning_ = true;
+    returnRoutine_ = StartRoutine(ReturnAnimation());
+}
+
+void ItemDraggable::FinishReturn() {
+    returning_ = false;
+    transform().SetPosition(originalPosition);
+    transform().SetLocalScale({1, 1, 1});
+    if (RunState::ItemCount(spent_) <= 0) {
+        gameObject().SetActive(false);
+    } else {
+        gameObject().SetActive(true);
+        if (InventoryManager::Instance) InventoryManager::Instance->UpdateObjectState();
+    }
 }
 
 engine::Routine ItemDraggable::ReturnAnimation() {
@@ -106,12 +124,5 @@ engine::Routine ItemDraggable::ReturnAnimation() {
         elapsed += engine::Time::deltaTime();
         co_await engine::NextFrame();
     }
-    transform().SetPosition(originalPosition);
-    transform().SetLocalScale({1, 1, 1});
-    if (RunState::ItemCount(spent_) <= 0) {
-        gameObject().SetActive(false);
-    } else {
-        gameObject().SetActive(true);
-        if (InventoryManager::Instance) InventoryManager::Instance->UpdateObjectState();
-    }
+    FinishReturn();
 }

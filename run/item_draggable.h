@@ -38,7 +38,12 @@ public:
 
 private:
     engine::Routine ReturnAnimation();
+    // Home, full size, and shown while any are left in stock.
+    void FinishReturn();
     void HidePreview();
+
+    bool returning_ = false;
+    engine::RoutineHandle returnRoutine_;
 
     RunState::Item spent_ = RunState::Item::SmithToken;
 };

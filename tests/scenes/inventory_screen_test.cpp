@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "support/app_fixture.h"
 #include "support/inventory_kit.h"
 #include "support/object_lookup.h"
+#include "ui/refusal_notice.h"
 
 namespace {
 
@@ -150,6 +152,81 @@ TEST_F(InventoryScreen, AKeyThatOpensNothingIsNotSpent) {
         if (c.log) {
             EXPECT_EQ(log.Count(engine::LogLevel::Info, c.log), 1);
         }
+    }
+}
+
+TEST_F(InventoryScreen, AKeyOpensALockThatAStartingCardCovers) {
+    SaveMidRun(store());
+    store().Save("alpha_hunter2", true);  // the hunter's third card lies on a locked slot
+    OpenOnMap();
+    if (HasFatalFailure()) return;
+    InventorySlot& slot = Slot(1, 2);
+    ASSERT_TRUE(slot.isLocked);
+    ASSERT_NE(CardIn(slot), nullptr);
+    Drag(Centre(*Inv().keyObj), Centre(CardIn(slot)->gameObject()), 12);
+    EXPECT_FALSE(slot.isLocked);
+    EXPECT_FALSE(store().LoadBool("alpha_hunter2", true));
+    EXPECT_EQ(store().LoadInt(ConstKeys::UNLOCK_KEY, -1), 1);
+}
+
+TEST_F(InventoryScreen, AnItemGrabbedAgainWhileItShrinksComesToRestAtItsHome) {
+    SaveMidRun(store());
+    OpenOnMap();
+    if (HasFatalFailure()) return;
+    engine::GameObject& key = *Inv().keyObj;
+    const engine::Vec3 home = key.transform().position();
+    const Vec2 lock = Centre(Slot(2, 2).gameObject());
+    Drag(Centre(key), lock, 12);
+    ASSERT_FALSE(Slot(2, 2).isLocked);
+    RunFrames(3);
+    ASSERT_LT(key.transform().localScale().x, 1.0f) << "still shrinking where it was let go";
+    Drag(lock, Nowhere(), 12);
+    RunFor(0.3f);
+    EXPECT_TRUE(key.activeSelf()) << "one key left";
+    EXPECT_EQ(key.transform().position(), home);
+    EXPECT_EQ(key.transform().localScale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(store().LoadInt(ConstKeys::UNLOCK_KEY, -1), 1);
+}
+
+TEST_F(InventoryScreen, ARefusedMoveSaysWhyOnScreen) {
+    SaveMidRun(store());
+    OpenOnMap();
+    if (HasFatalFailure()) return;
+    struct Case {
+        const char* what;
+        std::function<std::pair<Vec2, Vec2>()> drag;
+        const char* log;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a card onto a deck that holds it",
+         [] {
+             return std::pair{Centre(CardIn(Spare(), 2)->gameObject()),
+                              Centre(CardIn(Slot(2, 0))->gameObject())};
+         },
+         "Card already in alpha_mage: defend stays where it was",
+         "That card is in this list already"},
+        {"a card onto a locked slot",
+         [] {
+             return std::pair{Centre(CardIn(Spare(), 0)->gameObject()),
+                              Centre(Slot(0, 2).gameObject())};
+         },
+         "Slot is locked", "This slot is locked: drop a key on it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StringList spare = List(ConstKeys::INVENTORY);
+        log.Clear();
+        const auto [from, to] = c.drag();
+        Drag(from, to, 12);
+        RunFrames(1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Info, c.log), 1);
+        ASSERT_NE(RefusalNotice::Instance, nullptr);
+        EXPECT_TRUE(RefusalNotice::Instance->IsShowing());
+        EXPECT_EQ(RefusalNotice::Instance->line->text, c.shown);
+        EXPECT_EQ(List(ConstKeys::INVENTORY), spare);
+        RunFor(RefusalNotice::kShowSeconds);
+        EXPECT_FALSE(RefusalNotice::Instance->IsShowing());
     }
 }
 
