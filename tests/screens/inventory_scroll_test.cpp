@@ -115,10 +115,10 @@ TEST_F(InventoryScroll, TheBarAndADragOnTheFreeSpaceMoveTheRows) {
     EXPECT_GT(Grid().scroll, 0);
     EXPECT_EQ(CardIn(Spare(), 10)->transform().parent(), &Spare().transform());
 
-    // A few cards that all show: no bar, nothing to scroll.
+    // A few cards that all show (the map opened anew): no bar, nothing to scroll.
     OpenWithSpareCards(2);
     EXPECT_EQ(Grid().ScrollRange(), 0);
-    EXPECT_FALSE(bar.activeInHierarchy());
+    EXPECT_FALSE(Child(*Inv().inventoryObj, "SpareScrollBar")->activeInHierarchy());
 }
 
 }  // namespace
