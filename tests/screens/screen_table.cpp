@@ -21,10 +21,16 @@
 #include "engine/world.h"
 #include "battle/health_bar.h"
 #include "run/collection_manager.h"
+#include "run/coins_needed.h"
+#include "run/inventory_manager.h"
 #include "run/map_canvas.h"
+#include "run/shop_manager.h"
 #include "run/settings_menu.h"
 #include "run/title_manager.h"
 #include "run/ui_card.h"
+#include "ui/card_grid.h"
+#include "ui/grid_scroller.h"
+#include "support/object_lookup.h"
 #include "scenes/content_error_scene.h"
 #include "scenes/event_kit.h"
 #include "screens/tooltip_views.h"
@@ -172,6 +178,25 @@ const Row kRows[] = {
      }},
     // The frames the shop, an event, the rewards and the inventory open in.
     {"Shop", "shop", "MapCanvas/ShopCanvas/Title", [](ScreenFixture& f) { f.OpenShop(); }},
+    // After two purchases: their "Sold" marks, the rest greyed by the coins
+    // left, and the line that refuses a click on a card too dear.
+    {"ShopSold", "shop_sold", "MapCanvas/RefusalNotice/Text",
+     [](ScreenFixture& f) {
+         f.OpenShop();
+         f.Store().Save(ConstKeys::COINS, 200);
+         CoinsNeeded::UpdateAll();
+         auto& shop = *ShopManager::Instance;
+         auto tap = [&f](engine::GameObject& g) {
+             const engine::Vec2 at = testing_support::Centre(g);
+             f.Touch(at, true);
+             f.Touch(at, false);
+         };
+         tap(shop.rareCardUI->gameObject());
+         tap(*shop.smithButton);
+         f.Run(1.5f);  // the card's flight
+         tap(shop.epicCardUI->gameObject());
+         f.Run(0.4f);  // the shake is over, the line still shows
+     }},
     // Today's Treasure node frame; the events screen extends this row.
     // The events screen with each event, as a Treasure node opens it; the
     // chest (a choice too dear for a fresh run's coins) is the docs' picture.
@@ -190,6 +215,22 @@ const Row kRows[] = {
     // The inventory with cards in the decks and the spare area, and items held.
     {"MapInventory", "inventory", "MapCanvas/InventoryCanvas/Title",
      [](ScreenFixture& f) { f.OpenInventory(); }, true},
+    // Twelve spare cards, scrolled half way: the rows cut by the area's edge, and its bar.
+    {"InventoryScrolled", "inventory_scrolled",
+     "MapCanvas/InventoryCanvas/Content/Side/SpareCaption",
+     [](ScreenFixture& f) {
+         f.OpenInventory();
+         engine::StringList ids;
+         for (const auto& card : GameInstance::Instance->CardDataList)
+             if (ids.size() < 12) ids.push_back(card->cardId);
+         f.Store().Save(ConstKeys::INVENTORY, ids);
+         MapCanvas::Instance->ShowInventory();
+         f.Run(0.2f);
+         engine::GameObject& spare = *InventoryManager::Instance->inventoryParent;
+         spare.GetComponent<GridScroller>()->ScrollBy(
+             spare.GetComponent<CardGrid>()->ScrollRange() / 2);
+         f.Run(0.1f);
+     }},
     // A card of its lowest row under the pointer, grown: all of it in the window.
     {"InventoryHoverBottom", "inventory_hover_bottom", "MapCanvas/InventoryCanvas/Title",
      [](ScreenFixture& f) {
