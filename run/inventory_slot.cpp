@@ -96,12 +96,15 @@ std::string InventorySlot::EntryOf(const UICard& card) {
 }
 
 void InventorySlot::OnDrop(engine::PointerEventData& e) {
+    // The spare area dragged to scroll it drops nothing.
+    if (e.pointerDrag == &gameObject()) return;
+    UICard* card = e.pointerDrag ? e.pointerDrag->GetComponent<UICard>() : nullptr;
     if (isLocked) {
         engine::Log::Info("Slot is locked");
-        RefusalNotice::Refuse(&gameObject(), "notice_slot_locked");
+        // A key dropped here opens it: only a card is refused.
+        if (card) RefusalNotice::Refuse(&gameObject(), "notice_slot_locked");
         return;
     }
-    UICard* card = e.pointerDrag ? e.pointerDrag->GetComponent<UICard>() : nullptr;
     if (!card) {
         engine::Log::Info("Dropped object is not a card");
         return;

@@ -290,4 +290,13 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
     return inv;
 }
 
+engine::GameObject* RefusalPlace(InventoryManager& inventory) {
+    engine::Transform* side =
+        inventory.inventoryParent ? inventory.inventoryParent->transform().parent() : nullptr;
+    if (!side) return nullptr;
+    for (engine::Transform* t : side->children())
+        if (t->gameObject().name() == "SpareCaption") return &t->gameObject();
+    return nullptr;
+}
+
 }  // namespace scenes

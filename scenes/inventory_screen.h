@@ -10,5 +10,8 @@ namespace scenes {
 // that takes input is the manager's `inventoryInteractable`; the close
 // button stays outside it, so it works where the screen is read-only.
 InventoryManager& AddInventoryScreen(engine::Transform& uiRoot);
+// The label a refusal's line takes the place of while the screen is open (the
+// spare cards' caption): the screen has no free room elsewhere.
+engine::GameObject* RefusalPlace(InventoryManager& inventory);
 
 }  // namespace scenes

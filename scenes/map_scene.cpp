@@ -228,15 +228,23 @@ GameObject& AddTitleReveal(engine::Transform& uiRoot) {
 }
 
 // The line that says why a purchase or a move was refused: over the screens,
-// in the band between the shop's cards and its items, taking no click.
-void AddRefusalNotice(engine::Transform& uiRoot) {
+// in the band between the shop's cards and its items, taking no click; over
+// the inventory, in its spare cards' caption.
+void AddRefusalNotice(engine::Transform& uiRoot, InventoryManager& inventory) {
     auto& plate = MakeImage(uiRoot, "RefusalNotice", At({0.5f, 0.5f}, {0, -114}, {980, 64}),
                             "panel", style::kPanel);
     plate.raycastTarget = false;
-    auto& notice = plate.gameObject().AddComponent<RefusalNotice>();
+    // On an object of its own: the plate goes where the open screen has room.
+    auto& notice = GameObject::Create("RefusalNoticeManager").AddComponent<RefusalNotice>();
     notice.panel = &plate.gameObject();
-    notice.line = &MakeText(plate.transform(), "Text", Fill(), "", style::kTextBody, style::kText,
-                            engine::TextAnchor::MiddleCenter, true);
+    auto& line = MakeText(plate.transform(), "Text", Fill(), "", style::kTextBody, style::kText,
+                          engine::TextAnchor::MiddleCenter, true);
+    line.autoSize = true;
+    line.fontSizeMin = style::kTextSmall - 4;
+    line.fontSizeMax = style::kTextBody;
+    notice.line = &line;
+    if (GameObject* caption = RefusalPlace(inventory))
+        notice.places.push_back({inventory.inventoryObj, caption});
 }
 
 // Hides the map while a resumed battle loads straight from it.
@@ -286,7 +294,7 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     canvas.restCanvasObj = &AddRestPanel(root);
     // The map takes no click and no pan under the menu.
     canvas.overlays.push_back(menu.settings->panel);
-    AddRefusalNotice(root);
+    AddRefusalNotice(root, inventory);
     // Last: over everything.
     canvas.placeHolderImage = &AddCover(root);
 }

@@ -106,6 +106,7 @@ TEST_F(InventoryScreen, TheLastKeyDroppedOnALockOpensTheSlotAndTheKeyIsGone) {
     Drag(Centre(key), Centre(slot.gameObject()), 12);
     EXPECT_FALSE(slot.isLocked);
     EXPECT_FALSE(slot.lockedIcon->activeSelf());
+    EXPECT_FALSE(RefusalNotice::Instance->IsShowing()) << "a key that opens is not refused";
     EXPECT_EQ(store().LoadInt(ConstKeys::UNLOCK_KEY, -1), 0);
     EXPECT_TRUE(store().HasKey("alpha_mage2"));
     EXPECT_FALSE(store().LoadBool("alpha_mage2", true));
@@ -224,10 +225,20 @@ TEST_F(InventoryScreen, ARefusedMoveSaysWhyOnScreen) {
         ASSERT_NE(RefusalNotice::Instance, nullptr);
         EXPECT_TRUE(RefusalNotice::Instance->IsShowing());
         EXPECT_EQ(RefusalNotice::Instance->line->text, c.shown);
+        // The line stands in the spare cards' caption, the one free place of the screen.
+        EXPECT_FALSE(Child(*Inv().inventoryObj, "SpareCaption")->activeSelf());
         EXPECT_EQ(List(ConstKeys::INVENTORY), spare);
         RunFor(RefusalNotice::kShowSeconds);
         EXPECT_FALSE(RefusalNotice::Instance->IsShowing());
+        EXPECT_TRUE(Child(*Inv().inventoryObj, "SpareCaption")->activeSelf());
     }
+    // Closed while the line shows, the screen opens again with its caption.
+    Drag(Centre(CardIn(Spare(), 0)->gameObject()), Centre(Slot(0, 2).gameObject()), 12);
+    ASSERT_TRUE(RefusalNotice::Instance->IsShowing());
+    Click(Centre(*Child(*Inv().inventoryObj, "CloseButton")));
+    RunFrames(2);
+    EXPECT_FALSE(RefusalNotice::Instance->IsShowing());
+    EXPECT_TRUE(Child(*Inv().inventoryObj, "SpareCaption")->activeSelf());
 }
 
 TEST_F(InventoryScreen, ASmithTokenPreviewsTheUpgradeOverACardAndUpgradesItWhenDropped) {

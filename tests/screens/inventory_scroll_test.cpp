@@ -114,6 +114,7 @@ TEST_F(InventoryScroll, TheBarAndADragOnTheFreeSpaceMoveTheRows) {
     EXPECT_LT(Grid().scroll, range - 20);
     EXPECT_GT(Grid().scroll, 0);
     EXPECT_EQ(CardIn(Spare(), 10)->transform().parent(), &Spare().transform());
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Dropped object is not a card"), 0);
 
     // A few cards that all show (the map opened anew): no bar, nothing to scroll.
     OpenWithSpareCards(2);

@@ -30,6 +30,7 @@
 #include "run/ui_card.h"
 #include "ui/card_grid.h"
 #include "ui/grid_scroller.h"
+#include "support/inventory_kit.h"
 #include "support/object_lookup.h"
 #include "scenes/content_error_scene.h"
 #include "scenes/event_kit.h"
@@ -230,6 +231,15 @@ const Row kRows[] = {
          spare.GetComponent<GridScroller>()->ScrollBy(
              spare.GetComponent<CardGrid>()->ScrollRange() / 2);
          f.Run(0.1f);
+     }},
+    // A spare card dropped on a locked slot: the line that says why it stays.
+    {"InventoryRefused", "inventory_refused",
+     "MapCanvas/InventoryCanvas/Content/Side/RefusalNotice/Text",
+     [](ScreenFixture& f) {
+         f.OpenInventory();
+         f.DragAcross(testing_support::Centre(inventory_kit::CardIn(inventory_kit::Spare())->gameObject()),
+                      testing_support::Centre(inventory_kit::Slot(0, 2).gameObject()));
+         f.Run(0.4f);
      }},
     // A card of its lowest row under the pointer, grown: all of it in the window.
     {"InventoryHoverBottom", "inventory_hover_bottom", "MapCanvas/InventoryCanvas/Title",
