@@ -277,7 +277,10 @@ void UICard::SelectCard() {
         engine::Log::Warning("No place for the card " + cardId +
                              ": every deck slot is full or locked and it is already among the "
                              "spare cards");
-        if (isReward && RewardsManager::Instance) RewardsManager::Instance->CardRefused();
+        if (isReward && RewardsManager::Instance)
+            RewardsManager::Instance->CardRefused();
+        else
+            RefusalNotice::Refuse(&gameObject(), "rewards_card_no_room");
         return;
     }
     selected = true;

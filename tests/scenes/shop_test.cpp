@@ -440,6 +440,22 @@ TEST_F(Shop, HealingIsRefusedAtFullHealthAndSoldOnceSomeoneIsHurt) {
     EXPECT_EQ(Coins(), 500 - kEconomy.healPrice);
 }
 
+TEST_F(Shop, ACardWithNoPlaceToGoIsRefusedOnScreenAndNotPaid) {
+    Open();
+    SetCoins(500);
+    // Every deck slot locked, and the offered card among the spare cards already.
+    UICard& card = *shop().commonCard1UI;
+    store().Save(ConstKeys::DEFAULT_UNLOCKED_SLOT, 0);
+    store().Save(ConstKeys::INVENTORY, engine::StringList{card.cardData->cardId});
+    Buy(card.gameObject());
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_FALSE(card.selected);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "No place for the card"), 1);
+    ASSERT_NE(RefusalNotice::Instance, nullptr);
+    EXPECT_EQ(RefusalNotice::Instance->line->text,
+              "No room for this card: free a deck slot or a spare place first");
+}
+
 TEST_F(Shop, ABoughtEnhancerShowsLargeAtTheScreensCentreAtEveryWindowSize) {
     struct Size {
         int w, h;
