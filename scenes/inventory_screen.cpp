@@ -264,6 +264,10 @@ InventoryManager& AddInventoryScreen(engine::Transform& uiRoot) {
     handleArea.SetOffsetMin({0, kBarHandle / 2});
     handleArea.SetOffsetMax({0, -kBarHandle / 2});
     bar.transition = engine::Selectable::Transition::None;
+    // Read-only in battle the screen lets the pointer through, but not at its bar:
+    // the cards beyond the area are still reached there, wheel or none.
+    auto& barGroup = bar.gameObject().AddComponent<engine::CanvasGroup>();
+    barGroup.ignoreParentGroups = true;
     spare.gameObject().AddComponent<GridScroller>().bar = &bar;
 
     // Outside the part that takes input: it closes the screen in battle too.

@@ -11,6 +11,8 @@
 #include "core/game_instance.h"
 #include "engine/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world.h"
+#include "battle/ingame_canvas.h"
 #include "run/map_canvas.h"
 #include "screens/screen_fixture.h"
 #include "support/inventory_kit.h"
@@ -26,15 +28,25 @@ using testing_support::Child;
 
 class InventoryScroll : public ScreenFixture {
 protected:
-    void OpenWithSpareCards(int n) {
-        OpenInventory();
+    void SaveSpareCards(int n) {
         engine::StringList ids;
         for (const auto& card : GameInstance::Instance->CardDataList)
             if (static_cast<int>(ids.size()) < n) ids.push_back(card->cardId);
         ASSERT_EQ(static_cast<int>(ids.size()), n);
         store().Save(ConstKeys::INVENTORY, ids);
+    }
+    void OpenWithSpareCards(int n) {
+        OpenInventory();
+        SaveSpareCards(n);
         MapCanvas::Instance->ShowInventory();
         RunFor(0.2f);
+    }
+    // The handle pulled to the foot of its track.
+    void PullBarDown() {
+        engine::GameObject& bar = *Child(*Inv().inventoryObj, "SpareScrollBar");
+        const Rect track = RectOf(bar);
+        Drag(Centre(*Child(bar, "Handle")), {track.x + track.w / 2, track.y - 20}, 12);
+        RunFrames(1);
     }
     static Rect RectOf(engine::GameObject& g) {
         return engine::RectTransform::Of(g).GetScreenRect();
@@ -96,10 +108,7 @@ TEST_F(InventoryScroll, TheBarAndADragOnTheFreeSpaceMoveTheRows) {
     ASSERT_GT(range, 0);
     EXPECT_EQ(Grid().scroll, 0);
     // The bar's handle pulled to the bottom of its track shows the last row.
-    engine::GameObject& bar = *Child(*Inv().inventoryObj, "SpareScrollBar");
-    const Rect track = RectOf(bar);
-    Drag(Centre(*Child(bar, "Handle")), {track.x + track.w / 2, track.y - 20}, 12);
-    RunFrames(1);
+    PullBarDown();
     EXPECT_NEAR(Grid().scroll, range, 0.5f);
     UICard& last = *CardIn(Spare(), 11);
     EXPECT_TRUE(Inside(RectOf(last.gameObject()), RectOf(Spare().gameObject())));
@@ -120,6 +129,23 @@ TEST_F(InventoryScroll, TheBarAndADragOnTheFreeSpaceMoveTheRows) {
     OpenWithSpareCards(2);
     EXPECT_EQ(Grid().ScrollRange(), 0);
     EXPECT_FALSE(Child(*Inv().inventoryObj, "SpareScrollBar")->activeInHierarchy());
+}
+
+// Read-only in battle, the screen lets the pointer through to the battle but
+// its bar still scrolls the spare cards.
+TEST_F(InventoryScroll, InBattleTheBarStillScrollsTheReadOnlyCards) {
+    Prepare(1280, 720, "en");
+    inventory_kit::SaveMidRun(store());
+    OpenBattle();
+    SaveSpareCards(12);
+    engine::FindObjectOfType<IngameCanvas>()->InventoryButton();
+    RunFor(0.2f);
+    ASSERT_TRUE(Inv().inventoryObj->activeSelf());
+    ASSERT_FALSE(Inv().inventoryInteractable->blocksRaycasts);
+    ASSERT_GT(Grid().ScrollRange(), 0);
+    PullBarDown();
+    EXPECT_NEAR(Grid().scroll, Grid().ScrollRange(), 0.5f);
+    EXPECT_EQ(store().LoadStringList(ConstKeys::INVENTORY, {}).size(), 12u) << "nothing moved";
 }
 
 }  // namespace
