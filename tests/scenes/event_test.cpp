@@ -321,13 +321,13 @@ TEST_F(EventFromMap, AnEventsEliteBattleResumesUntilWonAndPaysOnlyAfterItsVictor
     ASSERT_NE(map_kit::Squad()->currentNode.Get(), nullptr);
     EXPECT_EQ(map_kit::Squad()->currentNode->nodeType, NodeType::Treasure);
 
-    // Reopened after the victory, the map stays the map.
+    // Reopened after the victory, the map stays the map, its rewards still owed.
     BattleData::Reset();
     LoadScene("Map");
     WaitFor("Map");
     RunFor(1.0f);
     EXPECT_EQ(map_kit::ActiveScene(), "Map");
-    EXPECT_FALSE(RewardsShown());
+    EXPECT_TRUE(RewardsShown());
 }
 
 }  // namespace
