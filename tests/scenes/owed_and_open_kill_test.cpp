@@ -190,11 +190,18 @@ using K = Kept::Type;
 const Kept kOwed{K::Record, ConstKeys::PENDING_REWARDS};
 const Kept kVisit{K::Record, ConstKeys::UNFINISHED_VISIT};
 
+// Each child opens two scenes, far slower under the sanitizers: fewer kills there.
+#if defined(__SANITIZE_ADDRESS__)
+const std::vector<int> kDelaysMs = {2, 9, 25};
+#else
+const std::vector<int> kDelaysMs = {1, 2, 4, 7, 11, 16, 25, 35};
+#endif
+
 TEST_P(OwedAndOpenKill, KilledAtAnyMomentThePartIsOwedOrDeliveredNeverNeitherNorBoth) {
     RegisterGameScenes();
     int sawPending = 0, sawDelivered = 0;
     testing_support::KillInRounds(
-        saveDir(), {1, 3, 6, 10, 16, 25},
+        saveDir(), kDelaysMs,
         [&](const fs::path& dir, int /*round*/, int readyFd) { Play(dir, readyFd); },
         [&](const fs::path& dir) {
             EXPECT_TRUE(testing_support::StoreIsBeforeOrAfter(dir));
