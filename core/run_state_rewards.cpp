@@ -4,7 +4,7 @@
 
 #include "core/battle_data.h"
 #include "core/const_keys.h"
-#include "engine/log.h"
+#include "core/run_state_record.h"
 
 namespace RunState {
 
@@ -21,29 +21,21 @@ OwedRewards OwedRewards::ForVictory(const std::string& battleKind, bool cannotUn
 }
 
 std::optional<OwedRewards> PendingRewards() {
-    if (!engine::SaveStore::HasDefault()) return std::nullopt;
-    engine::SaveStore& store = engine::SaveStore::Default();
-    const std::optional<nlohmann::json> j = store.LoadJson(ConstKeys::PENDING_REWARDS);
-    if (!j) return std::nullopt;
-    try {
-        OwedRewards o;
-        o.battleKind = j->at("battleKind").get<std::string>();
-        o.drawn = j->at("drawn").get<bool>();
-        o.cards = j->at("cards").get<engine::StringList>();
-        o.rerolls = j->at("rerolls").get<int>();
-        o.cardsPending = j->at("cardsPending").get<bool>();
-        o.coins = j->at("coins").get<int>();
-        o.coinsPending = j->at("coinsPending").get<bool>();
-        o.key = j->at("key").get<bool>();
-        o.smith = j->at("smith").get<bool>();
-        o.health = j->at("health").get<int>();
-        return o;
-    } catch (const nlohmann::json::exception& e) {
-        engine::Log::Warning(std::string("The pending rewards do not read (") + e.what() +
-                             "); they are dropped");
-        store.DeleteKey(ConstKeys::PENDING_REWARDS);
-        return std::nullopt;
-    }
+    return detail::ReadRecord<OwedRewards>(
+        ConstKeys::PENDING_REWARDS, "The pending rewards", [](const nlohmann::json& j) {
+            OwedRewards o;
+            o.battleKind = j.at("battleKind").get<std::string>();
+            o.drawn = j.at("drawn").get<bool>();
+            o.cards = j.at("cards").get<engine::StringList>();
+            o.rerolls = j.at("rerolls").get<int>();
+            o.cardsPending = j.at("cardsPending").get<bool>();
+            o.coins = j.at("coins").get<int>();
+            o.coinsPending = j.at("coinsPending").get<bool>();
+            o.key = j.at("key").get<bool>();
+            o.smith = j.at("smith").get<bool>();
+            o.health = j.at("health").get<int>();
+            return o;
+        });
 }
 
 void SavePendingRewards(const OwedRewards& o) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/const_keys.h"
-#include "engine/log.h"
+#include "core/run_state_record.h"
 
 namespace RunState {
 
@@ -14,30 +14,22 @@ bool Visit::Sold(const std::string& place) const {
 }
 
 std::optional<Visit> UnfinishedVisit() {
-    if (!engine::SaveStore::HasDefault()) return std::nullopt;
-    engine::SaveStore& store = engine::SaveStore::Default();
-    const std::optional<nlohmann::json> j = store.LoadJson(ConstKeys::UNFINISHED_VISIT);
-    if (!j) return std::nullopt;
-    try {
-        Visit v;
-        const int kind = j->at("kind").get<int>();
-        if (kind < 0 || kind > static_cast<int>(Visit::Kind::Event))
-            throw nlohmann::json::other_error::create(501, "unknown kind", nullptr);
-        v.kind = static_cast<Visit::Kind>(kind);
-        v.layer = j->at("layer").get<int>();
-        v.node = j->at("node").get<int>();
-        v.drawn = j->at("drawn").get<bool>();
-        v.cards = j->at("cards").get<engine::StringList>();
-        v.enhancers = j->at("enhancers").get<std::vector<int>>();
-        v.sold = j->at("sold").get<engine::StringList>();
-        v.event = j->at("event").get<int>();
-        return v;
-    } catch (const nlohmann::json::exception& e) {
-        engine::Log::Warning(std::string("The unfinished visit does not read (") + e.what() +
-                             "); it is dropped");
-        store.DeleteKey(ConstKeys::UNFINISHED_VISIT);
-        return std::nullopt;
-    }
+    return detail::ReadRecord<Visit>(
+        ConstKeys::UNFINISHED_VISIT, "The unfinished visit", [](const nlohmann::json& j) {
+            Visit v;
+            const int kind = j.at("kind").get<int>();
+            if (kind < 0 || kind > static_cast<int>(Visit::Kind::Event))
+                throw nlohmann::json::other_error::create(501, "unknown kind", nullptr);
+            v.kind = static_cast<Visit::Kind>(kind);
+            v.layer = j.at("layer").get<int>();
+            v.node = j.at("node").get<int>();
+            v.drawn = j.at("drawn").get<bool>();
+            v.cards = j.at("cards").get<engine::StringList>();
+            v.enhancers = j.at("enhancers").get<std::vector<int>>();
+            v.sold = j.at("sold").get<engine::StringList>();
+            v.event = j.at("event").get<int>();
+            return v;
+        });
 }
 
 void SaveVisit(const Visit& v) {
