@@ -134,6 +134,7 @@ TEST_F(MapKill, KilledDuringWalksAndBattleStartsItReopensOnAWholeMapAndResumesTh
                 ++afterBoss;
             }
 
+            const bool owed = store.HasKey(ConstKeys::PENDING_REWARDS);
             BattleData::Reset();
             if (!opened) {
                 ASSERT_TRUE(scenes::OpenFirstScene(*app, "Map"));
@@ -148,9 +149,10 @@ TEST_F(MapKill, KilledDuringWalksAndBattleStartsItReopensOnAWholeMapAndResumesTh
                 ++resumed;
             } else {
                 ASSERT_EQ(ActiveScene(), "Map");
-                EXPECT_EQ(RewardsManager::Instance->rewardsCanvas->activeSelf(),
-                          battle != nullptr && won)
-                    << "the rewards of the battle won here, and no others";
+                // The child closes every screen and walks on, leaving the last
+                // victory's rewards owed: shown while the last battle stands won.
+                EXPECT_EQ(RewardsManager::Instance->rewardsCanvas->activeSelf(), won && owed)
+                    << "the rewards owed, and no others";
                 ASSERT_NE(map_kit::Generator(), nullptr);
                 EXPECT_EQ(map_kit::Generator()->mapLayers.size(), 10u);
                 EXPECT_EQ(map_kit::Squad()->currentNode.Get(),
