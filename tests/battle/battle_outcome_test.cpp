@@ -516,10 +516,13 @@ TEST_F(BattleOutcome, CoinsWonInBattleArePaidWithTheVictoryAlone) {
         if (ending == Ending::Won) outcome->GameWon();
         if (ending == Ending::Lost) outcome->Gameover();
         if (ending == Ending::Escaped) PressKey(engine::Key::Escape);
-        engine::Ref<GameManager> built(*outcome);
         RunFrames(2);
         EXPECT_EQ(store().LoadInt(ConstKeys::COINS, 0), ending == Ending::Won ? 13 : 10);
-        if (built) engine::Destroy(&built->gameObject());
+        if (ending == Ending::Escaped) {
+            EXPECT_EQ(Scene(), "Map");
+        }
+        // The escape, last, took the battle's scene with it.
+        if (ending != Ending::Escaped) engine::Destroy(&outcome->gameObject());
         RunFrames(1);
     }
 }
