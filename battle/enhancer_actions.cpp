@@ -14,8 +14,8 @@
 #include "battle/player.h"
 #include "battle/player_manager.h"
 #include "battle/skill.h"
+#include "core/battle_data.h"
 #include "core/game_instance.h"
-#include "core/run_state.h"
 #include "engine/game_object.h"
 #include "run/enhancer.h"
 
@@ -179,7 +179,8 @@ void Apply(const Step& step, Context& c) {
             if (engine::Ref<Skill> poison = PoisonOf(c.on)) poison->UpdateNewValue(-n);
             break;
         case Op::Coins:
-            if (RunState::StoreOpen()) RunState::GainCoins(n);
+            // Paid with the victory: an escaped or restarted battle gives nothing.
+            BattleData::coinsWon += n;
             break;
         case Op::Face:
             c.face = n;

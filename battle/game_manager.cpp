@@ -12,11 +12,13 @@
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
 #include "core/battle_levels.h"
+#include "core/economy_rules.h"
 #include "core/escape_closer.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
 #include "core/run_state.h"
+#include "core/run_state_rewards.h"
 #include "core/sound_manager.h"
 #include "core/store_achievements.h"
 #include "core/time_manager.h"
@@ -64,6 +66,8 @@ void GameManager::OnRegistered() {
 
     // Under way: a map loaded before the battle ends restarts it.
     RunState::SetBattleWon(false);
+    // A battle entered again starts with nothing won.
+    BattleData::coinsWon = 0;
 }
 
 void GameManager::Update() {
@@ -116,6 +120,8 @@ void GameManager::GameWon() {
 
     RunState::SetBattleWon(true);
     RunState::ClearBattleEnemies();  // the next battle chooses anew
+    RunState::GainCoins(BattleData::coinsWon);
+    BattleData::coinsWon = 0;
 
     const bool bossWon = BattleData::currentBattle == BattleData::BATTLE_BOSS;
     const bool runWon = bossWon && runCount + 1 >= kMapsPerRun;
@@ -157,6 +163,10 @@ void GameManager::GameWon() {
 
     SaveDiceCount();
     if (PlayerManager::Instance) PlayerManager::Instance->SavePlayerHealth();
+    // The map opens the rewards from this record, whenever it next opens.
+    RunState::SavePendingRewards(RunState::OwedRewards::ForVictory(
+        BattleData::currentBattle, RunState::Has(RunState::Modifier::CannotUnlockSmith),
+        kEconomy.bossRewardHealth));
     ResetBoard();
     PlaySound("Win");
     // battleStarted stays set, so the map opens the rewards.

@@ -5,6 +5,7 @@ bool BattleData::battleStarted = false;
 int BattleData::totalDamageDealt = 0;
 int BattleData::totalDamageTaken = 0;
 int BattleData::diceUsed = 0;
+int BattleData::coinsWon = 0;
 
 void BattleData::Reset() {
     currentBattle = BATTLE_NORMAL;
@@ -12,4 +13,5 @@ void BattleData::Reset() {
     totalDamageDealt = 0;
     totalDamageTaken = 0;
     diceUsed = 0;
+    coinsWon = 0;
 }

@@ -17,6 +17,8 @@ struct BattleData {
     static int totalDamageDealt;
     static int totalDamageTaken;
     static int diceUsed;
+    // Coins the battle under way gave (CopperGears): kept only with its victory.
+    static int coinsWon;
 
     // Puts every field back to its app start state. Nothing in play calls it
     // (the values last as long as the application); tests do, between cases.

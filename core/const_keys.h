@@ -12,6 +12,10 @@ struct ConstKeys {
     static constexpr const char* CURRENT_BATTLE_ENEMIES = "CurrentBattleEnemies";
     // An event's elite battle entered and not yet won: the map resumes it.
     static constexpr const char* EVENT_ELITE_BATTLE = "EventEliteBattle";
+    // What a won battle still owes: from the victory until each part is taken or skipped.
+    static constexpr const char* PENDING_REWARDS = "PendingRewards";
+    // A campfire, shop or event reached and not finished: Continue reopens it.
+    static constexpr const char* UNFINISHED_VISIT = "UnfinishedVisit";
     static constexpr const char* USED_ENEMIES = "UsedEnemyProfiles";
     static constexpr const char* BATTLE_NORMAL_FINISHED = "BattleNormalFinished";
     static constexpr const char* BATTLE_ELITE_FINISHED = "BattleEliteFinished";

@@ -293,16 +293,32 @@ private:
         }
     }
 
-    // Events show three choices.
+    // Events show three choices, and one of them is always open: the screen
+    // has no other way out, whatever coins and health the squad has left.
     void CheckValues() {
         const auto& events = Raw("event");
         for (std::size_t i = 0; i < events.size(); ++i) {
             const auto& e = *lists_.EventDataList[i];
-            if (events[i].fields.contains("choices") && events[i].fields["choices"].is_array() &&
-                e.choices.size() < kChoicesPerEvent)
+            if (!events[i].fields.contains("choices") || !events[i].fields["choices"].is_array())
+                continue;
+            if (e.choices.size() < kChoicesPerEvent) {
                 Add(events[i].file, e.name, "choices",
                     "an event needs 3 choices, has " + std::to_string(e.choices.size()));
+                continue;
+            }
+            const bool wayOut = std::any_of(
+                e.choices.begin(), e.choices.begin() + kChoicesPerEvent,
+                [](const auto& choice) { return AlwaysOpen(choice.outcome); });
+            if (!wayOut)
+                Add(events[i].file, e.name, "choices",
+                    "no choice is open to a squad with no coins and 1 health: one must cost no "
+                    "coins and no health and start no battle");
         }
+    }
+
+    // Payable at 0 coins with a member at 1 health, and no battle.
+    static bool AlwaysOpen(const Outcome& o) {
+        return o.coins >= 0 && o.health >= 0 && o.eliteBattle <= 0;
     }
 
     // The bounds table; values of the wrong type were reported by the parser.

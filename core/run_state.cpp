@@ -491,7 +491,9 @@ void NewGame(const std::vector<SquadProfilePtr>& allMembers) {
     for (const SaveKeyInfo& info : kSaveKeys)
         if (info.lifetime == SaveKeyLifetime::Run) store.DeleteKey(info.key);
     for (const char* key : kRetiredRunKeys) store.DeleteKey(key);
-    store.Save(ConstKeys::RUN_STARTED, true);
+    // Not a run to continue until the selection starts one with its squad,
+    // modifiers, coins and enhancer.
+    store.Save(ConstKeys::RUN_STARTED, false);
 }
 
 }  // namespace RunState

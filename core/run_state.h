@@ -173,7 +173,8 @@ bool TutorialShown();
 void SetTutorialShown();
 
 // New Game: deletes every key kSaveKeys marks as the run's, the members' own
-// keys and the keys only New Game names, and marks a run as under way.
+// keys and the keys only New Game names. No run is under way until the
+// selection's Start saves one.
 void NewGame(const std::vector<SquadProfilePtr>& allMembers);
 
 }  // namespace RunState

@@ -20,6 +20,7 @@ enum class SaveValueType {
     EnhancerList,  // list of EnhancerData::EnhancerItem
     FlagTable3x3,
     MapRecord,  // the saved map record
+    Record,     // another structured record (JSON)
 };
 
 // Run keys are deleted by New Game; kept keys outlive it.
@@ -37,7 +38,7 @@ struct SaveKeyInfo {
 // The fixed keys, grouped as: run progress and hand-over, run statistics,
 // economy and items, run modifiers, kept settings and unlocks, achievement flags.
 // A squad member's own keys are composed (below), not listed.
-inline constexpr std::array<SaveKeyInfo, 53> kSaveKeys = {{
+inline constexpr std::array<SaveKeyInfo, 55> kSaveKeys = {{
     // Run progress and battle hand-over.
     {ConstKeys::RUN_STARTED, SaveValueType::Flag, "false", SaveKeyLifetime::Kept},
     {ConstKeys::CURRENT_RUN, SaveValueType::Int, "0", SaveKeyLifetime::Run},
@@ -45,6 +46,9 @@ inline constexpr std::array<SaveKeyInfo, 53> kSaveKeys = {{
     {ConstKeys::CURRENT_BATTLE_STATUS, SaveValueType::Flag, "false", SaveKeyLifetime::Kept},
     {ConstKeys::CURRENT_BATTLE_ENEMIES, SaveValueType::TextList, nullptr, SaveKeyLifetime::Run},
     {ConstKeys::EVENT_ELITE_BATTLE, SaveValueType::Flag, "false", SaveKeyLifetime::Run},
+    // Tested first: none means nothing owed, nothing left open.
+    {ConstKeys::PENDING_REWARDS, SaveValueType::Record, nullptr, SaveKeyLifetime::Run},
+    {ConstKeys::UNFINISHED_VISIT, SaveValueType::Record, nullptr, SaveKeyLifetime::Run},
     {ConstKeys::USED_ENEMIES, SaveValueType::TextList, "[]", SaveKeyLifetime::Run},
     {ConstKeys::BATTLE_NORMAL_FINISHED, SaveValueType::Int, "0", SaveKeyLifetime::Run},
     {ConstKeys::BATTLE_ELITE_FINISHED, SaveValueType::Int, "0", SaveKeyLifetime::Run},

@@ -1,5 +1,6 @@
 #include "run/event_manager.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/level_manager.h"
 #include "core/localization_helper.h"
 #include "core/run_state.h"
+#include "core/run_state_visits.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "run/enhancer.h"
@@ -58,7 +60,20 @@ void EventManager::LoadEvent() {
         engine::Log::Error("No event to show");
         return;
     }
-    currentEventIndex = engine::Random::Range(0, static_cast<int>(events->size()));
+    // The event of the visit under way, drawn once: a closed app reopens it.
+    std::optional<RunState::Visit> visit = RunState::UnfinishedVisit();
+    if (visit && visit->kind != RunState::Visit::Kind::Event) visit.reset();
+    if (visit && visit->drawn && visit->event >= 0 &&
+        visit->event < static_cast<int>(events->size())) {
+        currentEventIndex = visit->event;
+    } else {
+        currentEventIndex = engine::Random::Range(0, static_cast<int>(events->size()));
+        if (visit) {
+            visit->drawn = true;
+            visit->event = currentEventIndex;
+            RunState::SaveVisit(*visit);
+        }
+    }
     const GameEventSO& event = *(*events)[static_cast<size_t>(currentEventIndex)];
     if (eventTitleText)
         eventTitleText->SetText(LocalizationHelper::GetLocalizedText(event.eventTitle));
@@ -164,6 +179,9 @@ void EventManager::ApplyOutcome(const Outcome& outcome) {
             RunState::SetEventEliteBattle();
             RunState::SetBattleWon(false);
         }
+        // The choice made ends the visit.
+        const auto visit = RunState::UnfinishedVisit();
+        if (visit && visit->kind == RunState::Visit::Kind::Event) RunState::ClearVisit();
     }
 
     if (outcome.health > 0) Fly(healthSprite);

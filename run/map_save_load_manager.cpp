@@ -1,13 +1,18 @@
 #include "run/map_save_load_manager.h"
 
+#include <optional>
 #include <variant>
 
 #include "core/battle_data.h"
 #include "core/level_manager.h"
 #include "core/run_state.h"
+#include "core/run_state_visits.h"
 #include "engine/log.h"
+#include "engine/world.h"
+#include "run/event_manager.h"
 #include "run/map_canvas.h"
 #include "run/map_generator.h"
+#include "run/shop_manager.h"
 #include "run/squad_controller.h"
 #include "ui/camera_pan_controller.h"
 
@@ -111,7 +116,30 @@ bool MapSaveLoadManager::LoadMap() {
     CenterCameraOnSquad();
     if (MapCanvas::Instance) MapCanvas::Instance->UpdateColors();
     if (squadController) squadController->MarkWay();
+    StartRoutine(ReopenVisit(data.currentLayerIndex, data.currentNodeIndex));
     return true;
+}
+
+engine::Routine MapSaveLoadManager::ReopenVisit(int layer, int node) {
+    co_await engine::NextFrame();
+    const std::optional<RunState::Visit> visit = RunState::UnfinishedVisit();
+    if (!visit) co_return;
+    if (visit->layer != layer || visit->node != node) {
+        // Left behind by another node: nothing of it can be finished now.
+        RunState::ClearVisit();
+        co_return;
+    }
+    switch (visit->kind) {
+        case RunState::Visit::Kind::Rest:
+            if (MapCanvas::Instance) MapCanvas::Instance->ShowRest();
+            break;
+        case RunState::Visit::Kind::Shop:
+            if (auto* shop = engine::FindObjectOfType<ShopManager>()) shop->ShowShop();
+            break;
+        case RunState::Visit::Kind::Event:
+            if (auto* events = engine::FindObjectOfType<EventManager>()) events->ShowEventScreen();
+            break;
+    }
 }
 
 void MapSaveLoadManager::CenterCameraOnSquad() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object.h"
+#include "engine/routine.h"
 #include "engine/singleton.h"
 #include "run/map_save_data.h"
 
@@ -7,7 +8,8 @@ class MapGenerator;
 class SquadController;
 
 // Keeps the run's map in the save store under "MapSaveData" and rebuilds it
-// when the "Map" scene starts; a battle entered and not won starts again.
+// when the "Map" scene starts; a battle entered and not won starts again,
+// and a campfire, shop or event left unfinished opens again.
 class MapSaveLoadManager : public engine::SceneSingleton<MapSaveLoadManager> {
 public:
     // Set in the scene.
@@ -25,4 +27,7 @@ public:
 
 private:
     void LoadBattleScene();
+    // The visit left unfinished on the squad's node opens again, once the
+    // overlays' own first frames have hidden them.
+    engine::Routine ReopenVisit(int layer, int node);
 };

@@ -4,6 +4,7 @@
 
 #include "core/localization_helper.h"
 #include "core/run_state.h"
+#include "core/run_state_visits.h"
 #include "engine/game_object.h"
 #include "run/map_canvas.h"
 
@@ -24,6 +25,9 @@ void RestPanel::TakeRest() {
         RunState::Transaction tx;
         for (const auto& member : MapCanvas::Instance->squadProfileList)
             if (member) RunState::ChangeSquadHealth(*member, HealFor(member->health));
+        // The rest taken ends the visit in the same commit.
+        const auto visit = RunState::UnfinishedVisit();
+        if (visit && visit->kind == RunState::Visit::Kind::Rest) RunState::ClearVisit();
     }
     gameObject().SetActive(false);
 }

@@ -76,17 +76,77 @@ void RewardsManager::Start() {
     }
     engine::GameObject* reveal =
         MapCanvas::Instance ? MapCanvas::Instance->titleReveal.Get() : nullptr;
-    if (BattleData::battleStarted) {
+    // Owed only by a won battle: a battle resumed by the map shows nothing here.
+    std::optional<RunState::OwedRewards> owed;
+    if (RunState::StoreOpen() && RunState::BattleWon()) owed = RunState::PendingRewards();
+    if (owed) {
         if (reveal) reveal->SetActive(false);
-        ShowRewards();
+        Resume(*owed);
     } else if (reveal) {
         reveal->SetActive(true);
     }
 }
 
+void RewardsManager::Resume(const RunState::OwedRewards& owed) {
+    owed_ = owed;
+    if (!owed_->drawn) {
+        // Drawn once: every later showing offers what this one offered.
+        DrawCards();
+        RunState::SavePendingRewards(*owed_);
+    }
+    coinsAfterBattle = owed_->coins;
+    if (owed_->cardsPending) {
+        ShowCards();
+        return;
+    }
+    // The cards were dealt with before the app closed: the extras that are left.
+    cardsPurchased = true;
+    Show(rewardsCanvas, true);
+    if (rewardsCanvasGroup) rewardsCanvasGroup->alpha = 1;
+    Show(rerollButton, false);
+    Show(chooseRewardText, false);
+    if (noticeText) noticeText->gameObject().SetActive(false);
+    closing_ = false;
+    ShowExtras();
+}
+
+void RewardsManager::DrawCards() {
+    owed_->cards.clear();
+    for (const CardDataPtr& card : GetRandomCards(3))
+        if (card) owed_->cards.push_back(card->cardId);
+    // The coins with the first cards; a reroll draws only cards.
+    if (!owed_->drawn)
+        owed_->coins = RollCoins(owed_->battleKind, RunState::Has(RunState::Modifier::ReduceCoins),
+                                 DrawSource::Rules());
+    owed_->drawn = true;
+}
+
+std::string RewardsManager::Kind() const {
+    return owed_ ? owed_->battleKind : BattleData::currentBattle;
+}
+
 void RewardsManager::ShowRewards() {
+    if (!owed_)
+        owed_ = RunState::OwedRewards::ForVictory(
+            BattleData::currentBattle, RunState::Has(RunState::Modifier::CannotUnlockSmith),
+            kEconomy.bossRewardHealth);
+    DrawCards();
+    owed_->cardsPending = true;
+    coinsAfterBattle = owed_->coins;
+    RunState::SavePendingRewards(*owed_);
+    ShowCards();
+}
+
+void RewardsManager::ShowCards() {
     otherRewardsList.clear();
-    const std::vector<CardDataPtr> cards = GetRandomCards(3);
+    std::vector<CardDataPtr> cards;
+    if (GameInstance::Instance)
+        for (const std::string& id : owed_->cards)
+            for (const CardDataPtr& card : GameInstance::Instance->CardDataList)
+                if (card && card->cardId == id) {
+                    cards.push_back(card);
+                    break;
+                }
     const engine::Ref<UICard> views[] = {uiCard1, uiCard2, uiCard3};
     std::vector<engine::Ref<UICard>> shown;
     for (size_t i = 0; i < 3; ++i) {
@@ -134,8 +194,13 @@ void RewardsManager::ReRollRewards() {
     CoinsNeeded* tag = CoinsNeeded::Of(rerollRewardsBtn->gameObject());
     if (!tag) return;
     if (!RunState::CanPay(tag->coinsNeeded)) return;
-    ShowRewards();
-    RunState::TryPay(tag->coinsNeeded);
+    {
+        // The price and the new cards are kept together or not at all.
+        RunState::Transaction tx;
+        RunState::TryPay(tag->coinsNeeded);
+        if (owed_) ++owed_->rerolls;
+        ShowRewards();
+    }
     if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(RunState::Coins());
     CoinsNeeded::UpdateAll();
 }
@@ -164,16 +229,23 @@ void RewardsManager::CardRefused() {
     Show(chooseRewardText, false);
 }
 
+void RewardsManager::FinishCards() {
+    if (!owed_ || !owed_->cardsPending) return;
+    owed_->cardsPending = false;
+    RunState::SavePendingRewards(*owed_);
+}
+
 void RewardsManager::SelectCard(UICard* selectedCard) {
     // One selection per screen: a second card or a second skip changes nothing.
     if (cardsPurchased) return;
+    // A taken card finished them in its own commit already.
+    FinishCards();
     StartRoutine(SelectCardSequence(engine::Ref<UICard>(selectedCard)));
 }
 
 engine::Routine RewardsManager::SelectCardSequence(engine::Ref<UICard> selectedCard) {
     cardsPurchased = true;
     selecting_ = true;
-    const bool cannotUnlockSmith = RunState::Has(RunState::Modifier::CannotUnlockSmith);
     ShrinkAway(rerollButton);
     // Back in the extras' place once they show.
     Show(skipButton, false);
@@ -189,46 +261,48 @@ engine::Routine RewardsManager::SelectCardSequence(engine::Ref<UICard> selectedC
     }
 
     co_await engine::Wait(kExtrasAfter);
+    ShowExtras();
+    selecting_ = false;
+}
 
+void RewardsManager::ShowExtras() {
     Show(cardsRewards, false);
-    Show(otherCoin, true);
     Show(otherHealth, false);
     Show(otherKey, false);
     Show(otherSmith, false);
-    const std::string& kind = BattleData::currentBattle;
-    const bool boss = kind == BattleData::BATTLE_BOSS;
-    const bool elite = kind == BattleData::BATTLE_ELITE;
-    int shown = 0;
-    if (boss) {
+    otherRewardsList.clear();
+    if (!owed_) return;
+    // Only what is still owed: a part taken before the app closed is not offered again.
+    const RunState::OwedRewards& owed = *owed_;
+    Show(otherCoin, owed.coinsPending);
+    int shown = owed.coinsPending ? 1 : 0;
+    if (owed.health > 0) {
         Show(otherHealth, true);
         otherRewardsList.push_back(OtherRewards::Health);
-        healthToBeAdded = kEconomy.bossRewardHealth;
+        healthToBeAdded = owed.health;
         ++shown;
     }
-    if (boss || elite) {
+    if (owed.key) {
         Show(otherKey, true);
         otherRewardsList.push_back(OtherRewards::Key);
         ++shown;
-        if (!cannotUnlockSmith) {
-            Show(otherSmith, true);
-            otherRewardsList.push_back(OtherRewards::Smith);
-            ++shown;
-        }
     }
-    coinsAfterBattle =
-        RollCoins(kind, RunState::Has(RunState::Modifier::ReduceCoins), DrawSource::Rules());
+    if (owed.smith) {
+        Show(otherSmith, true);
+        otherRewardsList.push_back(OtherRewards::Smith);
+        ++shown;
+    }
     if (otherCoinText) otherCoinText->SetText(std::to_string(coinsAfterBattle));
     Show(otherRewardsObj, true);
     PlaceSkip(skipButton, skipExtrasPosition);
     Show(skipButton, true);
-    totalRewardsGiven = 1 + shown;
+    totalRewardsGiven = shown;
     rewardsCollectedCount = 0;
     if (extrasLayout) {
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
             engine::RectTransform::Of(extrasLayout->gameObject()));
         extrasLayout->SetEnabled(false);
     }
-    selecting_ = false;
 }
 
 int RewardsManager::RollCoins(const std::string& battleKind, bool reduced,
@@ -242,24 +316,43 @@ int RewardsManager::RollCoins(const std::string& battleKind, bool reduced,
                    : coins;
 }
 
+void RewardsManager::Deliver(const std::function<void()>& give,
+                             const std::function<void(RunState::OwedRewards&)>& remove) {
+    // What is given and its removal from the record commit together.
+    RunState::Transaction tx;
+    give();
+    if (!owed_) return;
+    remove(*owed_);
+    RunState::SavePendingRewards(*owed_);
+}
+
 void RewardsManager::CollectCoins() {
-    const int total = RunState::CollectBattleCoins(coinsAfterBattle);
+    if (owed_ && !owed_->coinsPending) return;
+    int total = 0;
+    Deliver([&] { total = RunState::CollectBattleCoins(coinsAfterBattle); },
+            [](RunState::OwedRewards& o) { o.coinsPending = false; });
     if (total > kCoinRushTotal) AchievementHelper::Trigger(StoreAchievements::ACH_COIN_RUSH);
     if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(RunState::Coins());
     CoinsNeeded::UpdateAll();
 }
 
 void RewardsManager::AddHealth() {
-    if (!MapCanvas::Instance) return;
-    RunState::ChangeSquadHealth(MapCanvas::Instance->squadProfileList, healthToBeAdded);
+    if (!MapCanvas::Instance || (owed_ && owed_->health <= 0)) return;
+    Deliver(
+        [&] { RunState::ChangeSquadHealth(MapCanvas::Instance->squadProfileList, healthToBeAdded); },
+        [](RunState::OwedRewards& o) { o.health = 0; });
 }
 
 void RewardsManager::SelectSmith() {
-    RunState::GainItem(RunState::Item::SmithToken);
+    if (owed_ && !owed_->smith) return;
+    Deliver([] { RunState::GainItem(RunState::Item::SmithToken); },
+            [](RunState::OwedRewards& o) { o.smith = false; });
 }
 
 void RewardsManager::SelectUnlockKey() {
-    RunState::GainItem(RunState::Item::UnlockKey);
+    if (owed_ && !owed_->key) return;
+    Deliver([] { RunState::GainItem(RunState::Item::UnlockKey); },
+            [](RunState::OwedRewards& o) { o.key = false; });
 }
 
 void RewardsManager::OnRewardCollected() {
@@ -295,11 +388,13 @@ void RewardsManager::SkipButton() {
 
 void RewardsManager::Close() {
     if (fade_.IsRunning()) StopRoutine(fade_);
+    // The extras not taken are forfeited.
+    if (owed_) RunState::ClearPendingRewards();
     Show(rewardsCanvas, false);
     ShowTitleRevealAfterBoss();
 }
 
 void RewardsManager::ShowTitleRevealAfterBoss() {
-    if (BattleData::currentBattle != BattleData::BATTLE_BOSS || !MapCanvas::Instance) return;
+    if (Kind() != BattleData::BATTLE_BOSS || !MapCanvas::Instance) return;
     if (MapCanvas::Instance->titleReveal) MapCanvas::Instance->titleReveal->SetActive(true);
 }

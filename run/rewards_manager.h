@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/card_data.h"
 #include "core/economy_rules.h"
+#include "core/run_state_rewards.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -20,6 +23,8 @@ class UICard;
 // rarity to take or skip, a reroll for coins, then the extras of the
 // battle's kind (coins always; a key and a smith token after elite and boss
 // battles; healing after a boss battle). It also owns the run's card draws.
+// What it offers comes from the store's pending rewards, so a closed app
+// reopens the same offer and each part is paid once.
 class RewardsManager : public engine::SceneSingleton<RewardsManager> {
 public:
     enum class OtherRewards { Health = 0, Smith = 1, Key = 2 };
@@ -57,7 +62,16 @@ public:
     engine::Ref<engine::CanvasGroup> rewardsCanvasGroup;
     std::vector<OtherRewards> otherRewardsList;
 
+    // A fresh draw of three cards for the owed rewards (a victory's own when
+    // none are owed), shown in the cards phase.
     void ShowRewards();
+    // The screen as the owed rewards stand: their cards, or the extras left.
+    void Resume(const RunState::OwedRewards& owed);
+    // The cards phase is over (a card taken or the cards skipped); called in
+    // the commit that delivers the card.
+    void FinishCards();
+    // What the screen still owes, if it is open for some.
+    const std::optional<RunState::OwedRewards>& Owed() const { return owed_; }
     void ReRollRewards();
     std::vector<CardDataPtr> GetRandomCards(int num);
     std::vector<CardDataPtr> GetRandomCardsByRarity(int count, CardData::CardRarity rarity);
@@ -87,6 +101,13 @@ protected:
 private:
     engine::Routine Reveal(std::vector<engine::Ref<UICard>> cards);
     engine::Routine SelectCardSequence(engine::Ref<UICard> selectedCard);
+    void ShowCards();
+    void ShowExtras();
+    void DrawCards();
+    // Gives one part and saves the record without it, in one commit.
+    void Deliver(const std::function<void()>& give,
+                 const std::function<void(RunState::OwedRewards&)>& remove);
+    std::string Kind() const;
     engine::Routine Fade();
     void Close();
     void ShowTitleRevealAfterBoss();
@@ -96,4 +117,5 @@ private:
     bool selecting_ = false;
     bool closing_ = false;
     engine::Vec2 skipCardsPosition_{0, 0};
+    std::optional<RunState::OwedRewards> owed_;
 };

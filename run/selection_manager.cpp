@@ -248,6 +248,8 @@ void SelectionManager::SaveRunChoice() {
         RunState::SetAchievementPending(flag, true);
     RunState::SetAchievementCount(StoreAchievements::ACH_ELITE_SLAYER, 0);
     RunState::ResetDiceFaceCounts();
+    // Under way only now, with everything it starts with in the same commit.
+    RunState::SetRunStarted(true);
 }
 
 void SelectionManager::LoadSettingForLevel1Difficulty1() {

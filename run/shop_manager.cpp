@@ -29,44 +29,127 @@ void ShopManager::FillSquad() {
     squadProfileList = RunState::CurrentSquadMembers();
 }
 
+namespace {
+
+constexpr const char* kCardPlaces[] = {"Card1", "Card2", "Card3", "Card4", "Card5"};
+constexpr const char* kEnhancerPlaces[] = {"Enhancer1", "Enhancer2", "Enhancer3"};
+constexpr const char* kServicePlaces[] = {"Health", "Smith", "Key"};
+
+CardDataPtr CardById(const std::string& id) {
+    if (!GameInstance::Instance || id.empty()) return nullptr;
+    for (const CardDataPtr& card : GameInstance::Instance->CardDataList)
+        if (card && card->cardId == id) return card;
+    return nullptr;
+}
+
+EnhancerDataPtr EnhancerOfKind(int kind) {
+    if (!GameInstance::Instance) return nullptr;
+    for (const EnhancerDataPtr& e : GameInstance::Instance->EnhancerDataList)
+        if (e && static_cast<int>(e->enhancerItem) == kind) return e;
+    return nullptr;
+}
+
+}  // namespace
+
 void ShopManager::ShowShop() {
     if (!panel) panel = shopObj;
     Open();
     usedCoin = 0;
     if (squadProfileList.empty()) FillSquad();
     if (makeOffers) makeOffers(*this);
+    std::optional<RunState::Visit> visit;
+    if (RunState::StoreOpen()) visit = RunState::UnfinishedVisit();
+    if (visit && visit->kind != RunState::Visit::Kind::Shop) visit.reset();
+    PlaceOffers(visit ? &*visit : nullptr);
+    CoinsNeeded::UpdateAll();
+}
 
-    auto draw = [](int count, CardData::CardRarity rarity) {
-        return RewardsManager::Instance
-                   ? RewardsManager::Instance->GetRandomCardsByRarity(count, rarity)
-                   : std::vector<CardDataPtr>{};
-    };
-    const auto commons = draw(3, CardData::CardRarity::Common);
-    const auto rares = draw(1, CardData::CardRarity::Rare);
-    const auto epics = draw(1, CardData::CardRarity::Epic);
-    // A place the draw left empty is hidden, its price tag with it.
-    auto place = [](engine::Ref<UICard>& view, const std::vector<CardDataPtr>& cards, size_t i) {
-        if (!view) return;
-        const bool filled = i < cards.size() && cards[i];
+void ShopManager::PlaceOffers(RunState::Visit* visit) {
+    std::vector<CardDataPtr> cards;
+    std::vector<EnhancerDataPtr> enhancers;
+    if (visit && visit->drawn) {
+        for (const std::string& id : visit->cards) cards.push_back(CardById(id));
+        for (int kind : visit->enhancers) enhancers.push_back(kind < 0 ? nullptr : EnhancerOfKind(kind));
+    } else {
+        auto draw = [&](int count, CardData::CardRarity rarity) {
+            auto drawn = RewardsManager::Instance
+                             ? RewardsManager::Instance->GetRandomCardsByRarity(count, rarity)
+                             : std::vector<CardDataPtr>{};
+            drawn.resize(static_cast<size_t>(count));  // a place the draw left empty stays so
+            cards.insert(cards.end(), drawn.begin(), drawn.end());
+        };
+        draw(3, CardData::CardRarity::Common);
+        draw(1, CardData::CardRarity::Rare);
+        draw(1, CardData::CardRarity::Epic);
+        enhancers = GetRandomEnhancers(3);
+        enhancers.resize(3);
+        if (visit) {
+            // Kept as drawn, so a closed app reopens this very shop.
+            visit->drawn = true;
+            visit->cards.clear();
+            for (const auto& card : cards) visit->cards.push_back(card ? card->cardId : "");
+            visit->enhancers.clear();
+            for (const auto& e : enhancers)
+                visit->enhancers.push_back(e ? static_cast<int>(e->enhancerItem) : -1);
+            RunState::SaveVisit(*visit);
+        }
+    }
+    cards.resize(5);
+    enhancers.resize(3);
+    auto sold = [&](const char* place) { return visit && visit->Sold(place); };
+
+    // A place the draw left empty is hidden, its price tag with it; so is one sold.
+    engine::Ref<UICard>* views[] = {&commonCard1UI, &commonCard2UI, &commonCard3UI, &rareCardUI,
+                                    &epicCardUI};
+    for (size_t i = 0; i < 5; ++i) {
+        auto& view = *views[i];
+        if (!view) continue;
+        const bool filled = cards[i] && !sold(kCardPlaces[i]);
         view->gameObject().SetActive(filled);
         if (filled) view->Init(cards[i]);
-    };
-    place(commonCard1UI, commons, 0);
-    place(commonCard2UI, commons, 1);
-    place(commonCard3UI, commons, 2);
-    place(rareCardUI, rares, 0);
-    place(epicCardUI, epics, 0);
-
-    const auto enhancers = GetRandomEnhancers(3);
+    }
     engine::Ref<Enhancer>* widgets[] = {&enhancer1, &enhancer2, &enhancer3};
     for (size_t i = 0; i < 3; ++i) {
         auto& widget = *widgets[i];
         if (!widget) continue;
-        const bool filled = i < enhancers.size() && enhancers[i];
+        const bool filled = enhancers[i] && !sold(kEnhancerPlaces[i]);
         widget->gameObject().SetActive(filled);
         if (filled) widget->Init(enhancers[i], true);
     }
-    CoinsNeeded::UpdateAll();
+    const engine::Ref<engine::GameObject> services[] = {healthButton, smithButton, keyButton};
+    for (size_t i = 0; i < 3; ++i) {
+        if (!services[i] || !sold(kServicePlaces[i])) continue;
+        if (auto* button = services[i]->GetComponent<engine::Button>()) button->interactable = false;
+        if (CoinsNeeded* tag = CoinsNeeded::Of(*services[i])) tag->gameObject().SetActive(false);
+    }
+}
+
+void ShopManager::Leave() {
+    Close();
+    if (RunState::StoreOpen()) {
+        const auto visit = RunState::UnfinishedVisit();
+        if (visit && visit->kind == RunState::Visit::Kind::Shop) RunState::ClearVisit();
+    }
+}
+
+std::string ShopManager::PlaceOf(const engine::GameObject* offer) const {
+    if (!offer) return {};
+    const engine::Ref<UICard> views[] = {commonCard1UI, commonCard2UI, commonCard3UI, rareCardUI,
+                                         epicCardUI};
+    for (size_t i = 0; i < 5; ++i)
+        if (views[i] && &views[i]->gameObject() == offer) return kCardPlaces[i];
+    const engine::Ref<Enhancer> widgets[] = {enhancer1, enhancer2, enhancer3};
+    for (size_t i = 0; i < 3; ++i)
+        if (widgets[i] && &widgets[i]->gameObject() == offer) return kEnhancerPlaces[i];
+    const engine::Ref<engine::GameObject> services[] = {healthButton, smithButton, keyButton};
+    for (size_t i = 0; i < 3; ++i)
+        if (services[i] && services[i].Get() == offer) return kServicePlaces[i];
+    return {};
+}
+
+void ShopManager::CardSold(const UICard& card) {
+    const std::string place = PlaceOf(&card.gameObject());
+    if (!place.empty() && RunState::StoreOpen()) RunState::MarkVisitSold(place);
 }
 
 std::vector<EnhancerDataPtr> ShopManager::GetRandomEnhancers(int count) {
@@ -134,6 +217,8 @@ void ShopManager::Buy(engine::GameObject* clickedButton, const std::function<voi
         RunState::Transaction tx;
         if (!TryDeductCoins(clickedButton)) return;
         deliver();
+        const std::string place = PlaceOf(clickedButton);
+        if (!place.empty()) RunState::MarkVisitSold(place);
     }
     MarkSold(clickedButton);
 }
@@ -210,6 +295,8 @@ void ShopManager::PurchaseEnhancer(Enhancer& widget) {
         RunState::Transaction tx;
         RunState::TryPay(tag->coinsNeeded);
         widget.AddToInventory();
+        const std::string place = PlaceOf(&widget.gameObject());
+        if (!place.empty()) RunState::MarkVisitSold(place);
     }
     tag->gameObject().SetActive(false);
     if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(RunState::Coins());

@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/enhancer_data.h"
 #include "core/run_state.h"
+#include "core/run_state_visits.h"
 #include "core/squad_profile.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
@@ -35,7 +37,13 @@ public:
     // Counts a payment made while the shop is open towards the big spender.
     void CountSpent(int price);
 
+    // Opens the shop with the offers of the visit under way when one holds
+    // them (what was sold there stays sold), or a fresh draw kept in it.
     void ShowShop();
+    // Leave pressed: the visit is over.
+    void Leave();
+    // A card view of this shop sold, in the commit that pays for it.
+    void CardSold(const UICard& card);
     std::vector<EnhancerDataPtr> GetRandomEnhancers(int count);
     void UseHealthItem(engine::GameObject* clickedButton);
     // Healing is sold only while some member of the squad is below its maximum.
@@ -64,5 +72,9 @@ private:
     // Pays for one service and delivers it in one save transaction.
     void Buy(engine::GameObject* clickedButton, const std::function<void()>& deliver);
     void MarkSold(engine::GameObject* clickedButton);
+    // The visit record's name of an offer's place; empty when it is none of the shop's.
+    std::string PlaceOf(const engine::GameObject* offer) const;
+    // Draws the offers anew, or takes them from `visit` when it holds them.
+    void PlaceOffers(RunState::Visit* visit);
     void FillSquad();
 };

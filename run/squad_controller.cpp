@@ -1,10 +1,12 @@
 #include "run/squad_controller.h"
 
+#include <optional>
 #include <sstream>
 
 #include "core/battle_data.h"
 #include "core/level_manager.h"
 #include "core/run_state.h"
+#include "core/run_state_visits.h"
 #include "core/sound_manager.h"
 #include "engine/camera.h"
 #include "engine/collider2d.h"
@@ -162,6 +164,25 @@ engine::Routine SquadController::MoveToNodeRoutine(engine::Ref<MapNode> target) 
     Arrive(*target);
 }
 
+void SquadController::RecordVisit(MapNode& node) {
+    std::optional<RunState::Visit::Kind> kind;
+    if (node.nodeType == NodeType::Shop) kind = RunState::Visit::Kind::Shop;
+    if (node.nodeType == NodeType::Rest) kind = RunState::Visit::Kind::Rest;
+    if (node.nodeType == NodeType::Treasure) kind = RunState::Visit::Kind::Event;
+    const int layer = mapGenerator ? mapGenerator->GetLayerIndex(&node) : -1;
+    if (!kind || layer < 0) {
+        RunState::ClearVisit();
+        return;
+    }
+    RunState::Visit visit;
+    visit.kind = *kind;
+    visit.layer = layer;
+    const auto& nodes = mapGenerator->mapLayers[static_cast<size_t>(layer)];
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].Get() == &node) visit.node = static_cast<int>(i);
+    RunState::SaveVisit(visit);
+}
+
 void SquadController::Arrive(MapNode& node) {
     const char* battle = BattleKindOf(node.nodeType);
     {
@@ -171,6 +192,7 @@ void SquadController::Arrive(MapNode& node) {
         RunState::Transaction tx;
         if (MapSaveLoadManager::Instance) MapSaveLoadManager::Instance->SaveMap();
         if (battle) RunState::SetBattleWon(false);
+        RecordVisit(node);
     }
     StopSound("Walk");
 

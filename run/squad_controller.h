@@ -51,6 +51,8 @@ private:
     void MoveToNode(MapNode* targetNode);
     engine::Routine MoveToNodeRoutine(engine::Ref<MapNode> target);
     void Arrive(MapNode& node);
+    // What the node opens is recorded as unfinished until it is done.
+    void RecordVisit(MapNode& node);
     bool IsPointerOverRealUI() const;
     // An overlay is open or a scene is on its way: the map takes no clicks.
     bool InputBlocked() const;

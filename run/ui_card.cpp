@@ -294,6 +294,9 @@ void UICard::SelectCard() {
         InventorySlot::AddCard(*list, cardId);
         if (GameInstance::Instance)
             GameInstance::Instance->AddToCollection(ConstKeys::COLLECTION_CARDS, cardId);
+        // The card's place and the end of what it answers are one commit.
+        if (isReward && RewardsManager::Instance) RewardsManager::Instance->FinishCards();
+        if (tag && ShopManager::Instance) ShopManager::Instance->CardSold(*this);
     }
     if (tag) {
         // The tag goes with the card it priced.

@@ -127,10 +127,10 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
         MakeRect(r, "Cards", At({0.5f, 0.5f}, {0, 170}, {5 * kCardWidth + 4 * kCardGap, h}));
     auto& items = MakeRect(r, "Items",
                            At({0.5f, 0.5f}, {0, -250}, {6 * kItemSize + 5 * kItemGap, kItemSize}));
-    engine::Ref<GameObject> panel(root);
+    engine::Ref<ShopManager> leaving(shop);
     MakeButton(r, "CloseButton", At({0.5f, 0}, {0, 70}, {380, style::kButtonHeight}),
-               Term("btn_map_leave"), [panel] {
-                   if (panel) panel->SetActive(false);
+               Term("btn_map_leave"), [leaving] {
+                   if (leaving) leaving->Leave();
                });
 
     engine::Ref<GameObject> cardRow(cards), itemRow(items), target(cardTarget);

@@ -18,6 +18,7 @@
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
 #include "core/const_keys.h"
+#include "core/run_state_rewards.h"
 #include "core/game_instance.h"
 #include "core/level_manager.h"
 #include "core/save_keys.h"
@@ -262,6 +263,12 @@ TEST_F(BattleOutcome, VictorySavesTheBattleAndReturnsToTheMapAfterOneSecond) {
     EXPECT_FALSE(store().HasKey(ConstKeys::BATTLE_ELITE_FINISHED));
     EXPECT_TRUE(store().LoadBool(ConstKeys::RUN_STARTED, false));
     EXPECT_TRUE(BattleData::battleStarted) << "the map opens the rewards";
+    // The rewards are owed from this commit on, whenever the map next opens.
+    const auto owed = RunState::PendingRewards();
+    ASSERT_TRUE(owed.has_value());
+    EXPECT_EQ(owed->battleKind, BattleData::BATTLE_NORMAL);
+    EXPECT_TRUE(owed->cardsPending && owed->coinsPending);
+    EXPECT_FALSE(owed->drawn || owed->key || owed->smith || owed->health > 0);
     // The play time so far is saved, and the clock runs on over the map.
     EXPECT_EQ(store().LoadString(ConstKeys::BATTLE_DATA_TIME), "00:00:05");
     EXPECT_NEAR(store().LoadDouble(TimeManager::TIME_KEY, -1), 5.0, 1e-3);
@@ -492,6 +499,31 @@ TEST_F(BattleOutcome, EscapeLeavesForTheMapOnlyWhileTheBattleRuns) {
         EXPECT_FALSE(LevelManager::Instance->isLoading);
         EXPECT_EQ(BattleData::battleStarted, started);
         EXPECT_EQ(store().LoadBool(ConstKeys::CURRENT_BATTLE_STATUS, true), status);
+    }
+}
+
+// Coins a battle gives before it ends (CopperGears) come with its victory
+// only: an escape, a defeat or the battle entered again gives none of them.
+TEST_F(BattleOutcome, CoinsWonInBattleArePaidWithTheVictoryAlone) {
+    enum class Ending { Won, Lost, Escaped };
+    for (Ending ending : {Ending::Won, Ending::Lost, Ending::Escaped}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        store().Save(ConstKeys::COINS, 10);
+        BattleData::coinsWon = 6;  // from a battle left before
+        Build();
+        EXPECT_EQ(BattleData::coinsWon, 0) << "a battle entered starts with none";
+        BattleData::coinsWon = 3;
+        if (ending == Ending::Won) outcome->GameWon();
+        if (ending == Ending::Lost) outcome->Gameover();
+        if (ending == Ending::Escaped) PressKey(engine::Key::Escape);
+        RunFrames(2);
+        EXPECT_EQ(store().LoadInt(ConstKeys::COINS, 0), ending == Ending::Won ? 13 : 10);
+        if (ending == Ending::Escaped) {
+            EXPECT_EQ(Scene(), "Map");
+        }
+        // The escape, last, took the battle's scene with it.
+        if (ending != Ending::Escaped) engine::Destroy(&outcome->gameObject());
+        RunFrames(1);
     }
 }
 

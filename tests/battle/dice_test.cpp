@@ -8,6 +8,7 @@
 #include "battle/player.h"
 #include "battle/player_manager.h"
 #include "combatant_kit.h"
+#include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "dice_kit.h"
 #include "engine/random.h"
@@ -257,16 +258,18 @@ TEST_F(DiceRoll, GlassQuillEasesTheLeadersPoisonOnASix) {
     EXPECT_EQ(leader->GetStatusEffectSkill(poison)->value, 2);
 }
 
-TEST_F(DiceRoll, CopperGearsPaysACoinForEachRolledOne) {
+TEST_F(DiceRoll, CopperGearsWinsACoinForEachRolledOneHeldForTheVictory) {
     store().Save(ConstKeys::COINS, 10);
+    BattleData::coinsWon = 0;
     Own(*bar, Item::CopperGears);
     Roll(1);
     Roll(1);
     Roll(2);
     RunFor(1.9f);
-    EXPECT_EQ(store().LoadInt(ConstKeys::COINS, 0), 10);
+    EXPECT_EQ(BattleData::coinsWon, 0);
     RunFor(0.2f);
-    EXPECT_EQ(store().LoadInt(ConstKeys::COINS, 0), 12);
+    EXPECT_EQ(BattleData::coinsWon, 2);
+    EXPECT_EQ(store().LoadInt(ConstKeys::COINS, 0), 10) << "not before the victory";
 }
 
 TEST_F(DiceRoll, SkillFxWaitsThenShowsTheIcon) {

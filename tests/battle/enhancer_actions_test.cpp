@@ -13,6 +13,7 @@
 #include "battle/enhancer_manager.h"
 #include "battle/health_bar.h"
 #include "card_kit.h"
+#include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "dice_kit.h"
 #include "engine/save_store.h"
@@ -113,7 +114,7 @@ protected:
         l.power = Zero(Status(*leader, Kind::Power));
         l.poison = Zero(Status(*leader, Kind::Poison));
         l.swaps = line->swapCount;
-        l.coins = store().LoadInt(ConstKeys::COINS, 0);
+        l.coins = BattleData::coinsWon;  // paid with the victory
         l.enemyHealth = Health(*enemy);
         l.enemyPoison = Zero(Status(*enemy, Kind::Poison));
         l.dice = dice_kit::Row(*dice);
@@ -160,7 +161,7 @@ protected:
         leader->AddIntent(Of(Kind::Attack), 3);
         leader->AddStatusEffect(Of(Kind::Poison), 5);
         line->SetSwapCount(4);
-        store().Save(ConstKeys::COINS, 0);
+        BattleData::coinsWon = 0;
         RunFrames(1);
     }
 

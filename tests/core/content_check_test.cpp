@@ -157,6 +157,18 @@ INSTANTIATE_TEST_SUITE_P(
                               [](json& f) { f["choices"].erase(2); });
              },
              {"events.json", "event_shrine", "choices", "an event needs 3 choices, has 2"}},
+        // Each closed at 0 coins and 1 health: only a battle, a price or a wound.
+        Rule{"EventWithoutAWayOut",
+             [](const ContentCopy& c) {
+                 c.EditRecord("events.json", "event_shrine", [](json& f) {
+                     f["choices"][0]["outcome"] = {{"health", -1}, {"coins", 5}};
+                     f["choices"][1]["outcome"] = {{"coins", -1}, {"health", 3}};
+                     f["choices"][2]["outcome"] = {{"eliteBattle", 1}};
+                 });
+             },
+             {"events.json", "event_shrine", "choices",
+              "no choice is open to a squad with no coins and 1 health: one must cost no coins "
+              "and no health and start no battle"}},
         Rule{"RequiredPictureMissing",
              [](const ContentCopy& c) {
                  c.EditRecord("skills.json", "skill_burn", [](json& f) { f.erase("icon"); });

@@ -210,7 +210,7 @@ TEST_F(RunStateTest, NewGameDeletesExactlyTheRunsKeysAndKeepsTheRest) {
             EXPECT_EQ(after.at(key), value);
         }
     }
-    EXPECT_TRUE(RunState::RunStarted());
+    EXPECT_FALSE(RunState::RunStarted()) << "none to continue until the selection starts one";
     EXPECT_EQ(RunState::Deck("Other"), (engine::StringList{"strike"})) << "not a member named";
 }
 

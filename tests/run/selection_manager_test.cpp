@@ -431,7 +431,8 @@ TEST_F(Selection, EachPortraitShowsItsGroupsThreeMembers) {
 // ---- Leaving ----
 
 TEST_F(Selection, StartActsOnceWhileTheMapLoads) {
-    store().Save(ConstKeys::RUN_STARTED, true);
+    // As New Game leaves it: no run to continue until Start makes one.
+    store().Save(ConstKeys::RUN_STARTED, false);
     Open();
     auto& start = *Find("StartButton").GetComponent<engine::Button>();
     Click(Centre(Find("StartButton")));
@@ -445,7 +446,7 @@ TEST_F(Selection, StartActsOnceWhileTheMapLoads) {
     EXPECT_EQ(Scene(), "Map");
     EXPECT_EQ(mapBuilds, 1);
     EXPECT_EQ(store().LoadEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED).size(), 1u);
-    EXPECT_TRUE(store().LoadBool(ConstKeys::RUN_STARTED));
+    EXPECT_TRUE(store().LoadBool(ConstKeys::RUN_STARTED)) << "in the commit of the run's choice";
 }
 
 TEST_F(Selection, BackGivesTheRunUpAndReturnsToTheTitle) {

@@ -83,6 +83,7 @@ protected:
                            engine::BoolTable3x3{{{true, true, false}, {true, false, false}, {}}});
                     break;
                 case SaveValueType::MapRecord:
+                case SaveValueType::Record:
                     s.SaveJson(k.key, {{"layers", 10}});
                     break;
             }
@@ -110,8 +111,8 @@ TEST_F(TitleTest, AFirstStartGoesFromNewGameToTheSelectionWithoutADialog) {
     ASSERT_TRUE(LevelManager::Instance->isLoading);
     FinishLoad();
     EXPECT_EQ(Scene(), "Selection");
-    // The run is under way before a squad is chosen, with its clock at zero and running.
-    EXPECT_TRUE(store().LoadBool(ConstKeys::RUN_STARTED));
+    // No run to continue before a squad is started; its clock is at zero and running.
+    EXPECT_FALSE(store().LoadBool(ConstKeys::RUN_STARTED, true));
     EXPECT_EQ(store().LoadDouble(TimeManager::TIME_KEY, -1), 0.0);
     EXPECT_TRUE(TimeManager::Instance->IsRunning());
 }
@@ -174,7 +175,7 @@ TEST_F(TitleTest, YesDeletesExactlyTheRunsKeysAndKeepsEveryOther) {
             EXPECT_EQ(after.at(key), value);
         }
     }
-    EXPECT_TRUE(store().LoadBool(ConstKeys::RUN_STARTED));
+    EXPECT_FALSE(store().LoadBool(ConstKeys::RUN_STARTED, true));
     EXPECT_EQ(store().LoadDouble(TimeManager::TIME_KEY, -1), 0.0);
     EXPECT_FALSE(BattleData::battleStarted);
     EXPECT_EQ(BattleData::totalDamageDealt + BattleData::totalDamageTaken + BattleData::diceUsed,

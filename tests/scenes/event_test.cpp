@@ -126,6 +126,44 @@ TEST_F(Events, AChoiceIsEnabledExactlyWhenTheSquadCanPayIt) {
     }
 }
 
+// The screen has no way out but a choice: every shipped event keeps one open
+// that starts no battle, however poor and hurt the squad is.
+TEST_F(Events, EveryShippedEventLeavesAChoiceOpenThatIsNoBattleInEveryStateOfTheSquad) {
+    struct State {
+        const char* name;
+        int coins;
+        std::vector<int> health;  // the current squad's, members 0..2; empty for full
+    };
+    const State states[] = {
+        {"rich and whole", 1000, {}},
+        {"no coins, whole", 0, {}},
+        {"no coins, one member at 1", 0, {1, 40, 30}},
+        {"no coins, everyone at 1", 0, {1, 1, 1}},
+        {"a coin, a fallen member", 1, {0, 20, 20}},
+    };
+    ASSERT_FALSE(shipped_.empty());
+    for (const auto& event : shipped_) {
+        for (const State& st : states) {
+            SCOPED_TRACE(event->name + ", " + st.name);
+            store().Save(ConstKeys::COINS, st.coins);
+            for (size_t m = 0; m < 3; ++m) {
+                if (st.health.empty())
+                    store().DeleteKey(HealthKey(m));
+                else
+                    store().Save(HealthKey(m), st.health[m]);
+            }
+            GameInstance::Instance->EventDataList = {event};
+            Show();
+            bool wayOut = false;
+            for (size_t i = 0; i < 3 && i < event->choices.size(); ++i)
+                wayOut |= Choice(static_cast<int>(i)).interactable &&
+                          event->choices[i].outcome.eliteBattle <= 0;
+            EXPECT_TRUE(wayOut);
+            events().Close();
+        }
+    }
+}
+
 TEST_F(Events, AChosenOutcomeGivesAndTakesAsItSays) {
     struct Case {
         const char* name;
@@ -321,13 +359,13 @@ TEST_F(EventFromMap, AnEventsEliteBattleResumesUntilWonAndPaysOnlyAfterItsVictor
     ASSERT_NE(map_kit::Squad()->currentNode.Get(), nullptr);
     EXPECT_EQ(map_kit::Squad()->currentNode->nodeType, NodeType::Treasure);
 
-    // Reopened after the victory, the map stays the map.
+    // Reopened after the victory, the map stays the map, its rewards still owed.
     BattleData::Reset();
     LoadScene("Map");
     WaitFor("Map");
     RunFor(1.0f);
     EXPECT_EQ(map_kit::ActiveScene(), "Map");
-    EXPECT_FALSE(RewardsShown());
+    EXPECT_TRUE(RewardsShown());
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include "battle/game_manager.h"
 #include "core/battle_data.h"
 #include "core/const_keys.h"
+#include "core/run_state_rewards.h"
 #include "engine/random.h"
 #include "engine/save_store.h"
 #include "run/map_canvas.h"
 #include "run/map_save_data.h"
+#include "run/rewards_manager.h"
 #include "scenes/map_kit.h"
 #include "scenes/scene_registry.h"
 #include "support/app_fixture.h"
@@ -122,12 +124,17 @@ TEST_F(MapKill, KilledDuringWalksAndBattleStartsItReopensOnAWholeMapAndResumesTh
                     EXPECT_EQ(store.LoadInt(kWonAt, -1),
                               NodeId(store.LoadInt(ConstKeys::CURRENT_RUN, 0),
                                      saved->currentLayerIndex, saved->currentNodeIndex));
+                    // Its rewards came with it, in the same commit (the child takes none).
+                    const auto owed = RunState::PendingRewards();
+                    ASSERT_TRUE(owed.has_value()) << "a victory without its rewards";
+                    EXPECT_EQ(owed->battleKind, battle);
                 }
             } else {
                 EXPECT_EQ(store.LoadInt(ConstKeys::CURRENT_RUN, 0), 1) << "no map, yet no boss won";
                 ++afterBoss;
             }
 
+            const bool owed = store.HasKey(ConstKeys::PENDING_REWARDS);
             BattleData::Reset();
             if (!opened) {
                 ASSERT_TRUE(scenes::OpenFirstScene(*app, "Map"));
@@ -142,6 +149,10 @@ TEST_F(MapKill, KilledDuringWalksAndBattleStartsItReopensOnAWholeMapAndResumesTh
                 ++resumed;
             } else {
                 ASSERT_EQ(ActiveScene(), "Map");
+                // The child closes every screen and walks on, leaving the last
+                // victory's rewards owed: shown while the last battle stands won.
+                EXPECT_EQ(RewardsManager::Instance->rewardsCanvas->activeSelf(), won && owed)
+                    << "the rewards owed, and no others";
                 ASSERT_NE(map_kit::Generator(), nullptr);
                 EXPECT_EQ(map_kit::Generator()->mapLayers.size(), 10u);
                 EXPECT_EQ(map_kit::Squad()->currentNode.Get(),

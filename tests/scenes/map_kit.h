@@ -7,7 +7,9 @@
 
 #include "core/battle_data.h"
 #include "core/const_keys.h"
+#include "core/economy_rules.h"
 #include "core/level_manager.h"
+#include "core/run_state_rewards.h"
 #include "engine/camera.h"
 #include "engine/save_store.h"
 #include "engine/scene_manager.h"
@@ -26,6 +28,16 @@ inline void SaveFreshRun(engine::SaveStore& store) {
     store.Save(ConstKeys::CURRENT_SQUAD, 0);
     store.Save(ConstKeys::CURRENT_SQUAD_LEVEL, 0);
     store.DeleteKey(ConstKeys::MAP_SAVE_DATA);
+}
+
+// What a won battle of `kind` leaves for the map (on the default store):
+// the battle marked won and its rewards owed, none drawn yet.
+inline void SaveWonBattle(engine::SaveStore& store, const char* kind) {
+    BattleData::currentBattle = kind;
+    BattleData::battleStarted = true;
+    store.Save(ConstKeys::CURRENT_BATTLE_STATUS, true);
+    RunState::SavePendingRewards(RunState::OwedRewards::ForVictory(
+        kind, store.LoadBool(ConstKeys::CANNOT_UNLOCK_SMITH, false), kEconomy.bossRewardHealth));
 }
 
 inline MapGenerator* Generator() {

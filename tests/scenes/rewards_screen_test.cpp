@@ -39,8 +39,7 @@ protected:
     // Back on the map from a won battle of `kind`, as the battle leaves it.
     void OpenAfter(const char* kind) {
         map_kit::SaveFreshRun(store());
-        BattleData::currentBattle = kind;
-        BattleData::battleStarted = true;
+        map_kit::SaveWonBattle(store(), kind);
         OpenGameScene("Map");
         RunFor(1.0f);  // the cards' reveal
         ASSERT_NE(RewardsManager::Instance, nullptr);
@@ -257,7 +256,10 @@ TEST_F(RewardsScreen, CollectedCoinsPastSevenHundredSeventySixInAllMakeACoinRush
         store().Save(ConstKeys::COINS, 5);
         store().Save(ConstKeys::BATTLE_DATA_COINS_COLLECTED, 10);
         AchievementHelper::ClearReported();
-        R().coinsAfterBattle = c.coins;
+        RunState::OwedRewards owed = *R().Owed();
+        owed.coins = c.coins;
+        owed.coinsPending = true;
+        R().Resume(owed);
         R().CollectCoins();
         EXPECT_EQ(store().LoadInt(ConstKeys::TOTAL_COINS, 0), c.total + c.coins);
         EXPECT_EQ(store().LoadInt(ConstKeys::COINS, 0), 5 + c.coins);

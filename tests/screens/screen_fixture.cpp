@@ -81,8 +81,7 @@ void ScreenFixture::SeedRunTotals() {
 void ScreenFixture::OpenRewards(const std::string& kind, bool extras) {
     store().Save(ConstKeys::RUN_STARTED, true);
     store().Save(ConstKeys::COINS, 40);
-    BattleData::currentBattle = kind;
-    BattleData::battleStarted = true;
+    map_kit::SaveWonBattle(store(), kind.c_str());
     Open("Map");
     RunFor(1.5f);  // the cards' reveal
     if (!extras || !RewardsManager::Instance) return;

@@ -2,7 +2,9 @@
 // with SIGKILL at random moments, restarted and continued from the title each
 // time: after every kill the store is whole to SQLite, no value that outlives
 // runs went back, the saved map reads, and the next start continues the run
-// on the node the store says. DICESQUAD_CRASH_ROUNDS sets the kills (default 10).
+// on the node the store says, holding what the store held, with the rewards
+// owed or the visit left open shown again. DICESQUAD_CRASH_ROUNDS sets the
+// kills (default 10).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -18,8 +21,10 @@
 #include <variant>
 
 #include "core/const_keys.h"
+#include "core/save_keys.h"
 #include "engine/save_store.h"
 #include "run/map_save_data.h"
+#include "run/node_type.h"
 #include "support/app_fixture.h"
 #include "support/kill_loop.h"
 
@@ -55,7 +60,48 @@ struct Kept {
     int unlockedLevels = 0;
     // Where Continue must put the squad: map, layer, node; none without a run.
     std::optional<std::string> continuesAt;
+    // What it must show there: "battle", "rewards", "rest", "shop", "event" or "map".
+    std::string shows;
 };
+
+// What the map reopens on the squad's node: owed rewards after a victory, a
+// battle entered and not won, a visit left unfinished there, or nothing.
+std::string Reopens(engine::SaveStore& store, const MapSaveData& m) {
+    const bool won = store.LoadBool(ConstKeys::CURRENT_BATTLE_STATUS, false);
+    if (won && store.HasKey(ConstKeys::PENDING_REWARDS)) return "rewards";
+    const NodeType type = m.layers[static_cast<size_t>(m.currentLayerIndex)]
+                              .nodes[static_cast<size_t>(m.currentNodeIndex)]
+                              .nodeType;
+    const bool eventBattle =
+        type == NodeType::Treasure && store.LoadBool(ConstKeys::EVENT_ELITE_BATTLE, false);
+    if (!won && (BattleKindOf(type) || eventBattle)) return "battle";
+    if (const auto visit = store.LoadJson(ConstKeys::UNFINISHED_VISIT)) {
+        static const char* kKinds[] = {"rest", "shop", "event"};
+        const int kind = visit->value("kind", -1);
+        if (visit->value("layer", -1) == m.currentLayerIndex &&
+            visit->value("node", -1) == m.currentNodeIndex && kind >= 0 && kind < 3)
+            return kKinds[kind];
+    }
+    return "map";
+}
+
+// The child's "continued holding" line as the store at the kill has it: coins,
+// tokens, keys, spare cards, then for each member the line names its saved
+// health and deck size.
+std::string Holding(engine::SaveStore& store, const std::string& line) {
+    std::string out = "coins " + std::to_string(store.LoadInt(ConstKeys::COINS, 0)) + " tokens " +
+                      std::to_string(store.LoadInt(ConstKeys::SMITH_KEY, 0)) + " keys " +
+                      std::to_string(store.LoadInt(ConstKeys::UNLOCK_KEY, 0)) + " spare " +
+                      std::to_string(store.LoadStringList(ConstKeys::INVENTORY).size());
+    for (size_t bar = line.find(" | "); bar != std::string::npos; bar = line.find(" | ", bar + 3)) {
+        std::istringstream member(line.substr(bar + 3));
+        std::string id;
+        member >> id;
+        out += " | " + id + " " + std::to_string(store.LoadInt(SquadHealthKey(id), -1)) + " " +
+               std::to_string(store.LoadStringList(SquadDeckKey(id)).size());
+    }
+    return out;
+}
 
 Kept Read(engine::SaveStore& store) {
     Kept k;
@@ -76,6 +122,7 @@ Kept Read(engine::SaveStore& store) {
     k.continuesAt = "continued on map " + std::to_string(store.LoadInt(ConstKeys::CURRENT_RUN, 0)) +
                     " at layer " + std::to_string(m.currentLayerIndex) + " node " +
                     std::to_string(m.currentNodeIndex);
+    k.shows = Reopens(store, m);
     return k;
 }
 
@@ -91,6 +138,8 @@ TEST(RunCrashSoak, ARunKilledAtRandomMomentsContinuesFromItsSaveEveryTime) {
     const fs::path saveDir = dir.path() / "save";
     fs::create_directories(saveDir);
     const fs::path storeFile = saveDir / "save.db";
+    // The store as the last kill left it, for the next start to be held to.
+    const fs::path atKill = dir.path() / "at_kill.db";
     std::mt19937 rng(std::random_device{}());
     std::uniform_int_distribution<int> delayMs(300, 2500);
 
@@ -98,6 +147,8 @@ TEST(RunCrashSoak, ARunKilledAtRandomMomentsContinuesFromItsSaveEveryTime) {
     int continued = 0;
     int compared = 0;  // continues checked against the node the store held
     int walks = 0;
+    int reopened = 0;  // rewards owed or visits left open, shown again
+    std::map<std::string, int> shown;
     for (int round = 0; round < Rounds(); ++round) {
         const int delay = delayMs(rng);
         SCOPED_TRACE("round " + std::to_string(round) + ", killed after " + std::to_string(delay) +
@@ -130,6 +181,16 @@ TEST(RunCrashSoak, ARunKilledAtRandomMomentsContinuesFromItsSaveEveryTime) {
                     ++compared;
                 }
             }
+            if (line.rfind("continued holding ", 0) == 0 && before.continuesAt) {
+                // Nothing gained or lost by the restart itself.
+                engine::SaveStore then(atKill);
+                EXPECT_EQ(line, "continued holding " + Holding(then, line));
+            }
+            if (line.rfind("continued showing ", 0) == 0 && before.continuesAt) {
+                EXPECT_EQ(line, "continued showing " + before.shows);
+                ++shown[before.shows];
+                reopened += before.shows != "map" && before.shows != "battle";
+            }
             if (line.find("] walk to") != std::string::npos) {
                 sawWalk = true;
                 ++walks;
@@ -141,8 +202,16 @@ TEST(RunCrashSoak, ARunKilledAtRandomMomentsContinuesFromItsSaveEveryTime) {
 
         ASSERT_TRUE(fs::exists(storeFile));
         ASSERT_EQ(IntegrityCheck(storeFile), "ok");
-        engine::SaveStore store(storeFile);
-        const Kept now = Read(store);
+        Kept now;
+        {
+            engine::SaveStore store(storeFile);
+            now = Read(store);
+        }
+        for (const char* part : {"", "-wal"}) {
+            const fs::path from = storeFile.string() + part, to = atKill.string() + part;
+            fs::remove(to);
+            if (fs::exists(from)) fs::copy_file(from, to);
+        }
         EXPECT_GE(now.totalCoins, before.totalCoins);
         EXPECT_GE(now.collectedCards, before.collectedCards);
         EXPECT_GE(now.collectedEnhancers, before.collectedEnhancers);
@@ -154,6 +223,8 @@ TEST(RunCrashSoak, ARunKilledAtRandomMomentsContinuesFromItsSaveEveryTime) {
     EXPECT_GT(walks, 0);
     EXPECT_GT(continued, 0);
     EXPECT_GT(compared, 0);
+    for (const auto& [screen, n] : shown) RecordProperty("shown_" + screen, n);
+    RecordProperty("reopened", reopened);
 }
 
 }  // namespace

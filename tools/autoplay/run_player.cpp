@@ -99,6 +99,34 @@ int Coins() {
     return Store().LoadInt(ConstKeys::COINS, 0);
 }
 
+// The squad's holdings as the store has them: coins, tokens, keys, the spare
+// cards' count, then each member's saved health (-1 for full) and deck size.
+std::string Holding() {
+    engine::SaveStore& store = Store();
+    std::string out = "coins " + std::to_string(store.LoadInt(ConstKeys::COINS, 0)) + " tokens " +
+                      std::to_string(store.LoadInt(ConstKeys::SMITH_KEY, 0)) + " keys " +
+                      std::to_string(store.LoadInt(ConstKeys::UNLOCK_KEY, 0)) + " spare " +
+                      std::to_string(store.LoadStringList(ConstKeys::INVENTORY).size());
+    for (const auto& m : Squad())
+        out += " | " + m->squadId + " " +
+               std::to_string(store.LoadInt(SquadHealthKey(m->squadId), -1)) + " " +
+               std::to_string(store.LoadStringList(SquadDeckKey(m->squadId)).size());
+    return out;
+}
+
+// The screen the player faces: a battle, the rewards, a campfire, a shop, an
+// event or the bare map.
+std::string Showing() {
+    if (Scene() == "Main" || (Scene() == "Map" && Loading())) return "battle";
+    if (Scene() != "Map") return Scene();
+    if (RewardsManager::Instance && Active(RewardsManager::Instance->rewardsCanvas))
+        return "rewards";
+    if (ShopManager::Instance && Active(ShopManager::Instance->shopObj)) return "shop";
+    if (MapCanvas::Instance && Active(MapCanvas::Instance->restCanvasObj)) return "rest";
+    if (EventManager::Instance && EventManager::Instance->IsOpen()) return "event";
+    return "map";
+}
+
 int RarityRank(const CardData& card) {
     return static_cast<int>(card.cardRarity);
 }
@@ -204,6 +232,11 @@ private:
             }
             std::fprintf(stderr, "continued on map %d at layer %d node %d\n",
                          Store().LoadInt(ConstKeys::CURRENT_RUN, 0), layer, node);
+            // What the squad holds as the run comes back, and what the map
+            // reopens for it once its first frames are through.
+            std::fprintf(stderr, "continued holding %s\n", Holding().c_str());
+            p_.Run(Frames(1.0f));
+            std::fprintf(stderr, "continued showing %s\n", Showing().c_str());
             PlayMaps(result);
             return;
         }
