@@ -331,7 +331,7 @@ int RunShell(const std::string& command) {
 
 // The disk syncs a whole autoplayed battle costs, counted by strace on the tool
 // itself, on a store an earlier session created (creating one is once per install).
-TEST_F(SaveStoreSyncTest, AnAutoplayedBattleSyncsAtMostFourTimes) {
+TEST_F(SaveStoreSyncTest, AnAutoplayedBattleSyncsAtMostFourTimesAndItsQuitsMergeThreeMore) {
     const std::string strace = "/usr/bin/strace";
     ASSERT_TRUE(fs::exists(strace)) << "strace is missing (tools/install_deps.sh installs it)";
     const fs::path trace = dir_ / "trace.txt";
@@ -361,8 +361,11 @@ TEST_F(SaveStoreSyncTest, AnAutoplayedBattleSyncsAtMostFourTimes) {
         for (std::string line; std::getline(lines, line);)
             if (std::regex_search(line, sync)) ++syncs;
         // The battle's end must reach the disk; its running bookkeeping need not.
+        // Four for the battle; three more when the quit merges the WAL into the
+        // store to keep the files small (its sync of the WAL and of the store, and
+        // the next session's first commit on the emptied WAL).
         EXPECT_GE(syncs, 1);
-        EXPECT_LE(syncs, 4) << ReadText(trace);
+        EXPECT_LE(syncs, 7) << ReadText(trace);
     }
 }
 
