@@ -16,6 +16,7 @@
 #include "battle/skill.h"
 #include "core/game_instance.h"
 #include "core/run_state.h"
+#include "core/saturating.h"
 #include "engine/game_object.h"
 #include "run/enhancer.h"
 
@@ -186,7 +187,7 @@ void Apply(const Step& step, Context& c) {
             break;
         case Op::DoubleAttack:
             if (!c.attack) break;
-            *c.attack *= 2;
+            *c.attack = saturating::Mul(*c.attack, 2);
             if (c.attackIcon) {
                 c.attackIcon->value = *c.attack;
                 c.attackIcon->UpdateCount();

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <limits>
 
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/record_rules.h"
 #include "core/run_state_checks.h"
+#include "core/saturating.h"
 #include "core/save_keys.h"
 #include "engine/log.h"
 
@@ -50,9 +50,7 @@ bool LoadFlag(std::string_view key) {
 
 // Counts never wrap: a sum past the int range stops at its end.
 int Sum(int a, long long b) {
-    const long long s = static_cast<long long>(a) + b;
-    return static_cast<int>(
-        std::clamp<long long>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return saturating::Clamped(static_cast<long long>(a) + b);
 }
 
 void Add(std::string_view key, long long amount) {
