@@ -178,6 +178,11 @@ void HealthBar::Heal(int amount) {
     StartHealthBarLerp(Fraction());
 }
 
+void HealthBar::FallIfEmpty() {
+    if (currentHealth >= 1 || !character_ || character_->isDead) return;
+    Die(0, dynamic_cast<Player*>(character_.Get()) != nullptr);
+}
+
 void HealthBar::AddBlock(int amount) {
     block = saturating::Add(block, amount);
     if (blockObj) blockObj->SetActive(true);
