@@ -55,8 +55,8 @@ constexpr const char* kCountKeys[] = {
 };
 
 std::optional<Range> RangeOf(std::string_view key) {
-    // One past the last map: the run is won and its end screen is up.
-    if (key == ConstKeys::CURRENT_RUN) return Range{0, kMapsPerRun};
+    // Read only while a run is under way: past the last map the run is over.
+    if (key == ConstKeys::CURRENT_RUN) return Range{0, kMapsPerRun - 1};
     if (key == ConstKeys::CURRENT_SQUAD) return Range{0, record_rules::kSquadGroups - 1};
     if (key == ConstKeys::CURRENT_SQUAD_LEVEL) return Range{0, kSquadLevels - 1};
     if (key == ConstKeys::DEFAULT_UNLOCKED_SLOT)
