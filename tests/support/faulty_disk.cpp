@@ -10,6 +10,7 @@ struct State {
     std::int64_t writableBytes = -1;  // negative: no limit
     bool readOnlyFolder = false;
     int refused = 0;
+    DiskCounts counts;
 };
 State g_state;
 
@@ -50,12 +51,14 @@ int ShimRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
 }
 int ShimWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
     if (!Room(n)) return g_state.readOnlyFolder ? SQLITE_READONLY : SQLITE_FULL;
+    ++g_state.counts.writes;
     return Real(f)->pMethods->xWrite(Real(f), b, n, o);
 }
 int ShimTruncate(sqlite3_file* f, sqlite3_int64 size) {
     return Real(f)->pMethods->xTruncate(Real(f), size);
 }
 int ShimSync(sqlite3_file* f, int flags) {
+    ++g_state.counts.syncs;
     return Real(f)->pMethods->xSync(Real(f), flags);
 }
 int ShimFileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -163,6 +166,14 @@ void FaultyDisk::Heal() {
 
 int FaultyDisk::refusedWrites() const {
     return g_state.refused;
+}
+
+DiskCounts FaultyDisk::counts() const {
+    return g_state.counts;
+}
+
+void FaultyDisk::ResetCounts() {
+    g_state.counts = {};
 }
 
 }  // namespace testing_support

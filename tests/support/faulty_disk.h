@@ -3,9 +3,16 @@
 
 namespace testing_support {
 
+// What reached the files through the disk below.
+struct DiskCounts {
+    int syncs = 0;
+    int writes = 0;
+};
+
 // A disk that fails as a full one or a read-only folder does, without root and
-// without filling a real disk: while one lives it is SQLite's default file
-// layer, wrapping the real one. Stores opened while it lives go through it.
+// without filling a real disk, and counts what reaches it: while one lives it is
+// SQLite's default file layer, wrapping the real one. Stores opened while it
+// lives go through it.
 class FaultyDisk {
 public:
     FaultyDisk();
@@ -23,6 +30,9 @@ public:
 
     // Writes refused so far.
     int refusedWrites() const;
+    // Syncs and writes that went through since the last reset.
+    DiskCounts counts() const;
+    void ResetCounts();
 };
 
 }  // namespace testing_support
