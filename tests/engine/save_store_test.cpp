@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "support/faulty_disk.h"
 
 namespace engine {
 namespace {
@@ -345,6 +346,49 @@ TEST_F(SaveStoreTest, WritesTheFileRefusesAreKeptInMemoryAndWrittenOnceItTakesTh
     EXPECT_EQ(other.LoadInt("wins", -1), 3);
     EXPECT_FALSE(other.HasKey("gems"));
     EXPECT_EQ(cap.CountAt(LogLevel::Error), 1);
+}
+
+// The disk fills at some point of a batch's commit (before it, inside the WAL's
+// frames, near its end): the batch stays as saved, in memory, and frames that
+// save nothing write it, whole, once the disk has room again.
+TEST_F(SaveStoreTest, ABatchAFullDiskRefusesIsKeptAndWrittenWholeOnceThereIsRoom) {
+    for (const int room : {0, 600, 5000}) {
+        SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+        fs::remove_all(StorePath().parent_path());
+        testing_support::FaultyDisk disk;
+        SaveStore store(StorePath());
+        store.Save("gold", 1);
+        store.Save("gems", 1);
+        LogCapture cap;
+        disk.FailWritesAfter(room);
+        store.BeginBatch();
+        store.Save("gold", 2);
+        store.SaveJson("map", {{"layers", std::vector<int>(800, 7)}});  // some pages
+        store.DeleteKey("gems");
+        store.CommitBatch();
+        ASSERT_GT(disk.refusedWrites(), 0);
+        EXPECT_EQ(store.LoadInt("gold"), 2);
+        EXPECT_FALSE(store.HasKey("gems"));
+        EXPECT_TRUE(store.LoadJson("map"));
+        EXPECT_EQ(cap.CountAt(LogLevel::Error), 1);
+        ASSERT_TRUE(store.WriteTrouble());
+        {
+            SaveStore other(StorePath());
+            EXPECT_EQ(other.LoadInt("gold"), 1) << "nothing of the batch on disk";
+            EXPECT_TRUE(other.HasKey("gems"));
+        }
+
+        disk.Heal();
+        for (int frame = 0; frame < 60; ++frame) {
+            store.BeginBatch();
+            store.CommitBatch();
+        }
+        SaveStore other(StorePath());
+        EXPECT_EQ(other.LoadInt("gold"), 2);
+        EXPECT_FALSE(other.HasKey("gems"));
+        EXPECT_TRUE(other.LoadJson("map"));
+        EXPECT_EQ(cap.CountAt(LogLevel::Error), 1);
+    }
 }
 
 // Stores that cannot be written: one error, the trouble with its folder, and a
