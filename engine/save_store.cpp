@@ -66,10 +66,10 @@ fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
 
 constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
 
-// The WAL is merged into the store once it holds a few times the store's pages,
-// so the kept files stay a small multiple of the store; at close only when the
-// WAL left would outgrow that: two disk syncs at every quit buy nothing.
-constexpr int kMinCheckpointFrames = 64;
+// The WAL is merged into the store once it holds this many frames (some 256 KiB)
+// and cut back after; at close it is merged and emptied only when the files
+// would pass four times the store: two disk syncs at every quit buy nothing.
+constexpr int kCheckpointFrames = 64;
 constexpr int kPageBytes = 4096;
 // After a merge the WAL file is cut back to this, then grows again from there.
 constexpr int kWalKeptBytes = 8 * kPageBytes;
@@ -712,7 +712,7 @@ struct SaveStore::Impl {
     // Replaces SQLite's own automatic checkpoint, which hides the WAL's size.
     static int OnWalCommit(void* self, sqlite3* db, const char* name, int frames) {
         static_cast<Impl*>(self)->walFrames = frames;
-        if (frames >= kMinCheckpointFrames)
+        if (frames >= kCheckpointFrames)
             sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return SQLITE_OK;
     }
