@@ -12,6 +12,7 @@
 #include "battle/player.h"
 #include "battle/player_manager.h"
 #include "core/battle_data.h"
+#include "core/saturating.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -146,7 +147,7 @@ void Card::ShowAddedNumber() {
 void Card::ResetSlots() {
     for (const auto& s : slots) {
         if (!s || !s->dice) continue;
-        ++BattleData::diceUsed;
+        BattleData::diceUsed = saturating::Add(BattleData::diceUsed, 1);
         s->dice->isDraggable = false;
         StartRoutine(ShrinkDice(s->dice));
         s->dice = nullptr;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/enemy.h"
+#include "core/saturating.h"
 #include "engine/time.h"
 #include "run/enhancer.h"
 
@@ -62,7 +63,7 @@ void Character::AddSkill(const SkillDataPtr& skillData, int value, HorizontalLay
                          const engine::Template& prefab, std::vector<engine::Ref<Skill>>& list) {
     if (!skillData) return;
     if (Skill* present = FindByKind(list, skillData)) {
-        present->value += value;
+        present->value = saturating::Add(present->value, value);
         present->UpdateCount();
         return;
     }
@@ -84,7 +85,7 @@ void Character::AddStatusEffect(const SkillDataPtr& skillData, int value) {
 bool Character::UpdateIntent(const SkillDataPtr& skillData, int value, int multiplier) {
     Skill* skill = GetIntentSkill(skillData);
     if (!skill) return false;
-    skill->value = (skill->value + value) * multiplier;
+    skill->value = saturating::Mul(saturating::Add(skill->value, value), multiplier);
     skill->UpdateCount();
     return true;
 }
@@ -92,7 +93,7 @@ bool Character::UpdateIntent(const SkillDataPtr& skillData, int value, int multi
 void Character::UpdateStatusEffect(const SkillDataPtr& skillData, int count) {
     Skill* skill = GetStatusEffectSkill(skillData);
     if (!skill) return;
-    skill->value += count;
+    skill->value = saturating::Add(skill->value, count);
     skill->UpdateCount();
     if (skill->value <= 0) RemoveStatusEffect(skillData);
 }
@@ -131,7 +132,7 @@ void Character::DoubleAllSkills() {
     for (auto* list : {&statusEffects, &intents})
         for (const auto& entry : *list) {
             if (!IsPresent(entry)) continue;
-            entry->value *= 2;
+            entry->value = saturating::Mul(entry->value, 2);
             entry->UpdateCount();
         }
 }

@@ -16,6 +16,7 @@
 #include "battle/skill.h"
 #include "core/battle_data.h"
 #include "core/game_instance.h"
+#include "core/saturating.h"
 #include "engine/game_object.h"
 #include "run/enhancer.h"
 
@@ -180,14 +181,14 @@ void Apply(const Step& step, Context& c) {
             break;
         case Op::Coins:
             // Paid with the victory: an escaped or restarted battle gives nothing.
-            BattleData::coinsWon += n;
+            BattleData::coinsWon = saturating::Add(BattleData::coinsWon, n);
             break;
         case Op::Face:
             c.face = n;
             break;
         case Op::DoubleAttack:
             if (!c.attack) break;
-            *c.attack *= 2;
+            *c.attack = saturating::Mul(*c.attack, 2);
             if (c.attackIcon) {
                 c.attackIcon->value = *c.attack;
                 c.attackIcon->UpdateCount();

@@ -174,6 +174,10 @@ void FlowManager::RollDiceSetSwap() {
         EndWithoutOutcome(why);
         return;
     }
+    // A member at 0 that no blow felled has fallen all the same: the battle is lost.
+    if (PlayerManager::Instance)
+        for (const auto& p : PlayerManager::Instance->players)
+            if (p && p->healthBar) p->healthBar->FallIfEmpty();
     if (BattleOver()) return;
 
     const SkillDataPtr reflect = GetSkill(Kind::Reflect);

@@ -12,6 +12,7 @@
 #include "battle/screen_shake_manager.h"
 #include "core/battle_data.h"
 #include "core/run_state.h"
+#include "core/saturating.h"
 #include "core/sound_manager.h"
 #include "core/store_achievements.h"
 #include "engine/haptics.h"
@@ -122,10 +123,10 @@ void HealthBar::ApplyHealthDamage(int damage) {
         return;
     }
     if (squadMember) {
-        BattleData::totalDamageTaken += damage;
+        BattleData::totalDamageTaken = saturating::Add(BattleData::totalDamageTaken, damage);
         PlayRandomFromGroup("Hurt");
     } else {
-        BattleData::totalDamageDealt += damage;
+        BattleData::totalDamageDealt = saturating::Add(BattleData::totalDamageDealt, damage);
         PlayRandomFromGroup("Hit");
     }
     if (character_->animator) character_->animator->SetTrigger("Hurt");
@@ -139,9 +140,9 @@ void HealthBar::Die(int damage, bool squadMember) {
     auto* enemy = dynamic_cast<Enemy*>(&who);
     // The killing blow counts like any other.
     if (squadMember)
-        BattleData::totalDamageTaken += damage;
+        BattleData::totalDamageTaken = saturating::Add(BattleData::totalDamageTaken, damage);
     else
-        BattleData::totalDamageDealt += damage;
+        BattleData::totalDamageDealt = saturating::Add(BattleData::totalDamageDealt, damage);
 
     who.isDead = true;
     if (who.animator) who.animator->SetBool("Dead", true);
@@ -172,13 +173,18 @@ engine::Routine HealthBar::RotateDeadEnemy(engine::Ref<Enemy> enemy) {
 }
 
 void HealthBar::Heal(int amount) {
-    currentHealth = std::clamp(currentHealth + amount, 0, std::max(maxHealth, 0));
+    currentHealth = std::clamp(saturating::Add(currentHealth, amount), 0, std::max(maxHealth, 0));
     UpdateHealthText();
     StartHealthBarLerp(Fraction());
 }
 
+void HealthBar::FallIfEmpty() {
+    if (currentHealth >= 1 || !character_ || character_->isDead) return;
+    Die(0, dynamic_cast<Player*>(character_.Get()) != nullptr);
+}
+
 void HealthBar::AddBlock(int amount) {
-    block += amount;
+    block = saturating::Add(block, amount);
     if (blockObj) blockObj->SetActive(true);
     SetFill(blueFill);
     if (blockText) blockText->text = std::to_string(block);

@@ -51,6 +51,9 @@ public:
     // Health damage alone, without a number.
     void TakeDamageIgnoreBlock(int damage);
     void Heal(int amount);
+    // A combatant at 0 that no hit felled (a heal below 0, a bar set so) falls
+    // now, as from a hit: the battle never waits on it.
+    void FallIfEmpty();
     void AddBlock(int amount);
     void RemoveAllBlock();
     void ShowDamageObj(int damage);

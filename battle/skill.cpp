@@ -1,4 +1,5 @@
 #include "battle/skill.h"
+#include "core/saturating.h"
 
 #include <algorithm>
 #include <string>
@@ -16,7 +17,7 @@ void Skill::SetValues() {
 }
 
 void Skill::UpdateNewValue(int delta) {
-    value = std::max(0, value + delta);
+    value = std::max(0, saturating::Add(value, delta));
     UpdateCount();
 }
 

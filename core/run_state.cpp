@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <limits>
 
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/game_instance.h"
 #include "core/record_rules.h"
+#include "core/run_state_checks.h"
+#include "core/saturating.h"
 #include "core/save_keys.h"
 #include "engine/log.h"
 
@@ -40,7 +41,7 @@ bool FlagDefault(std::string_view key) {
 }
 
 int LoadInt(std::string_view key) {
-    return Store().LoadInt(key, IntDefault(key));
+    return RunStateChecks::CheckedInt(key, Store().LoadInt(key, IntDefault(key)));
 }
 
 bool LoadFlag(std::string_view key) {
@@ -49,9 +50,7 @@ bool LoadFlag(std::string_view key) {
 
 // Counts never wrap: a sum past the int range stops at its end.
 int Sum(int a, long long b) {
-    const long long s = static_cast<long long>(a) + b;
-    return static_cast<int>(
-        std::clamp<long long>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return saturating::Clamped(static_cast<long long>(a) + b);
 }
 
 void Add(std::string_view key, long long amount) {
@@ -344,9 +343,8 @@ void SaveDifficulties(const engine::BoolTable3x3& table) {
 }
 
 int SquadHealth(const SquadProfile& member) {
-    const int max = std::max(member.health, 0);
-    const int saved = Store().LoadInt(SquadHealthKey(member.squadId), kFullHealth);
-    return saved == kFullHealth ? max : std::clamp(saved, 0, max);
+    return RunStateChecks::CheckedHealth(
+        member, Store().LoadInt(SquadHealthKey(member.squadId), kFullHealth));
 }
 
 void SetSquadHealth(const SquadProfile& member, int health) {
@@ -354,8 +352,9 @@ void SetSquadHealth(const SquadProfile& member, int health) {
 }
 
 void ChangeSquadHealth(const SquadProfile& member, int delta) {
+    // Only a battle fells a member: a cost outside one leaves at least 1.
     const int max = std::max(member.health, 0);
-    SetSquadHealth(member, std::clamp(Sum(SquadHealth(member), delta), 0, max));
+    SetSquadHealth(member, std::clamp(Sum(SquadHealth(member), delta), std::min(1, max), max));
 }
 
 void ChangeSquadHealth(const std::vector<SquadProfilePtr>& members, int delta) {
@@ -368,7 +367,7 @@ void ChangeSquadHealth(const std::vector<SquadProfilePtr>& members, int delta) {
 // ---- Decks and spare cards ----
 
 engine::StringList CardList(std::string_view listName) {
-    return Store().LoadStringList(listName);
+    return RunStateChecks::CheckedCardList(listName, Store().LoadStringList(listName));
 }
 
 void SaveCardList(std::string_view listName, const engine::StringList& cards) {

@@ -119,16 +119,19 @@ std::vector<SquadProfilePtr> SquadGroup(int group);
 std::optional<engine::BoolTable3x3> Difficulties();
 void SaveDifficulties(const engine::BoolTable3x3& table);
 
-// Health is missing (or -1) for full; any other value is held to 0..max.
+// Health is missing (or -1) for full; any other value is held to 1..max (a
+// saved value outside is repaired, see RunStateChecks).
 int SquadHealth(const SquadProfile& member);
 void SetSquadHealth(const SquadProfile& member, int health);
-// Adds `delta` (negative: damage) and holds the result to 0..max.
+// Adds `delta` (negative: damage) and holds the result to 1..max: only a
+// battle fells a member.
 void ChangeSquadHealth(const SquadProfile& member, int delta);
 // Every member at once, in one transaction; null members are skipped.
 void ChangeSquadHealth(const std::vector<SquadProfilePtr>& members, int delta);
 
 // ---- Decks and spare cards ----
-// A card list by name: a member's squadId (its deck) or the spare cards' name.
+// A card list by name: a member's squadId (its deck) or the spare cards' name;
+// unknown cards and a deck's cards past its open slots are repaired on read.
 engine::StringList CardList(std::string_view listName);
 void SaveCardList(std::string_view listName, const engine::StringList& cards);
 engine::StringList Deck(std::string_view squadId);

@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -64,10 +66,16 @@ fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
 
 constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
 
-// The WAL is merged into the store when it reaches SQLite's usual size, and at
-// close only once it is worth a merge: two disk syncs at every quit buy nothing.
-constexpr int kAutoCheckpointFrames = 1000;
-constexpr int kCloseCheckpointFrames = 250;
+// The WAL is merged into the store once it holds this many frames (some 256 KiB)
+// and cut back after; at close it is merged and emptied only when the files
+// would pass four times the store: two disk syncs at every quit buy nothing.
+constexpr int kCheckpointFrames = 64;
+constexpr int kPageBytes = 4096;
+// After a merge the WAL file is cut back to this, then grows again from there.
+constexpr int kWalKeptBytes = 8 * kPageBytes;
+// A frame-less commit retries the unsaved writes only every this many batches:
+// a full disk is not hammered every frame.
+constexpr int kIdleRetryBatches = 60;
 
 // A statement prepared once and reused; reset on every use so it never holds a lock.
 class Statement {
@@ -196,6 +204,7 @@ struct SaveStore::Impl {
     bool batchNeedsSync = false;
     bool syncFull = true;  // the connection's synchronous level right now
     int walFrames = 0;     // frames in the WAL after the last commit
+    int idleBatches = 0;   // batches without a write since the last retry
 
     // One key's row as read: what the loads decode. Every SQLite read takes and
     // releases the WAL's locks, so rows read during a frame (or a ReadScope) are
@@ -210,7 +219,17 @@ struct SaveStore::Impl {
         std::string text;  // the value column as text, as SQLite converts it
     };
     // A missing key is kept too (nullopt): the game asks HasKey often.
-    mutable std::map<std::string, std::optional<Row>, std::less<>> cache;
+    using Rows = std::map<std::string, std::optional<Row>, std::less<>>;
+    mutable Rows cache;
+    // Writes the file has not taken (a full disk, an I/O error), nullopt for a
+    // delete: reads see them, and every later transaction writes them first, so
+    // a failed commit never undoes what the player has.
+    Rows unsaved;
+    // The open transaction's writes, the unsaved ones among them: what a failed
+    // commit hands back to `unsaved`.
+    Rows pending;
+    // This batch's transaction failed: its further writes go to `unsaved` only.
+    bool batchFailed = false;
     mutable int readScopes = 0;
     mutable std::int64_t seenDataVersion = -1;
     // A frame or scope began: its first read looks at the file's data version
@@ -240,6 +259,14 @@ struct SaveStore::Impl {
     Fetched Fetch(std::string_view key, const Row** row) const {
         *row = nullptr;
         if (!db) return Fetched::Missing;
+        // Inside a transaction the unsaved writes are in the file's view already.
+        if (!unsaved.empty() && !inTransaction) {
+            if (auto it = unsaved.find(key); it != unsaved.end()) {
+                if (!it->second) return Fetched::Missing;
+                *row = &*it->second;
+                return Fetched::Found;
+            }
+        }
         const bool trusted = CacheTrusted();
         if (trusted) {
             if (versionUnchecked) {
@@ -304,7 +331,10 @@ struct SaveStore::Impl {
                      nullptr);
     }
 
-    enum class OpenResult { Ok, Damaged, Busy };
+    // Damaged: SQLite says the file is no store or a broken one; only that is set
+    // aside. Unwritable: anything else (a full disk, an I/O error, a lock, missing
+    // rights), which says nothing about the progress in the file.
+    enum class OpenResult { Ok, Damaged, Unwritable };
 
     // Opens and checks the store at `where`. On failure the connection is closed and
     // `reason` says why. Nothing here writes to a file that fails the checks.
@@ -313,12 +343,13 @@ struct SaveStore::Impl {
         const int flags = openReadOnly && !memory ? SQLITE_OPEN_READONLY
                                                   : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         int rc = sqlite3_open_v2(where.c_str(), &db, flags, nullptr);
-        auto fail = [&](std::string why) {
-            const int code = db ? sqlite3_errcode(db) : SQLITE_CANTOPEN;
+        auto fail = [&](std::string why, bool damaged = false) {
+            const int code = db ? (sqlite3_extended_errcode(db) & 0xff) : SQLITE_CANTOPEN;
             *reason = std::move(why);
             Close();
-            return (code == SQLITE_BUSY || code == SQLITE_LOCKED) ? OpenResult::Busy
-                                                                  : OpenResult::Damaged;
+            return damaged || code == SQLITE_CORRUPT || code == SQLITE_NOTADB
+                       ? OpenResult::Damaged
+                       : OpenResult::Unwritable;
         };
         if (rc != SQLITE_OK) return fail(db ? sqlite3_errmsg(db) : "out of memory");
         // Until the store passes its checks, closing must not checkpoint or delete
@@ -329,9 +360,11 @@ struct SaveStore::Impl {
         std::vector<std::string> rows;
         if (!Query(db, "PRAGMA quick_check", &rows)) return fail(sqlite3_errmsg(db));
         if (rows.size() != 1 || rows[0] != "ok") {
-            return fail("quick_check: " + (rows.empty() ? std::string("no result") : rows[0]));
+            return fail("quick_check: " + (rows.empty() ? std::string("no result") : rows[0]),
+                        true);
         }
-        if (!TableShapeOk(db, reason)) return fail(*reason);
+        // Someone else's table under our name is no store of ours either.
+        if (!TableShapeOk(db, reason)) return fail(*reason, true);
         readOnly = !memory && sqlite3_db_readonly(db, "main") == 1;
         if (readOnly) return OpenResult::Ok;  // Open() plays on with a copy
 
@@ -343,6 +376,10 @@ struct SaveStore::Impl {
                              (rows.empty() ? std::string("no result") : rows[0]) + ")");
             }
             if (!Query(db, "PRAGMA synchronous=FULL", nullptr)) return fail(sqlite3_errmsg(db));
+            // A merged WAL is cut back, so the kept one never outgrows the store for long.
+            const std::string limit =
+                "PRAGMA journal_size_limit=" + std::to_string(kWalKeptBytes);
+            Query(db, limit.c_str(), nullptr);
             // Keep the -wal file between sessions: creating it anew costs a folder sync.
             int persist = 1;
             sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
@@ -407,6 +444,51 @@ struct SaveStore::Impl {
         sqlite3_close_v2(file);
     }
 
+    // A reading connection to the file that needs nothing written beside it:
+    // exclusive locking keeps the WAL's index in memory, so a folder without
+    // write rights still shows the WAL's commits; an immutable open, the last
+    // resort, reads the store file alone.
+    sqlite3* OpenReader() const {
+        std::string uri = "file:";
+        for (const unsigned char c : path.string()) {
+            if (std::isalnum(c) || std::strchr("/-._~", c)) {
+                uri += static_cast<char>(c);
+            } else {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, "%%%02X", c);
+                uri += hex;
+            }
+        }
+        const std::string attempts[] = {uri + "?mode=ro", uri + "?immutable=1"};
+        for (const std::string& name : attempts) {
+            sqlite3* reader = nullptr;
+            const bool opened = sqlite3_open_v2(name.c_str(), &reader,
+                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                                nullptr) == SQLITE_OK;
+            std::vector<std::string> rows;
+            if (opened && Query(reader, "PRAGMA locking_mode=EXCLUSIVE", nullptr) &&
+                Query(reader, "PRAGMA quick_check", &rows) && rows.size() == 1 &&
+                rows[0] == "ok")
+                return reader;
+            sqlite3_close_v2(reader);
+        }
+        return nullptr;
+    }
+
+    // Plays on with an in-memory copy of a store that cannot be written.
+    void ReadIntoMemory(const std::string& reason) {
+        Log::Error("Save store " + path.string() + " cannot be written (" + reason +
+                   "); playing on with an in-memory copy of it");
+        NoteTrouble(reason);
+        db = OpenReader();
+        if (!db) {
+            Log::Warning("Save store " + path.string() + " could not be read either");
+            OpenMemory();
+            return;
+        }
+        OpenMemoryCopy();
+    }
+
     void Open() {
         const std::string where = path.string();
         if (where == kMemoryPath) {
@@ -433,7 +515,17 @@ struct SaveStore::Impl {
             return;
         }
         if (result == OpenResult::Ok) return;
-        if (result == OpenResult::Busy || !existed || readOnly || openReadOnly) {
+        if (!existed) {
+            PlayInMemory("Save store " + where + " could not be opened", reason);
+            return;
+        }
+        // A full disk, a lock or missing rights: the progress is there, only not
+        // writable. It is read, and the file left as it is.
+        if (result == OpenResult::Unwritable) {
+            ReadIntoMemory(reason);
+            return;
+        }
+        if (readOnly || openReadOnly) {
             PlayInMemory("Save store " + where + " could not be opened", reason);
             return;
         }
@@ -484,6 +576,111 @@ struct SaveStore::Impl {
         NoteTrouble(sqlite3_errmsg(db));
     }
 
+    // The open transaction failed: it is rolled back and its writes wait in
+    // `unsaved` for the next one.
+    void FailTransaction() {
+        cache.clear();
+        if (!sqlite3_get_autocommit(db)) {
+            sqlite3_stmt* r = rollback.get();
+            StatementUse use(r);
+            sqlite3_step(r);
+        }
+        for (auto& [key, row] : pending) unsaved[key] = std::move(row);
+        pending.clear();
+        inTransaction = false;
+        batchFailed = batchOpen;
+    }
+
+    // Writes `row` for `key`, or deletes the key for nullopt.
+    bool Step(std::string_view key, const std::optional<Row>& row) {
+        sqlite3_stmt* s = row ? put.get() : del.get();
+        StatementUse use(s);
+        sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (row) {
+            sqlite3_bind_text(s, 2, row->tag.c_str(), -1, SQLITE_STATIC);
+            switch (row->type) {
+                case SQLITE_INTEGER:
+                    sqlite3_bind_int64(s, 3, row->integer);
+                    break;
+                case SQLITE_FLOAT:
+                    sqlite3_bind_double(s, 3, row->real);
+                    break;
+                case SQLITE_NULL:
+                    sqlite3_bind_null(s, 3);
+                    break;
+                default:
+                    sqlite3_bind_text(s, 3, row->text.data(), static_cast<int>(row->text.size()),
+                                      SQLITE_STATIC);
+            }
+        }
+        return sqlite3_step(s) == SQLITE_DONE;
+    }
+
+    // One save or delete: into the batch's transaction, or its own; kept in
+    // memory when the file does not take it.
+    void Write(std::string_view key, std::optional<Row> row, std::string_view what) {
+        if (!batchOpen && !unsaved.empty()) {
+            // A lone save commits together with the unsaved ones before it.
+            batchOpen = true;
+            Write(key, std::move(row), what);
+            Commit();
+            return;
+        }
+        Forget(key);
+        if (!batchFailed) BeforeWrite();
+        if (batchFailed) {
+            unsaved[std::string(key)] = std::move(row);
+            return;
+        }
+        if (!Step(key, row)) {
+            ReportWriteError(what, key);
+            pending[std::string(key)] = std::move(row);
+            FailTransaction();
+            return;
+        }
+        if (inTransaction) pending[std::string(key)] = std::move(row);
+    }
+
+    // Commits the open batch. A failed commit keeps its writes for the next one;
+    // a batch that wrote nothing retries the unsaved writes now and then.
+    void Commit() {
+        if (!db || !batchOpen) return;
+        batchOpen = false;
+        if (std::exchange(batchFailed, false)) return;
+        if (!inTransaction) {
+            if (!unsaved.empty() && ++idleBatches >= kIdleRetryBatches) RetryUnsaved();
+            return;
+        }
+        const bool syncAfter = std::exchange(batchNeedsSync, false);
+        sqlite3_stmt* s = commit.get();
+        StatementUse use(s);
+        if (!sqlite3_get_autocommit(db) && sqlite3_step(s) == SQLITE_DONE) {
+            inTransaction = false;
+            if (!unsaved.empty()) {
+                Log::Info("Save store " + path.string() + " took the " +
+                          std::to_string(unsaved.size()) + " changes kept in memory");
+            }
+            unsaved.clear();
+            pending.clear();
+            if (syncAfter) SyncWal();
+            return;
+        }
+        if (!trouble)
+            Log::Error(std::string("Save store error while committing a batch: ") +
+                       sqlite3_errmsg(db));
+        NoteTrouble(sqlite3_errmsg(db));
+        FailTransaction();
+    }
+
+    // Writes everything kept in memory in one transaction of its own.
+    void RetryUnsaved() {
+        idleBatches = 0;
+        if (unsaved.empty() || batchOpen) return;
+        batchOpen = true;
+        BeforeWrite();
+        Commit();
+    }
+
     // What one save writes into the value column.
     struct Value {
         enum class Kind { Integer, Real, Text } kind;
@@ -515,16 +712,26 @@ struct SaveStore::Impl {
     // Replaces SQLite's own automatic checkpoint, which hides the WAL's size.
     static int OnWalCommit(void* self, sqlite3* db, const char* name, int frames) {
         static_cast<Impl*>(self)->walFrames = frames;
-        if (frames >= kAutoCheckpointFrames)
+        if (frames >= kCheckpointFrames)
             sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return SQLITE_OK;
     }
 
-    // A short WAL stays for the next session to go on with.
+    static std::uintmax_t SizeOf(const fs::path& p) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(p, ec);
+        return ec ? 0 : size;
+    }
+
+    // A WAL that keeps the files within four times the store stays for the next
+    // session to go on with; a longer one is merged and cut to nothing.
     void CloseCheckpointed() {
-        if (db) {
-            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE,
-                              walFrames < kCloseCheckpointFrames ? 1 : 0, nullptr);
+        if (db && !inMemory) {
+            std::uintmax_t files = SizeOf(path);
+            const std::uintmax_t bound = 4 * files;
+            for (auto suffix : kCompanions) files += SizeOf(WithSuffix(path, suffix));
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, files <= bound ? 1 : 0,
+                              nullptr);
         }
         Close();
     }
@@ -564,35 +771,50 @@ struct SaveStore::Impl {
         sqlite3_stmt* s = begin.get();
         StatementUse use(s);
         if (sqlite3_step(s) != SQLITE_DONE) {
-            Log::Error(std::string("Save store error while beginning a batch: ") +
-                       sqlite3_errmsg(db));
-            batchOpen = false;  // the rest of this batch commits save by save
+            if (!trouble)
+                Log::Error(std::string("Save store error while beginning a batch: ") +
+                           sqlite3_errmsg(db));
+            NoteTrouble(sqlite3_errmsg(db));
+            batchFailed = true;  // the rest of this batch waits in memory
             return;
         }
         inTransaction = true;
+        // What earlier commits could not write goes first, in this same transaction.
+        cache.clear();
+        pending = unsaved;
+        for (const auto& [key, row] : unsaved) {
+            if (Step(key, row)) continue;
+            FailTransaction();
+            return;
+        }
+    }
+
+    // The row a save leaves, as a read of it finds it.
+    static Row RowOf(const char* tag, const Value& v) {
+        Row r;
+        r.tag = tag;
+        switch (v.kind) {
+            case Value::Kind::Integer:
+                r.type = SQLITE_INTEGER;
+                r.integer = v.integer;
+                r.real = static_cast<double>(v.integer);
+                r.text = std::to_string(v.integer);
+                break;
+            case Value::Kind::Real:
+                r.type = std::isnan(v.real) ? SQLITE_NULL : SQLITE_FLOAT;  // as SQLite keeps it
+                r.real = v.real;
+                break;
+            case Value::Kind::Text:
+                r.type = SQLITE_TEXT;
+                r.text = std::string(v.text);
+                break;
+        }
+        return r;
     }
 
     void Put(std::string_view key, const char* tag, const Value& v) {
         if (!db || Holds(key, tag, v)) return;
-        BeforeWrite();
-        Forget(key);
-        sqlite3_stmt* s = put.get();
-        StatementUse use(s);
-        sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(s, 2, tag, -1, SQLITE_STATIC);
-        switch (v.kind) {
-            case Value::Kind::Integer:
-                sqlite3_bind_int64(s, 3, v.integer);
-                break;
-            case Value::Kind::Real:
-                sqlite3_bind_double(s, 3, v.real);
-                break;
-            case Value::Kind::Text:
-                sqlite3_bind_text(s, 3, DataOf(v.text), static_cast<int>(v.text.size()),
-                                  SQLITE_STATIC);
-                break;
-        }
-        if (sqlite3_step(s) != SQLITE_DONE) ReportWriteError("saving", key);
+        Write(key, RowOf(tag, v), "saving");
     }
 
     void PutInteger(std::string_view key, const char* tag, std::int64_t i) {
@@ -656,6 +878,12 @@ SaveStore::SaveStore(std::filesystem::path path, Mode mode) : impl_(std::make_un
 
 SaveStore::~SaveStore() {
     CommitBatch();
+    impl_->RetryUnsaved();
+    if (!impl_->unsaved.empty()) {
+        Log::Error("Save store " + impl_->path.string() + " could not take " +
+                   std::to_string(impl_->unsaved.size()) +
+                   " changes kept in memory; they are lost");
+    }
     impl_->SetSyncFull(true);  // a checkpoint at close syncs fully
     impl_->CloseCheckpointed();
     if (g_default == this) g_default = nullptr;
@@ -863,12 +1091,7 @@ void SaveStore::DeleteKey(std::string_view key) {
     // A key that is not there needs no write.
     const Impl::Row* row = nullptr;
     if (impl_->Fetch(key, &row) == Impl::Fetched::Missing) return;
-    impl_->BeforeWrite();
-    impl_->Forget(key);
-    sqlite3_stmt* s = impl_->del.get();
-    StatementUse use(s);
-    sqlite3_bind_text(s, 1, DataOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (sqlite3_step(s) != SQLITE_DONE) impl_->ReportWriteError("deleting", key);
+    impl_->Write(key, std::nullopt, "deleting");
 }
 
 void SaveStore::BeginBatch() {
@@ -908,33 +1131,7 @@ std::vector<std::pair<std::string, std::string>> SaveStore::Snapshot() const {
 }
 
 void SaveStore::CommitBatch() {
-    if (!impl_->db || !impl_->batchOpen) return;
-    impl_->batchOpen = false;
-    if (!impl_->inTransaction) return;  // nothing changed: nothing to commit or sync
-    impl_->inTransaction = false;
-    const bool syncAfter = std::exchange(impl_->batchNeedsSync, false);
-    // A failed write may already have rolled the batch back; nothing is left to commit.
-    if (sqlite3_get_autocommit(impl_->db)) {
-        impl_->cache.clear();
-        return;
-    }
-    sqlite3_stmt* s = impl_->commit.get();
-    StatementUse use(s);
-    if (sqlite3_step(s) == SQLITE_DONE) {
-        if (syncAfter) impl_->SyncWal();
-        return;
-    }
-    if (!impl_->trouble)
-        Log::Error(std::string("Save store error while committing a batch: ") +
-                   sqlite3_errmsg(impl_->db));
-    impl_->NoteTrouble(sqlite3_errmsg(impl_->db));
-    impl_->cache.clear();  // the batch's writes are gone
-    // Leave the connection usable for the next frame rather than stuck mid-transaction.
-    if (!sqlite3_get_autocommit(impl_->db)) {
-        sqlite3_stmt* r = impl_->rollback.get();
-        StatementUse rollbackUse(r);
-        sqlite3_step(r);
-    }
+    impl_->Commit();
 }
 
 SaveStore::ReadScope::ReadScope(const SaveStore& store) : store_(store) {

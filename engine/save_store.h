@@ -24,14 +24,17 @@ using BoolTable3x3 = std::array<std::array<bool, 3>, 3>;  // [first index][secon
 // key, writes nothing; a batch without a real write commits nothing.
 class SaveStore {
 public:
-    // Opens (or creates) the store at `path`. A store that cannot be opened or
-    // fails its integrity check is renamed aside, an error is logged, and a fresh
-    // empty store is opened in its place.
+    // Opens (or creates) the store at `path`. Only a store SQLite finds damaged
+    // (not a database, corrupt, failing its integrity check) is renamed aside, an
+    // error is logged, and a fresh empty store is opened in its place.
     //
-    // A store that cannot be written (a read-only file, a folder that is a file, a
-    // failed save) is reported once, in the log and through WriteTrouble(), and the
-    // game plays on: a read-only store as an in-memory copy of itself. ReadOnly
-    // opens the file the way SQLite opens one the user may not write.
+    // A store that cannot be written (a read-only file or folder, a full disk, an
+    // I/O error, a lock, a folder that is a file) is reported once, in the log and
+    // through WriteTrouble(), and the game plays on: an existing store as an
+    // in-memory copy of itself, the file left as it is. A save or commit the disk
+    // refuses later is kept in memory, read back as saved, and written with the
+    // next commit the disk takes. ReadOnly opens the file the way SQLite opens one
+    // the user may not write.
     enum class Mode { ReadWrite, ReadOnly };
     explicit SaveStore(std::filesystem::path path, Mode mode = Mode::ReadWrite);
     ~SaveStore();

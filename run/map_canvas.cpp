@@ -60,8 +60,10 @@ engine::Routine MapCanvas::UpdateCoinsRoutine(int targetCoins) {
     float elapsed = 0;
     while (elapsed < kCoinCountSeconds) {
         const float t = engine::Clamp01(elapsed / kCoinCountSeconds);
+        // In double: the step between two far counts would wrap as an int.
         coinText->SetText(std::to_string(static_cast<int>(
-            static_cast<float>(start) + static_cast<float>(targetCoins - start) * t)));
+            static_cast<double>(start) +
+            (static_cast<double>(targetCoins) - static_cast<double>(start)) * t)));
         elapsed += engine::Time::deltaTime();
         co_await engine::NextFrame();
     }

@@ -47,6 +47,15 @@ void AddLink(MapLayout& map, int layer, int from, int to, std::vector<Link>& add
 
 }  // namespace
 
+bool OnTheMap(engine::Vec3 p, Spacing spacing) {
+    const float right = static_cast<float>(kTotalLayers) * spacing.layer;
+    const float half = static_cast<float>(kMaxLayerNodes) * spacing.node / 2;
+    const float margin = std::max(spacing.layer, spacing.node);
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) &&
+           p.x >= -margin && p.x <= right && std::fabs(p.y) <= half + margin &&
+           std::fabs(p.z) <= margin;
+}
+
 int DrawTargetTreasure() {
     return engine::Random::Range(2, 4);
 }
@@ -55,7 +64,7 @@ MapLayout GenerateLayers(Spacing spacing, int targetTreasure, int& treasureCount
     MapLayout map;
     for (int j = 0; j < kTotalLayers; ++j) {
         const bool single = j == 0 || j == kTotalLayers - 1;
-        const int count = single ? 1 : engine::Random::Range(2, 5);
+        const int count = single ? 1 : engine::Random::Range(kMinLayerNodes, kMaxLayerNodes + 1);
         std::vector<MapLayout::Node> layer;
         for (int i = 0; i < count; ++i) {
             MapLayout::Node node;

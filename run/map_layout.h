@@ -31,6 +31,13 @@ struct Spacing {
     float node = 2;   // vertical distance between two nodes of a layer
 };
 
+// The nodes a layer holds: one at the start and the boss, 2 to 4 between.
+inline constexpr int kMinLayerNodes = 2, kMaxLayerNodes = 4;
+
+// Whether `p` lies on the map the generator lays out with `spacing`, with a
+// spacing's margin around it.
+bool OnTheMap(engine::Vec3 p, Spacing spacing);
+
 // The most Treasure nodes a new map may hold: 2 or 3.
 int DrawTargetTreasure();
 

@@ -51,11 +51,15 @@ nlohmann::json MapSaveData::ToJson() const {
     return out;
 }
 
-MapSaveData::ReadResult MapSaveData::FromJson(const nlohmann::json& value) {
+MapSaveData::ReadResult MapSaveData::FromJson(const nlohmann::json& value,
+                                              map_rules::Spacing spacing) {
     if (!value.is_object()) return std::string("not a record");
     auto layersIt = value.find("layers");
     if (layersIt == value.end() || !layersIt->is_array() || layersIt->empty())
         return std::string("no layers");
+    if (layersIt->size() != static_cast<size_t>(map_rules::kTotalLayers))
+        return std::to_string(layersIt->size()) + " layers, not " +
+               std::to_string(map_rules::kTotalLayers);
     MapSaveData data;
     for (size_t l = 0; l < layersIt->size(); ++l) {
         const json& jl = (*layersIt)[l];
@@ -63,6 +67,12 @@ MapSaveData::ReadResult MapSaveData::FromJson(const nlohmann::json& value) {
         if (!jl.is_object() || !jl.contains("nodes") || !jl["nodes"].is_array())
             return where + " has no node list";
         if (jl["nodes"].empty()) return where + " has no nodes";
+        const bool single = l == 0 || l + 1 == layersIt->size();
+        const size_t count = jl["nodes"].size();
+        if (single ? count != 1
+                   : count < static_cast<size_t>(map_rules::kMinLayerNodes) ||
+                         count > static_cast<size_t>(map_rules::kMaxLayerNodes))
+            return where + " has " + std::to_string(count) + " nodes, off the layer table";
         LayerData layer;
         for (size_t i = 0; i < jl["nodes"].size(); ++i) {
             const json& jn = jl["nodes"][i];
@@ -88,6 +98,8 @@ MapSaveData::ReadResult MapSaveData::FromJson(const nlohmann::json& value) {
                 if (!std::isfinite(d)) return node + " has a position that is not a number";
                 *xyz[k] = static_cast<float>(d);
             }
+            if (!map_rules::OnTheMap(n.position, spacing))
+                return node + " lies off the map at " + pos->dump();
             n.nodeType = *type;
             n.layerIndex = static_cast<int>(l);
             n.nodeIndex = static_cast<int>(i);

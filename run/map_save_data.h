@@ -37,8 +37,9 @@ struct MapSaveData {
     nlohmann::json ToJson() const;
 
     // The record read back, or why the value does not describe a whole map
-    // (no layers, an empty layer, an index out of place, an unknown kind, a
-    // position that is not a number, the squad off the map).
+    // (no layers, an index out of place, an unknown kind, a position that is not
+    // a number, the squad off the map) or not one the rules make (layers or node
+    // counts off the layer table, a node off the map laid out with `spacing`).
     using ReadResult = std::variant<MapSaveData, std::string>;
-    static ReadResult FromJson(const nlohmann::json& value);
+    static ReadResult FromJson(const nlohmann::json& value, map_rules::Spacing spacing = {});
 };

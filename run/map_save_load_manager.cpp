@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "core/battle_data.h"
+#include "core/const_keys.h"
 #include "core/level_manager.h"
 #include "core/run_state.h"
 #include "core/run_state_visits.h"
@@ -63,15 +64,18 @@ bool MapSaveLoadManager::LoadMap() {
         engine::Log::Error("No save data found!");
         return false;
     }
-    auto read = MapSaveData::FromJson(*value);
+    if (!mapGenerator) return false;
+    auto read = MapSaveData::FromJson(
+        *value, {mapGenerator->layerSpacing, mapGenerator->nodeSpacing});
     if (auto* why = std::get_if<std::string>(&read)) {
-        engine::Log::Error("The saved map is not a whole map (" + *why +
-                           "); it is deleted and a new map is made");
+        // A damaged save is repaired like any other value the run state reads.
+        engine::Log::Warning(std::string("Save key ") + ConstKeys::MAP_SAVE_DATA +
+                             " holds no whole map (" + *why +
+                             "); it is deleted and a new map is made");
         RunState::DeleteMapRecord();
         return false;
     }
     const MapSaveData& data = std::get<MapSaveData>(read);
-    if (!mapGenerator) return false;
 
     mapGenerator->ClearMap();
     for (const auto& layer : data.layers) {

@@ -7,6 +7,7 @@
 #include "core/economy_rules.h"
 #include "core/game_instance.h"
 #include "core/run_state.h"
+#include "core/saturating.h"
 #include "core/store_achievements.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
@@ -202,7 +203,7 @@ bool ShopManager::TryDeductCoins(engine::GameObject* clickedObj) {
 
 void ShopManager::CountSpent(int price) {
     if (!IsOpen()) return;
-    usedCoin += price;
+    usedCoin = saturating::Add(usedCoin, price);
     if (usedCoin >= kBigSpenderCoins)
         AchievementHelper::Trigger(StoreAchievements::ACH_BIG_SPENDER);
 }

@@ -3,6 +3,7 @@
 // defeat's game-over panel, and Escape, the tutorial and the backgrounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -172,7 +173,8 @@ TEST_F(BattleOutcome, CreationPreparesTheSceneFromTheSavedRun) {
         bool tutorialActive;
         int backgroundShown;  // -1: none
     };
-    const Case cases[] = {{false, 0, true, 0}, {true, 2, false, 2}, {true, 3, false, -1}};
+    // A map past the run's three is a damaged save, read as the last.
+    const Case cases[] = {{false, 0, true, 0}, {true, 2, false, 2}, {true, 3, false, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE("run " + std::to_string(c.currentRun));
         store().Save(ConstKeys::HAS_TUTORIAL_SHOWN, c.tutorialShown);
@@ -183,7 +185,7 @@ TEST_F(BattleOutcome, CreationPreparesTheSceneFromTheSavedRun) {
         store().Save(ConstKeys::BATTLE_DATA_DICE_USED, 9);
         Build();
         EXPECT_EQ(GameManager::Instance, outcome);
-        EXPECT_EQ(outcome->runCount, c.currentRun);
+        EXPECT_EQ(outcome->runCount, std::min(c.currentRun, 2));
         EXPECT_EQ(outcome->tutorialCanvas->activeSelf(), c.tutorialActive);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(outcome->backgrounds[static_cast<size_t>(i)]->activeSelf(),

@@ -62,10 +62,10 @@ TEST_F(PlayerInit, HealthComesFromTheSaveWithinTheBar) {
         {std::nullopt, 40},
         {-1, 40},
         {25, 25},
-        {0, 0},
+        {0, 1},  // no member starts a battle fallen: a damaged save
         {40, 40},
         {55, 40},  // a damaged save never shows more than the maximum
-        {-6, 0},
+        {-6, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved ? std::to_string(*c.saved) : "none");

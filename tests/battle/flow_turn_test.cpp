@@ -234,4 +234,20 @@ TEST_F(FlowTurn, TurnStartStatusesOfTheSquad) {
     EXPECT_TRUE(ButtonShown());
 }
 
+// A member at 0 that no blow felled (a bar brought down by a heal below 0) is
+// fallen at the turn start: the battle is lost, not waited on for ever.
+TEST_F(FlowTurn, AMemberAtZeroAtTheTurnStartFallsAndTheBattleIsLost) {
+    AddEnemy("Slime", 30, Profile(1, 1));
+    RunFrames(1);
+    squad[1]->healthBar->Heal(-100);
+    ASSERT_EQ(Health(*squad[1]), 0);
+    ASSERT_FALSE(squad[1]->isDead);
+    flow->RollDiceSetSwap();
+    EXPECT_TRUE(squad[1]->isDead);
+    EXPECT_TRUE(outcome->gameover());
+    EXPECT_EQ(flow->TurnCount, 0) << "no turn on a lost battle";
+    EXPECT_FALSE(squad[0]->isDead);
+    EXPECT_FALSE(squad[2]->isDead);
+}
+
 }  // namespace

@@ -76,12 +76,13 @@ TEST_F(RunStateTest, SquadHealthHoldsEverySavedValueToTheBarUnderOneRule) {
         int read;   // before the change
         int after;  // saved after ChangeSquadHealth
     };
-    // Maximum 40. Missing or -1 means full; anything else is held to 0..40.
+    // Maximum 40. Missing or -1 means full; anything else is held to 1..40: only
+    // a lost battle fells a member, and that ends the run.
     const Case cases[] = {
         {std::nullopt, 0, 40, 40}, {std::nullopt, -5, 40, 35}, {-1, 0, 40, 40}, {-1, -10, 40, 30},
-        {25, 10, 25, 35},          {35, 10, 35, 40},           {5, -10, 5, 0},  {0, 3, 0, 3},
-        {55, 0, 40, 40},           {55, -5, 40, 35},           {-6, 0, 0, 0},   {-6, 3, 0, 3},
-        {20, INT_MIN, 20, 0},      {20, INT_MAX, 20, 40},
+        {25, 10, 25, 35},          {35, 10, 35, 40},           {5, -10, 5, 1},  {0, 3, 1, 4},
+        {55, 0, 40, 40},           {55, -5, 40, 35},           {-6, 0, 1, 1},   {-6, 3, 1, 4},
+        {20, INT_MIN, 20, 1},      {20, INT_MAX, 20, 40},
     };
     const SquadProfilePtr rogue = Member("Rogue", 40);
     for (const Case& c : cases) {
@@ -106,7 +107,7 @@ TEST_F(RunStateTest, TheWholeSquadHealsEachToItsOwnMaximumAndSkipsAMissingMember
     RunState::ChangeSquadHealth(squad, -15);
     EXPECT_EQ(RunState::SquadHealth(*squad[0]), 2);
     EXPECT_EQ(RunState::SquadHealth(*squad[2]), 5);
-    EXPECT_EQ(RunState::SquadHealth(*squad[3]), 0);
+    EXPECT_EQ(RunState::SquadHealth(*squad[3]), 1);
 }
 
 TEST_F(RunStateTest, TheCurrentSquadIsItsGroupOfThreeFromTheCatalogue) {
@@ -121,9 +122,13 @@ TEST_F(RunStateTest, TheCurrentSquadIsItsGroupOfThreeFromTheCatalogue) {
     EXPECT_EQ(ids(), (std::vector<std::string>{"m0", "m1", "m2"}));  // never chosen: the first
     store().Save(ConstKeys::CURRENT_SQUAD, 1);
     EXPECT_EQ(ids(), (std::vector<std::string>{"m3", "m4", "-"}));
-    for (int squad : {2, -1, INT_MAX}) {
-        store().Save(ConstKeys::CURRENT_SQUAD, squad);
-        EXPECT_EQ(ids(), (std::vector<std::string>{"-", "-", "-"})) << squad;
+    store().Save(ConstKeys::CURRENT_SQUAD, 2);
+    EXPECT_EQ(ids(), (std::vector<std::string>{"-", "-", "-"}));  // a group the catalogue lacks
+    // Outside the three groups: a damaged save, held to the nearest group and saved so.
+    for (auto [saved, repaired] : {std::pair{-1, 0}, std::pair{INT_MAX, 2}}) {
+        store().Save(ConstKeys::CURRENT_SQUAD, saved);
+        EXPECT_EQ(RunState::CurrentSquad(), repaired) << saved;
+        EXPECT_EQ(store().LoadInt(ConstKeys::CURRENT_SQUAD, -99), repaired) << saved;
     }
 }
 

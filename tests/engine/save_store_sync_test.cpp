@@ -1,5 +1,5 @@
-// What reaches the disk: a shim over SQLite's default file layer counts the
-// disk syncs and the writes of every store opened while it is installed.
+// What reaches the disk: the test disk over SQLite's default file layer counts
+// the disk syncs and the writes of every store opened while it is installed.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -15,144 +15,37 @@
 #include <vector>
 
 #include "engine/save_store.h"
+#include "support/faulty_disk.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Counts {
-    int syncs = 0;
-    int writes = 0;
-};
-Counts g_counts;
+using Counts = testing_support::DiskCounts;
 
-struct ShimFile {
-    sqlite3_file base;
-    sqlite3_file* real;  // allocated right after this struct
-};
-
-sqlite3_vfs* g_real = nullptr;
-sqlite3_io_methods g_methods;
-
-sqlite3_file* Real(sqlite3_file* f) {
-    return reinterpret_cast<ShimFile*>(f)->real;
-}
-
-int ShimClose(sqlite3_file* f) {
-    return Real(f)->pMethods ? Real(f)->pMethods->xClose(Real(f)) : SQLITE_OK;
-}
-int ShimRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
-    return Real(f)->pMethods->xRead(Real(f), b, n, o);
-}
-int ShimWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-    ++g_counts.writes;
-    return Real(f)->pMethods->xWrite(Real(f), b, n, o);
-}
-int ShimTruncate(sqlite3_file* f, sqlite3_int64 size) {
-    return Real(f)->pMethods->xTruncate(Real(f), size);
-}
-int ShimSync(sqlite3_file* f, int flags) {
-    ++g_counts.syncs;
-    return Real(f)->pMethods->xSync(Real(f), flags);
-}
-int ShimFileSize(sqlite3_file* f, sqlite3_int64* size) {
-    return Real(f)->pMethods->xFileSize(Real(f), size);
-}
-int ShimLock(sqlite3_file* f, int l) {
-    return Real(f)->pMethods->xLock(Real(f), l);
-}
-int ShimUnlock(sqlite3_file* f, int l) {
-    return Real(f)->pMethods->xUnlock(Real(f), l);
-}
-int ShimCheckReserved(sqlite3_file* f, int* out) {
-    return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
-}
-int ShimFileControl(sqlite3_file* f, int op, void* arg) {
-    return Real(f)->pMethods->xFileControl(Real(f), op, arg);
-}
-int ShimSectorSize(sqlite3_file* f) {
-    return Real(f)->pMethods->xSectorSize(Real(f));
-}
-int ShimDeviceCharacteristics(sqlite3_file* f) {
-    return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
-}
-int ShimShmMap(sqlite3_file* f, int pg, int sz, int extend, void volatile** p) {
-    return Real(f)->pMethods->xShmMap(Real(f), pg, sz, extend, p);
-}
-int ShimShmLock(sqlite3_file* f, int offset, int n, int flags) {
-    return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
-}
-void ShimShmBarrier(sqlite3_file* f) {
-    Real(f)->pMethods->xShmBarrier(Real(f));
-}
-int ShimShmUnmap(sqlite3_file* f, int del) {
-    return Real(f)->pMethods->xShmUnmap(Real(f), del);
-}
-
-int ShimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
-    auto* shim = reinterpret_cast<ShimFile*>(f);
-    shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
-    shim->base.pMethods = nullptr;
-    const int rc = g_real->xOpen(g_real, name, shim->real, flags, outFlags);
-    if (shim->real->pMethods) shim->base.pMethods = &g_methods;
-    return rc;
-}
-
-sqlite3_vfs g_shim;
-
-// Installs the counting layer as SQLite's default for the test's lifetime.
+// The counting layer is SQLite's default for the test's lifetime.
 class SaveStoreSyncTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_real = sqlite3_vfs_find(nullptr);
-        ASSERT_NE(g_real, nullptr);
-        g_methods = {};
-        g_methods.iVersion = 2;  // with the shared-memory calls WAL needs
-        g_methods.xClose = ShimClose;
-        g_methods.xRead = ShimRead;
-        g_methods.xWrite = ShimWrite;
-        g_methods.xTruncate = ShimTruncate;
-        g_methods.xSync = ShimSync;
-        g_methods.xFileSize = ShimFileSize;
-        g_methods.xLock = ShimLock;
-        g_methods.xUnlock = ShimUnlock;
-        g_methods.xCheckReservedLock = ShimCheckReserved;
-        g_methods.xFileControl = ShimFileControl;
-        g_methods.xSectorSize = ShimSectorSize;
-        g_methods.xDeviceCharacteristics = ShimDeviceCharacteristics;
-        g_methods.xShmMap = ShimShmMap;
-        g_methods.xShmLock = ShimShmLock;
-        g_methods.xShmBarrier = ShimShmBarrier;
-        g_methods.xShmUnmap = ShimShmUnmap;
-        g_shim = *g_real;
-        g_shim.iVersion = 2;  // no system-call overrides: those are the real layer's
-        g_shim.zName = "save_store_sync_test";
-        g_shim.szOsFile = static_cast<int>(sizeof(ShimFile)) + g_real->szOsFile;
-        g_shim.xOpen = ShimOpen;
-        ASSERT_EQ(sqlite3_vfs_register(&g_shim, 1), SQLITE_OK);
-
         dir_ = fs::temp_directory_path() /
                ("save_store_sync_test-" + std::to_string(getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
-    void TearDown() override {
-        sqlite3_vfs_unregister(&g_shim);
-        sqlite3_vfs_register(g_real, 1);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::remove_all(dir_); }
 
     fs::path StorePath() const { return dir_ / "save.db"; }
 
     // What `work` made reach the files.
-    static Counts Measure(const std::function<void()>& work) {
-        g_counts = {};
+    Counts Measure(const std::function<void()>& work) {
+        disk_.ResetCounts();
         work();
-        return g_counts;
+        return disk_.counts();
     }
 
+    testing_support::FaultyDisk disk_;
     fs::path dir_;
 };
 
@@ -331,7 +224,7 @@ int RunShell(const std::string& command) {
 
 // The disk syncs a whole autoplayed battle costs, counted by strace on the tool
 // itself, on a store an earlier session created (creating one is once per install).
-TEST_F(SaveStoreSyncTest, AnAutoplayedBattleSyncsAtMostFourTimes) {
+TEST_F(SaveStoreSyncTest, AnAutoplayedBattleSyncsAtMostFourTimesAndItsQuitsMergeThreeMore) {
     const std::string strace = "/usr/bin/strace";
     ASSERT_TRUE(fs::exists(strace)) << "strace is missing (tools/install_deps.sh installs it)";
     const fs::path trace = dir_ / "trace.txt";
@@ -361,8 +254,11 @@ TEST_F(SaveStoreSyncTest, AnAutoplayedBattleSyncsAtMostFourTimes) {
         for (std::string line; std::getline(lines, line);)
             if (std::regex_search(line, sync)) ++syncs;
         // The battle's end must reach the disk; its running bookkeeping need not.
+        // Four for the battle; three more when the quit merges the WAL into the
+        // store to keep the files small (its sync of the WAL and of the store, and
+        // the next session's first commit on the emptied WAL).
         EXPECT_GE(syncs, 1);
-        EXPECT_LE(syncs, 4) << ReadText(trace);
+        EXPECT_LE(syncs, 7) << ReadText(trace);
     }
 }
 

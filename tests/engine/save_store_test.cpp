@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "support/faulty_disk.h"
 
 namespace engine {
 namespace {
@@ -310,30 +311,84 @@ TEST_F(SaveStoreTest, DamagedValuesGiveDefaultsAndLogErrors) {
     EXPECT_EQ(store.LoadDouble("whole", 0), 3.0);
 }
 
-TEST_F(SaveStoreTest, SqliteErrorsAtRunTimeAreLoggedNotThrown) {
+TEST_F(SaveStoreTest, WritesTheFileRefusesAreKeptInMemoryAndWrittenOnceItTakesThemAgain) {
     SaveStore store(StorePath());
     store.Save("gold", 10);
+    store.Save("gems", 2);
     // Pull the table away under the open store's cached statements.
     RawExec(StorePath(), "DROP TABLE kv");
     LogCapture cap;
     store.Save("gold", 11);
-    EXPECT_EQ(store.LoadInt("gold", -1), -1);
-    EXPECT_FALSE(store.HasKey("gold"));
-    store.DeleteKey("gold");
     store.BeginBatch();
-    store.Save("gems", 1);
+    store.Save("keys", 1);
+    store.DeleteKey("gems");
     store.CommitBatch();
+    store.DeleteKey("missing");  // never there: nothing to keep
+    // What the player has stays, read from memory.
+    EXPECT_EQ(store.LoadInt("gold", -1), 11);
+    EXPECT_EQ(store.LoadInt("keys", -1), 1);
+    EXPECT_FALSE(store.HasKey("gems"));
+    // One error: later failed writes repeat the first.
+    EXPECT_EQ(cap.CountAt(LogLevel::Error), 1);
     EXPECT_EQ(cap.CountContaining(LogLevel::Error, "Save store error while saving key gold: "), 1);
-    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "Save store error while loading key gold: "), 1);
-    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "Save store error while looking up key gold: "),
-              1);
-    // Later failed writes repeat the first: one error, and the trouble it names.
-    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "while deleting"), 0);
-    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "key gems"), 0);
-    EXPECT_EQ(cap.CountContaining(LogLevel::Error, "no such table: kv"), 3);
     ASSERT_TRUE(store.WriteTrouble());
     EXPECT_EQ(store.WriteTrouble()->reason, "no such table: kv");
     EXPECT_EQ(store.WriteTrouble()->folder, StorePath().parent_path());
+
+    // The file takes writes again: the next commit writes everything since.
+    RawExec(StorePath(), "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value BLOB)");
+    store.BeginBatch();
+    store.Save("wins", 3);
+    store.CommitBatch();
+    SaveStore other(StorePath());
+    EXPECT_EQ(other.LoadInt("gold", -1), 11);
+    EXPECT_EQ(other.LoadInt("keys", -1), 1);
+    EXPECT_EQ(other.LoadInt("wins", -1), 3);
+    EXPECT_FALSE(other.HasKey("gems"));
+    EXPECT_EQ(cap.CountAt(LogLevel::Error), 1);
+}
+
+// The disk fills at some point of a batch's commit (before it, inside the WAL's
+// frames, near its end): the batch stays as saved, in memory, and frames that
+// save nothing write it, whole, once the disk has room again.
+TEST_F(SaveStoreTest, ABatchAFullDiskRefusesIsKeptAndWrittenWholeOnceThereIsRoom) {
+    for (const int room : {0, 600, 5000}) {
+        SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+        fs::remove_all(StorePath().parent_path());
+        testing_support::FaultyDisk disk;
+        SaveStore store(StorePath());
+        store.Save("gold", 1);
+        store.Save("gems", 1);
+        LogCapture cap;
+        disk.FailWritesAfter(room);
+        store.BeginBatch();
+        store.Save("gold", 2);
+        store.SaveJson("map", {{"layers", std::vector<int>(800, 7)}});  // some pages
+        store.DeleteKey("gems");
+        store.CommitBatch();
+        ASSERT_GT(disk.refusedWrites(), 0);
+        EXPECT_EQ(store.LoadInt("gold"), 2);
+        EXPECT_FALSE(store.HasKey("gems"));
+        EXPECT_TRUE(store.LoadJson("map"));
+        EXPECT_EQ(cap.CountAt(LogLevel::Error), 1);
+        ASSERT_TRUE(store.WriteTrouble());
+        {
+            SaveStore other(StorePath());
+            EXPECT_EQ(other.LoadInt("gold"), 1) << "nothing of the batch on disk";
+            EXPECT_TRUE(other.HasKey("gems"));
+        }
+
+        disk.Heal();
+        for (int frame = 0; frame < 60; ++frame) {
+            store.BeginBatch();
+            store.CommitBatch();
+        }
+        SaveStore other(StorePath());
+        EXPECT_EQ(other.LoadInt("gold"), 2);
+        EXPECT_FALSE(other.HasKey("gems"));
+        EXPECT_TRUE(other.LoadJson("map"));
+        EXPECT_EQ(cap.CountAt(LogLevel::Error), 1);
+    }
 }
 
 // Stores that cannot be written: one error, the trouble with its folder, and a

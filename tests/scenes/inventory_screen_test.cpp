@@ -344,9 +344,10 @@ TEST_F(InventoryScreen, LocksFollowTheDefaultUnlessASavedFlagSaysOtherwise) {
         // A card offered to a locked slot stays where it was.
         if (Slot(0, 2).isLocked) {
             log.Clear();
+            const size_t spares = List(ConstKeys::INVENTORY).size();
             Drag(Centre(CardIn(Spare(), 0)->gameObject()), Centre(Slot(0, 2).gameObject()), 12);
             EXPECT_EQ(log.Count(engine::LogLevel::Info, "Slot is locked"), 1);
-            EXPECT_EQ(List(ConstKeys::INVENTORY).size(), 3u);
+            EXPECT_EQ(List(ConstKeys::INVENTORY).size(), spares);
         }
     }
 }

@@ -221,6 +221,27 @@ TEST_F(MapScene, ASavedRecordThatIsNoWholeMapIsLoggedDeletedAndReplaced) {
          "unknown kind 9"},
         {"a position that is no number",
          [](nlohmann::json& j) { j["layers"][1]["nodes"][0]["position"][1] = "up"; }, "position"},
+        {"three layers",
+         [](nlohmann::json& j) {
+             j["layers"].erase(j["layers"].begin() + 3, j["layers"].end());
+             j["currentLayerIndex"] = 0;
+         },
+         "3 layers, not 10"},
+        {"a position of 1e308",
+         [](nlohmann::json& j) { j["layers"][2]["nodes"][0]["position"][0] = 1e308; },
+         "layer 2 node 0 lies off the map"},
+        {"a position of -1e308",
+         [](nlohmann::json& j) { j["layers"][2]["nodes"][1]["position"][1] = -1e308; },
+         "layer 2 node 1 lies off the map"},
+        {"a node far below the map",
+         [](nlohmann::json& j) { j["layers"][5]["nodes"][0]["position"][1] = -400.0; },
+         "layer 5 node 0 lies off the map"},
+        {"a boss layer of two nodes",
+         [](nlohmann::json& j) {
+             j["layers"][9]["nodes"].push_back(j["layers"][9]["nodes"][0]);
+             j["layers"][9]["nodes"][1]["nodeIndex"] = 1;
+         },
+         "layer 9 has 2 nodes, off the layer table"},
         {"the squad on layer 10", [](nlohmann::json& j) { j["currentLayerIndex"] = 10; },
          "off the map"},
         {"the squad below its layer", [](nlohmann::json& j) { j["currentNodeIndex"] = 4; },
@@ -244,9 +265,11 @@ TEST_F(MapScene, ASavedRecordThatIsNoWholeMapIsLoggedDeletedAndReplaced) {
         RunUntilScene("Map");
         RunFor(2.0f);
         EXPECT_EQ(ActiveScene(), "Map");
-        EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, c.reason), 1);
-        EXPECT_EQ(
-            log.CountContaining(engine::LogLevel::Error, "it is deleted and a new map is made"), 1);
+        EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 0);
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, c.reason), 1);
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning,
+                                      "Save key MapSaveData holds no whole map"),
+                  1);
         // A new, whole map, saved with the squad on its start.
         ASSERT_NE(Generator(), nullptr);
         EXPECT_EQ(Generator()->mapLayers.size(), 10u);

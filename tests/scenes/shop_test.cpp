@@ -242,9 +242,10 @@ TEST_F(Shop, HealingStopsAtEachMembersMaximumForTheWholeSquad) {
     store().Save(HealthKey(2), 6);
     EXPECT_EQ(store().LoadInt(HealthKey(0), 0), MaxHealth(0));
     EXPECT_EQ(store().LoadInt(HealthKey(1), 0), 1 + kEconomy.healAmount);
+    // Only a battle fells a member: a cost leaves at least 1.
     shop().ReduceHealth(-10);
-    EXPECT_EQ(store().LoadInt(HealthKey(2), -1), 0);
-    EXPECT_EQ(store().LoadInt(HealthKey(1), -1), 0);
+    EXPECT_EQ(store().LoadInt(HealthKey(2), -1), 1);
+    EXPECT_EQ(store().LoadInt(HealthKey(1), -1), 1);
 }
 
 TEST_F(Shop, TheBigSpenderCountsOneVisitsItemsAndCardsButNoEnhancers) {
