@@ -158,15 +158,17 @@ TEST_F(InventoryScreen, AKeyThatOpensNothingIsNotSpent) {
 
 TEST_F(InventoryScreen, AKeyOpensALockThatAStartingCardCovers) {
     SaveMidRun(store());
-    store().Save("alpha_hunter2", true);  // the hunter's third card lies on a locked slot
+    // A level that opens one slot: the hunter's second starting card lies on a locked slot.
+    store().Save("alpha_hunter", engine::StringList{"strike", "focus"});
+    store().Save("alpha_hunter1", true);
     OpenOnMap();
     if (HasFatalFailure()) return;
-    InventorySlot& slot = Slot(1, 2);
+    InventorySlot& slot = Slot(1, 1);
     ASSERT_TRUE(slot.isLocked);
     ASSERT_NE(CardIn(slot), nullptr);
     Drag(Centre(*Inv().keyObj), Centre(CardIn(slot)->gameObject()), 12);
     EXPECT_FALSE(slot.isLocked);
-    EXPECT_FALSE(store().LoadBool("alpha_hunter2", true));
+    EXPECT_FALSE(store().LoadBool("alpha_hunter1", true));
     EXPECT_EQ(store().LoadInt(ConstKeys::UNLOCK_KEY, -1), 1);
 }
 
