@@ -31,10 +31,6 @@ void ShopManager::FillSquad() {
 
 namespace {
 
-constexpr const char* kCardPlaces[] = {"Card1", "Card2", "Card3", "Card4", "Card5"};
-constexpr const char* kEnhancerPlaces[] = {"Enhancer1", "Enhancer2", "Enhancer3"};
-constexpr const char* kServicePlaces[] = {"Health", "Smith", "Key"};
-
 CardDataPtr CardById(const std::string& id) {
     if (!GameInstance::Instance || id.empty()) return nullptr;
     for (const CardDataPtr& card : GameInstance::Instance->CardDataList)
@@ -96,7 +92,8 @@ void ShopManager::PlaceOffers(RunState::Visit* visit) {
     }
     cards.resize(5);
     enhancers.resize(3);
-    auto sold = [&](const char* place) { return visit && visit->Sold(place); };
+    soldOnOpening_ = visit ? visit->sold : engine::StringList{};
+    auto sold = [&](const char* place) { return PlaceSold(place); };
 
     // A place the draw left empty is hidden, its price tag with it; so is one sold.
     engine::Ref<UICard>* views[] = {&commonCard1UI, &commonCard2UI, &commonCard3UI, &rareCardUI,
@@ -122,6 +119,10 @@ void ShopManager::PlaceOffers(RunState::Visit* visit) {
         if (auto* button = services[i]->GetComponent<engine::Button>()) button->interactable = false;
         if (CoinsNeeded* tag = CoinsNeeded::Of(*services[i])) tag->gameObject().SetActive(false);
     }
+}
+
+bool ShopManager::PlaceSold(const std::string& place) const {
+    return std::find(soldOnOpening_.begin(), soldOnOpening_.end(), place) != soldOnOpening_.end();
 }
 
 void ShopManager::Leave() {
