@@ -32,10 +32,6 @@ void ShopManager::FillSquad() {
 
 namespace {
 
-constexpr const char* kCardPlaces[] = {"Card1", "Card2", "Card3", "Card4", "Card5"};
-constexpr const char* kEnhancerPlaces[] = {"Enhancer1", "Enhancer2", "Enhancer3"};
-constexpr const char* kServicePlaces[] = {"Health", "Smith", "Key"};
-
 CardDataPtr CardById(const std::string& id) {
     if (!GameInstance::Instance || id.empty()) return nullptr;
     for (const CardDataPtr& card : GameInstance::Instance->CardDataList)
@@ -97,7 +93,7 @@ void ShopManager::PlaceOffers(RunState::Visit* visit) {
     }
     cards.resize(5);
     enhancers.resize(3);
-    auto sold = [&](const char* place) { return visit && visit->Sold(place); };
+    soldOnOpening_ = visit ? visit->sold : engine::StringList{};
 
     // A place the draw left empty is hidden, its price tag with it; so is one sold.
     engine::Ref<UICard>* views[] = {&commonCard1UI, &commonCard2UI, &commonCard3UI, &rareCardUI,
@@ -105,7 +101,7 @@ void ShopManager::PlaceOffers(RunState::Visit* visit) {
     for (size_t i = 0; i < 5; ++i) {
         auto& view = *views[i];
         if (!view) continue;
-        const bool filled = cards[i] && !sold(kCardPlaces[i]);
+        const bool filled = cards[i] && !PlaceSold(kCardPlaces[i]);
         view->gameObject().SetActive(filled);
         if (filled) view->Init(cards[i]);
     }
@@ -113,16 +109,20 @@ void ShopManager::PlaceOffers(RunState::Visit* visit) {
     for (size_t i = 0; i < 3; ++i) {
         auto& widget = *widgets[i];
         if (!widget) continue;
-        const bool filled = enhancers[i] && !sold(kEnhancerPlaces[i]);
+        const bool filled = enhancers[i] && !PlaceSold(kEnhancerPlaces[i]);
         widget->gameObject().SetActive(filled);
         if (filled) widget->Init(enhancers[i], true);
     }
     const engine::Ref<engine::GameObject> services[] = {healthButton, smithButton, keyButton};
     for (size_t i = 0; i < 3; ++i) {
-        if (!services[i] || !sold(kServicePlaces[i])) continue;
+        if (!services[i] || !PlaceSold(kServicePlaces[i])) continue;
         if (auto* button = services[i]->GetComponent<engine::Button>()) button->interactable = false;
         if (CoinsNeeded* tag = CoinsNeeded::Of(*services[i])) tag->gameObject().SetActive(false);
     }
+}
+
+bool ShopManager::PlaceSold(const std::string& place) const {
+    return std::find(soldOnOpening_.begin(), soldOnOpening_.end(), place) != soldOnOpening_.end();
 }
 
 void ShopManager::Leave() {

@@ -22,6 +22,10 @@ class Enhancer;
 class ShopManager : public engine::SceneSingleton<ShopManager, MapOverlay> {
 public:
     static constexpr int kBigSpenderCoins = 100;
+    // The visit record's names of the offers' places, in the screen's order.
+    static constexpr const char* kCardPlaces[] = {"Card1", "Card2", "Card3", "Card4", "Card5"};
+    static constexpr const char* kEnhancerPlaces[] = {"Enhancer1", "Enhancer2", "Enhancer3"};
+    static constexpr const char* kServicePlaces[] = {"Health", "Smith", "Key"};
 
     // Set in the scene. The scene's factory makes fresh offer widgets at each
     // opening, so nothing bought on one visit is sold again or lost on the next.
@@ -40,6 +44,9 @@ public:
     // Opens the shop with the offers of the visit under way when one holds
     // them (what was sold there stays sold), or a fresh draw kept in it.
     void ShowShop();
+    // Sold in the visit record this opening took its offers from: the place
+    // shows as sold although nothing was bought from it since.
+    bool PlaceSold(const std::string& place) const;
     // Leave pressed: the visit is over.
     void Leave();
     // A card view of this shop sold, in the commit that pays for it.
@@ -77,4 +84,6 @@ private:
     // Draws the offers anew, or takes them from `visit` when it holds them.
     void PlaceOffers(RunState::Visit* visit);
     void FillSquad();
+
+    engine::StringList soldOnOpening_;
 };

@@ -138,6 +138,11 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
     auto marks = std::make_shared<std::vector<engine::Ref<GameObject>>>();
     shop.makeOffers = [cardRow, itemRow, target, h, marks](ShopManager& s) {
         if (!cardRow || !itemRow) return;
+        engine::Ref<ShopManager> self(s);
+        // A place sold before the app closed shows as it did right after the purchase.
+        auto soldInVisit = [self](const char* place) {
+            return [self, place] { return self && self->PlaceSold(place); };
+        };
         for (auto& mark : *marks) Drop(mark);
         marks->clear();
         const engine::Vec2 markSize{200, 70};
@@ -167,7 +172,9 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
             marks->emplace_back(&AddSoldMark(
                 cardRow->transform(), holder,
                 At({0.5f, 0.5f}, {(i - 2) * (kCardWidth + kCardGap), 0}, markSize),
-                [bought] { return bought && bought->selected; }));
+                [bought, reopened = soldInVisit(ShopManager::kCardPlaces[i])] {
+                    return (bought && bought->selected) || reopened();
+                }));
             marks->back()->transform().SetSiblingIndex(0);  // under the offers
         }
         engine::Ref<Enhancer>* widgets[] = {&s.enhancer1, &s.enhancer2, &s.enhancer3};
@@ -193,12 +200,14 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
             place.transform().SetSiblingIndex(0);
             marks->emplace_back(&place);
             AddSoldMark(place.transform(), place, At({0.5f, 0.5f}, {0, 0}, markSize),
-                        TagHidden(price));
+                        [paid = TagHidden(price),
+                         reopened = soldInVisit(ShopManager::kEnhancerPlaces[i])] {
+                            return paid() || reopened();
+                        });
         }
         Drop(s.healthButton);
         Drop(s.smithButton);
         Drop(s.keyButton);
-        engine::Ref<ShopManager> self(s);
         auto& row = itemRow->transform();
         s.healthButton = &AddService(row, "HealthButton", 3, "icon_health",
                                      LocalizationHelper::GetLocalizedText(

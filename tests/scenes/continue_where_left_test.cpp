@@ -3,6 +3,7 @@
 // what they had, and a screen with nothing left to do is not reopened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -163,6 +164,42 @@ protected:
         }
         return s.str();
     }
+    // The shop's places whose "Sold" mark shows, in the screen's order: a mark
+    // is its place's when it sits in it or over it; "?" for a mark of none.
+    std::string SoldMarks() {
+        ShopManager& shop = *ShopManager::Instance;
+        std::vector<engine::GameObject*> places;
+        for (const char* row : {"Cards", "Items"})
+            for (engine::Transform* t :
+                 testing_support::Child(*shop.panel.Get(), row)->transform().children())
+                if (t->gameObject().name() != "Sold" && !t->gameObject().GetComponent<Enhancer>())
+                    places.push_back(&t->gameObject());
+        std::vector<engine::GameObject*> shown;
+        std::vector<engine::GameObject*> stack{shop.panel.Get()};
+        while (!stack.empty()) {
+            engine::GameObject* g = stack.back();
+            stack.pop_back();
+            if (g->name() == "Sold" && g->activeInHierarchy()) shown.push_back(g);
+            for (engine::Transform* t : g->transform().children()) stack.push_back(&t->gameObject());
+        }
+        auto within = [](engine::GameObject& mark, engine::GameObject& place) {
+            for (engine::Transform* t = &mark.transform(); t; t = t->parent())
+                if (t == &place.transform()) return true;
+            return engine::RectTransform::Of(place).GetScreenRect().Contains(Centre(mark));
+        };
+        std::string out;
+        for (engine::GameObject* place : places)
+            for (engine::GameObject* mark : shown)
+                if (within(*mark, *place)) {
+                    out += place->name() + ",";
+                    break;
+                }
+        for (engine::GameObject* mark : shown)
+            if (std::none_of(places.begin(), places.end(),
+                             [&](engine::GameObject* p) { return within(*mark, *p); }))
+                out += "?,";
+        return out;
+    }
     void ClearStore() {
         for (const auto& [key, value] : store().Snapshot()) store().DeleteKey(key);
         BattleData::Reset();
@@ -307,6 +344,31 @@ TEST_F(ContinueWhereLeft, ClosedAtEachScreenOfARunContinueFindsItAsItWas) {
             EXPECT_EQ(WhooshesSinceContinue(), 0) << "the map's rewards played";
         }
     }
+}
+
+TEST_F(ContinueWhereLeft, AShopReopenedMarksEachPlaceSoldBeforeTheRestartAndNoOther) {
+    OpenGameScene("Title");
+    SaveRunWith(NodeType::Shop, 500);
+    WalkOn();
+    ShopManager* shop = ShopManager::Instance;
+    ASSERT_TRUE(shop && shop->IsOpen());
+    EXPECT_EQ(SoldMarks(), "");
+    Press(&shop->commonCard2UI->gameObject());
+    Press(&shop->enhancer3->gameObject());
+    Press(shop->smithButton.Get());
+    RunFor(1.5f);  // the card's and the enhancer's flights
+    const std::string sold = "Card2,Place3,SmithButton,";
+    ASSERT_EQ(SoldMarks(), sold) << "right after the purchases";
+
+    CloseAndContinue();
+    shop = ShopManager::Instance;
+    ASSERT_TRUE(shop && shop->IsOpen());
+    EXPECT_EQ(SoldMarks(), sold);
+    // The sold offers are gone from their places, the others still on sale there.
+    EXPECT_FALSE(Shown(&shop->commonCard2UI->gameObject()));
+    EXPECT_FALSE(Shown(&shop->enhancer3->gameObject()));
+    EXPECT_TRUE(Shown(&shop->commonCard1UI->gameObject()));
+    EXPECT_TRUE(Shown(&shop->enhancer1->gameObject()));
 }
 
 }  // namespace
