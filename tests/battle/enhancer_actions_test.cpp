@@ -342,6 +342,7 @@ TEST_F(EnhancerTimeline, EveryKindActsAtItsMomentsAndNoOther) {
           {"T7", "shows 1/3"},
           {"T12", "shows 3/3, dice 2 3b 5s ?"}}},
         {Item::ThornedRose, {{"roll6@T1", "block+1"}, {"roll6@T5", "block+1"}}},
+        // Every turn, so no counter: one would run 1/2, 2/2 as it acts on each.
         {Item::LuckyTrinket, everyTurn("dice 3b 5s ?")},
         {Item::TatteredBlueprint, {{"roll1@T1", "dice 6"}, {"roll1@T5", "dice 6"}}},
         // After the turn's own marks, not on the row as it was rolled.
