@@ -219,9 +219,11 @@ engine::Routine WalkBar(Moment moment, int turn) {
     for (const engine::Ref<Enhancer>& widget : bar) {
         if (StopsWhenBattleOver(moment) && BattleOver()) co_return;
         if (!widget || !widget->enhancerData) continue;
-        // Every widget's counter shows the turn's step, whatever its kind.
-        if (moment == Moment::TurnStart) widget->UpdateCountData(turn);
         const Item kind = widget->enhancerData->enhancerItem;
+        // A counter shows what its kind waits for: cards and swaps keep their
+        // count over the turn start.
+        if (moment == Moment::TurnStart && CounterOf(kind).moment == moment)
+            widget->UpdateCountData(turn);
         const Act* act = ActOf(kind, moment);
         if (!act) continue;
         // Effects show the bar's first widget of the kind.
@@ -242,7 +244,7 @@ engine::Routine WalkCounted(Moment moment, bool exhausted) {
         const int count = !FlowManager::Instance         ? 0
                           : moment == Moment::CardPlayed ? FlowManager::Instance->CardPlayedCount
                                                          : FlowManager::Instance->TotalSwapCount;
-        held->UpdateCountData(count);
+        if (CounterOf(rule.kind).moment == moment) held->UpdateCountData(count);
         Context c = Prepare(rule.act, {.turn = TurnCount(), .count = count, .exhausted = exhausted},
                             held.Get(), held.Get());
         if (!Opens(c)) continue;
@@ -260,6 +262,11 @@ SkillDataPtr EnhancerActions::GetSkill(SkillData::SkillItem skillItem) {
 engine::Routine EnhancerActions::PerformEnhancersOnDiceandCard() {
     if (!EnhancerManager::Instance || !FlowManager::Instance) co_return;
     co_await WalkBar(Moment::TurnStart, FlowManager::Instance->TurnCount);
+}
+
+engine::Routine EnhancerActions::PerformEnhancersOnMarkedDice() {
+    if (!EnhancerManager::Instance || !FlowManager::Instance) co_return;
+    co_await WalkBar(Moment::DiceMarked, FlowManager::Instance->TurnCount);
 }
 
 engine::Routine EnhancerActions::UpdateCardCount(bool cardExhausted) {

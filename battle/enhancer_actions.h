@@ -8,15 +8,18 @@ class Enhancer;
 class Skill;
 
 // The battle's enhancer routines, walking the enhancer table at each moment:
-// the turn start walks the bar in order, each card play and each squad swap
-// raise their battle counters and let the enhancers that count them act, and
-// the dice, the attack and the turn's end ask for theirs. The routines read
-// the bar, the leaders and the counters anew after every wait, since the
-// player plays on meanwhile.
+// the turn start walks the bar in order, and again once the turn's statuses
+// have marked the dice; each card play and each squad swap raise their battle
+// counters and let the enhancers that count them act, and the dice, the attack
+// and the turn's end ask for theirs. The routines read the bar, the leaders
+// and the counters anew after every wait, since the player plays on meanwhile.
 class EnhancerActions : public engine::SceneSingleton<EnhancerActions> {
 public:
     // The turn-start routine; the turn flow waits for it after the turn's roll.
     engine::Routine PerformEnhancersOnDiceandCard();
+    // The enhancers that read the dice's burns and shocks; the turn flow waits
+    // for it once the turn's statuses have marked the dice.
+    engine::Routine PerformEnhancersOnMarkedDice();
     // Started, not awaited, by every card as it fires; `cardExhausted` says the
     // card has just spent its last play of the turn.
     engine::Routine UpdateCardCount(bool cardExhausted);

@@ -66,12 +66,13 @@ using enum EnhancerData::EnhancerItem;
 std::vector<Row> Rows() {
     // clang-format off
     return {
-        {FireflyCharm,      {At(TurnStart, InTurn(3), OnLeader, {Dice(1)})}},
+        {FireflyCharm,      {At(TurnStart, EveryTurn(3), OnLeader, {Dice(1)})}},
         {ThornedRose,       {At(AfterRoll, OnFace(6), OnLeader, {Block(1)})}},
         {LuckyTrinket,      {At(TurnStart, Always(), Nobody, {RerollLowest})}},
         // Before EldritchEye: a 1 in turn 5 becomes 6, not 5.
         {TatteredBlueprint, {At(FaceSet, OnFace(1), Nobody, {FaceBecomes(6)})}},
-        {ArcSpark,          {At(TurnStart, Always(), Nobody, {UnburnToOne})}},
+        // The marks come with the turn's statuses, after the turn-start walk.
+        {ArcSpark,          {At(DiceMarked, Always(), Nobody, {UnburnToOne})}},
         {MarkofFocus,       {At(CardPlayed, EveryCount(10), OnLeader, {Block(10)})}},
         {RuneofDefense,     {At(TurnStart, Always(), Nobody, {EvenToOdd})}},
         {StoneHand,         {At(CardPlayed, EveryCount(20), OnLeader, {Attack(10)})}},
@@ -89,7 +90,7 @@ std::vector<Row> Rows() {
         {ArcReactor,        {At(TurnStart, InTurn(1), OnLeader, {Attack(10)})}},
         {DragonsScale,      {At(TurnStart, Always(), OnLeader, {Dice(1), Status(Kind::Attack, 5)}),
                              At(EndTurn, Always(), OnLeader, {Damage(2)})}},
-        {CrownofEchoes,     {At(TurnStart, Always(), Nobody, {Unshock})}},
+        {CrownofEchoes,     {At(DiceMarked, Always(), Nobody, {Unshock})}},
         {PhoenixFeather,    {At(Swap, Exhausted(), OnLeader, {Heal(1)})}},
         {OrbofInfinity,     {At(TurnStart, Always(), OnLeader, {Block(T)})}},
         {TwilightGrimoire,  {At(TurnStart, Always(), OnLeader, {Status(Kind::Power, T)})}},
@@ -113,6 +114,17 @@ const Act* ActOf(EnhancerData::EnhancerItem kind, Moment moment) {
             if (act.moment == moment) return &act;
     }
     return nullptr;
+}
+
+Counter CounterOf(EnhancerData::EnhancerItem kind) {
+    for (const Row& row : Table()) {
+        if (row.kind != kind) continue;
+        for (const Act& act : row.acts) {
+            if (act.when.turnEvery > 0) return {act.moment, act.when.turnEvery};
+            if (act.when.countEvery > 0) return {act.moment, act.when.countEvery};
+        }
+    }
+    return {};
 }
 
 const std::vector<KindAct>& ActsAt(Moment moment) {

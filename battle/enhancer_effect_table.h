@@ -15,6 +15,7 @@ namespace enhancer_effects {
 
 enum class Moment {
     TurnStart,    // after the turn's roll, each widget of the bar in bar order
+    DiceMarked,   // after the turn's statuses have burned and shocked dice, in bar order
     CardPlayed,   // each card as it fires
     Swap,         // each swap of squad members
     FaceSet,      // a face set on a die that has not been replaced yet: it may be
@@ -26,7 +27,8 @@ enum class Moment {
 // The enhancers' own routines end with the battle; the dice, the attack and
 // the turn's end carry on as the rest of their sequence does.
 constexpr bool StopsWhenBattleOver(Moment m) {
-    return m == Moment::TurnStart || m == Moment::CardPlayed || m == Moment::Swap;
+    return m == Moment::TurnStart || m == Moment::DiceMarked || m == Moment::CardPlayed ||
+           m == Moment::Swap;
 }
 
 // What a moment knows when its rules are tested.
@@ -109,6 +111,15 @@ const std::vector<Row>& Table();
 
 // The kind's act at that moment, or null.
 const Act* ActOf(EnhancerData::EnhancerItem kind, Moment moment);
+
+// What a kind's counter counts: the turns, cards or swaps its rule waits for,
+// and every how many of them it acts; `every` 0 when it waits for no count, so
+// its record shows no counter.
+struct Counter {
+    Moment moment = Moment::TurnStart;
+    int every = 0;
+};
+Counter CounterOf(EnhancerData::EnhancerItem kind);
 
 // The acts of a moment with their kinds, in the order they are tried.
 struct KindAct {

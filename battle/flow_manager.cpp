@@ -214,11 +214,17 @@ void FlowManager::RollDiceSetSwap() {
 engine::Routine FlowManager::PlayAllEnhancers() {
     if (EnhancerActions::Instance)
         co_await EnhancerActions::Instance->PerformEnhancersOnDiceandCard();
-    co_await ApplyPlayerAfterTurnStatusEffects();
+    co_await MarkDiceThenReadMarks();
     // A defeat during the statuses leaves the turn unplayable.
     if (BattleOver()) co_return;
     performingTurns_ = false;
     ShowEndTurn(true);
+}
+
+engine::Routine FlowManager::MarkDiceThenReadMarks() {
+    co_await ApplyPlayerAfterTurnStatusEffects();
+    if (EnhancerActions::Instance && !BattleOver())
+        co_await EnhancerActions::Instance->PerformEnhancersOnMarkedDice();
 }
 
 void FlowManager::SetEnemyIntent(bool isFirstTurn) {

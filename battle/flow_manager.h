@@ -69,6 +69,9 @@ public:
                                   engine::Ref<Character> target);
     // The squad's turn-start statuses.
     engine::Routine ApplyPlayerAfterTurnStatusEffects();
+    // Those statuses, then the enhancers that read the burns and shocks they
+    // left on the dice: before the marks there is nothing for them to act on.
+    engine::Routine MarkDiceThenReadMarks();
     // The squad's end-of-turn enhancer damage and statuses.
     engine::Routine PlayerFlowAfterEndTurn();
     // Enemies lose their block, Poison ticks, then their statuses act.

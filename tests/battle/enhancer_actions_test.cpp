@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/enhancer_effect_table.h"
 #include "battle/enhancer_manager.h"
 #include "battle/health_bar.h"
 #include "card_kit.h"
@@ -92,6 +93,7 @@ protected:
 struct Look {
     int health, block, attack, attackStatus, power, poison, swaps, coins, enemyHealth, enemyPoison;
     std::vector<std::string> dice;
+    std::string counter;  // the held widget's, "" when it shows none
 };
 
 // "?" in `want` stands for any one character (a freshly rolled face).
@@ -118,11 +120,17 @@ protected:
         l.enemyHealth = Health(*enemy);
         l.enemyPoison = Zero(Status(*enemy, Kind::Poison));
         l.dice = dice_kit::Row(*dice);
+        if (!bar->enhancers.empty()) {
+            const Enhancer& held = *bar->enhancers.front();
+            if (held.countTxt && held.countTxt->gameObject().activeSelf())
+                l.counter = held.countTxt->text;
+        }
         return l;
     }
     // The changes from `a` to `b`, and the dice when they are not `calm`.
     static std::string Diff(const Look& a, const Look& b, const std::vector<std::string>& calm) {
         std::string out;
+        if (a.counter != b.counter) out = "shows " + b.counter;
         auto field = [&out](const char* name, int x, int y) {
             if (x == y) return;
             if (!out.empty()) out += ", ";
@@ -171,14 +179,33 @@ protected:
         std::function<void()> act;
         std::string calm;  // what it shows with no enhancer held
         std::vector<std::string> calmDice;
+        std::vector<std::string> fill = {};  // the row it starts with
+        std::function<void()> setup = [] {};
     };
 
+    // The turn-start walk, here on dice that carry marks already.
     Moment TurnStart(int turn) {
         return {"T" + std::to_string(turn),
                 turn,
                 [this] { Finish(actions->PerformEnhancersOnDiceandCard()); },
                 "",
+                {"2", "3b", "5s"},
                 {"2", "3b", "5s"}};
+    }
+    // The turn's statuses mark the fresh roll: Burn the first die, Shock the
+    // first two; then the enhancers that read marks.
+    Moment Marks(int turn) {
+        return {"marks@T" + std::to_string(turn),
+                turn,
+                [this] { Finish(flow->MarkDiceThenReadMarks()); },
+                "",
+                {"2bs", "3s", "5"},
+                {"2", "3", "5"},
+                [this] {
+                    leader->RemoveStatusEffect(Of(Kind::Poison));  // its tick is not the point
+                    leader->AddStatusEffect(Of(Kind::Burn), 1);
+                    leader->AddStatusEffect(Of(Kind::Shock), 2);
+                }};
     }
     Moment Roll(int face, int turn) {
         return {"roll" + std::to_string(face) + "@T" + std::to_string(turn),
@@ -234,6 +261,7 @@ protected:
 
     std::vector<Moment> Timeline() {
         return {TurnStart(1),
+                Marks(1),
                 Roll(6, 1),
                 Roll(1, 1),
                 Roll(3, 1),
@@ -253,6 +281,7 @@ protected:
                 Attack(3),
                 TurnStart(3),
                 TurnStart(4),
+                Marks(4),
                 TurnStart(5),
                 Roll(3, 5),
                 Roll(1, 5),
@@ -267,12 +296,14 @@ protected:
     // shows what it shows with nothing held.
     std::map<std::string, std::string> Play(const std::vector<Item>& held) {
         bar->enhancers.clear();
-        for (Item k : held) Hold(k);
+        // Each with the counter length its rule waits for, as the records ship.
+        for (Item k : held) Hold(k, enhancer_effects::CounterOf(k).every);
         std::map<std::string, std::string> shown;
         for (const Moment& m : Timeline()) {
             flow->TurnCount = m.turn;
             Reset();
-            if (m.label[0] == 'T') dice_kit::Fill(*dice, {"2", "3b", "5s"});
+            dice_kit::Fill(*dice, m.fill);
+            m.setup();
             RunFor(0.2f);
             const Look before = Now();
             m.act();
@@ -300,21 +331,56 @@ TEST_F(EnhancerTimeline, EveryKindActsAtItsMomentsAndNoOther) {
         std::map<std::string, std::string> acts;
     };
     const Case cases[] = {
-        {Item::FireflyCharm, {{"T3", "dice 2 3b 5s ?"}}},
+        // A counter shows n/n exactly when its kind acts, and runs on only
+        // for what the kind waits for.
+        {Item::FireflyCharm,
+         {{"T1", "shows 1/3"},
+          {"T2", "shows 2/3"},
+          {"T3", "shows 3/3, dice 2 3b 5s ?"},
+          {"T4", "shows 1/3"},
+          {"T5", "shows 2/3"},
+          {"T6", "shows 3/3, dice 2 3b 5s ?"},
+          {"T7", "shows 1/3"},
+          {"T12", "shows 3/3, dice 2 3b 5s ?"}}},
         {Item::ThornedRose, {{"roll6@T1", "block+1"}, {"roll6@T5", "block+1"}}},
+        // Every turn, so no counter: one would run 1/2, 2/2 as it acts on each.
         {Item::LuckyTrinket, everyTurn("dice 3b 5s ?")},
         {Item::TatteredBlueprint, {{"roll1@T1", "dice 6"}, {"roll1@T5", "dice 6"}}},
-        {Item::ArcSpark, everyTurn("dice 2 1 5s")},
-        {Item::MarkofFocus, {{"card10", "block+10"}, {"card20", "block+10"}}},
+        // After the turn's own marks, not on the row as it was rolled.
+        {Item::ArcSpark, {{"marks@T1", "dice 1s 3s 5"}, {"marks@T4", "dice 1s 3s 5"}}},
+        {Item::MarkofFocus,
+         {{"card1", "shows 1/10"},
+          {"card2 (last play)", "shows 2/10"},
+          {"cards3-9", "shows 9/10"},
+          {"card10", "shows 10/10, block+10"},
+          {"cards11-19", "shows 9/10"},
+          {"card20", "shows 10/10, block+10"}}},
         {Item::RuneofDefense, everyTurn("dice ? 3b 5s")},
-        {Item::StoneHand, {{"card20", "attack+10"}}},
+        {Item::StoneHand,
+         {{"card1", "shows 1/20"},
+          {"card2 (last play)", "shows 2/20"},
+          {"cards3-9", "shows 9/20"},
+          {"card10", "shows 10/20"},
+          {"cards11-19", "shows 19/20"},
+          {"card20", "shows 20/20, attack+10"}}},
         {Item::MinorArcMirror, everyTurn("dice 5 4b 2s")},
         {Item::CopperGears, {{"roll1@T1", "coins+1"}, {"roll1@T5", "coins+1"}}},
         {Item::IronheartToken, {{"card2 (last play)", "enemyPoison+1"}}},
         {Item::FlickeringLantern,
-         {{"T2", "poison-2"}, {"T4", "poison-2"}, {"T6", "poison-2"}, {"T12", "poison-2"}}},
+         {{"T1", "shows 1/2"},
+          {"T2", "shows 2/2, poison-2"},
+          {"T3", "shows 1/2"},
+          {"T4", "shows 2/2, poison-2"},
+          {"T5", "shows 1/2"},
+          {"T6", "shows 2/2, poison-2"},
+          {"T7", "shows 1/2"},
+          {"T12", "shows 2/2, poison-2"}}},
         {Item::SpiritConduit, {{"attack@T2", "attack+3, enemyHealth-6"}}},
-        {Item::WarPaint, {{"swap20", "attack+10"}}},
+        {Item::WarPaint,
+         {{"swaps1-3", "shows 3/20"},
+          {"swap4 (last swap)", "shows 4/20"},
+          {"swaps5-19", "shows 19/20"},
+          {"swap20", "shows 20/20, attack+10"}}},
         {Item::StarChart, everyTurn("block+2")},
         // The turn's own roll in turn 5 is the Eye's too.
         {Item::EldritchEye,
@@ -323,7 +389,15 @@ TEST_F(EnhancerTimeline, EveryKindActsAtItsMomentsAndNoOther) {
           {"roll1@T5", "dice 5"},
           {"roll6@T5", "dice 5"}}},
         {Item::GlassQuill, {{"roll6@T1", "poison-1"}, {"roll6@T5", "poison-1"}}},
-        {Item::ShardofGrowth, {{"T6", "health+6"}, {"T12", "health+6"}}},
+        {Item::ShardofGrowth,
+         {{"T1", "shows 1/6"},
+          {"T2", "shows 2/6"},
+          {"T3", "shows 3/6"},
+          {"T4", "shows 4/6"},
+          {"T5", "shows 5/6"},
+          {"T6", "shows 6/6, health+6"},
+          {"T7", "shows 1/6"},
+          {"T12", "shows 6/6, health+6"}}},
         {Item::MaskoftheReaper, everyTurn("swaps+1")},
         {Item::ArcReactor, {{"T1", "attack+10"}}},
         {Item::DragonsScale,
@@ -332,7 +406,7 @@ TEST_F(EnhancerTimeline, EveryKindActsAtItsMomentsAndNoOther) {
              m["endTurn"] = "health-2";
              return m;
          }()},
-        {Item::CrownofEchoes, everyTurn("dice 2 3b 5")},
+        {Item::CrownofEchoes, {{"marks@T1", "dice 2b 3s 5"}, {"marks@T4", "dice 2b 3s 5"}}},
         {Item::PhoenixFeather, {{"swap4 (last swap)", "health+1"}}},
         {Item::OrbofInfinity, eachTurnBy("block")},
         {Item::TwilightGrimoire, eachTurnBy("power")},
@@ -458,10 +532,10 @@ TEST_F(EnhancerEvents, TheFocusCounterShowsTheStepOfItsCycleAndBlocksAtTheTenth)
         for (int i = 0; i < 120 && h.IsRunning(); ++i) RunFrames(1);
         EXPECT_EQ(Block(*leader), s.block);
     }
-    // The turn start shows the turn's step until the next card.
+    // It counts cards: the turn start leaves the count as it stands.
     flow->TurnCount = 3;
     Finish(actions->PerformEnhancersOnDiceandCard());
-    EXPECT_EQ(Counter(Item::MarkofFocus), "3/10");
+    EXPECT_EQ(Counter(Item::MarkofFocus), "10/10");
 }
 
 TEST_F(EnhancerEvents, ACardPlayedDuringAnEffectRaisesTheCountALaterStepReads) {
@@ -525,6 +599,37 @@ TEST_F(EnhancerEvents, DragonsScaleAddsAFourthDieAndAnAttackAndHurtsTheLeaderAft
     EXPECT_EQ(Health(*leader), 19);
     EXPECT_EQ(flow->TurnCount, 2);
     EXPECT_EQ(dice->GetDice().size(), 4u) << "and again in the next turn";
+}
+
+// In a real turn start the dice are rolled fresh: only the turn's statuses
+// mark them, so the kinds that read marks must come after those.
+TEST_F(EnhancerEvents, ATurnStartsBurnsAndShocksReachTheSparkAndTheCrown) {
+    struct Case {
+        const char* label;
+        std::vector<Item> held;
+        Kind status;
+        std::string row;  // "?" any face
+    };
+    const Case cases[] = {
+        {"burned, nothing held", {}, Kind::Burn, "?b ? ?"},
+        {"burned, spark held", {Item::ArcSpark}, Kind::Burn, "1 ? ?"},
+        {"shocked, nothing held", {}, Kind::Shock, "?s ? ?"},
+        {"shocked, crown held", {Item::CrownofEchoes}, Kind::Shock, "? ? ?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        bar->enhancers.clear();
+        for (Item k : c.held) Hold(k);
+        dice->RemoveAllDice(false);
+        leader->AddStatusEffect(Of(c.status), 1);
+        button->gameObject().SetActive(false);  // shown again when the turn has begun
+        flow->RollDiceSetSwap();
+        for (int i = 0; i < 900 && !ButtonShown(); ++i) RunFrames(1);
+        ASSERT_TRUE(ButtonShown());
+        std::string row;
+        for (const std::string& d : dice_kit::Row(*dice)) row += (row.empty() ? "" : " ") + d;
+        EXPECT_TRUE(Matches(c.row, row)) << row;
+    }
 }
 
 TEST_F(EnhancerEvents, TheBarShowsEachHeldKindOnceInCatalogueOrderAndItActsOnce) {

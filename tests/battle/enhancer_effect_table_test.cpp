@@ -142,6 +142,7 @@ TEST(EnhancerEffectTable, AMomentsRulesOpenInTheOrderTheRulesGive) {
         {"attack in turn 2", Moment::SquadAttack, {.turn = 2}, {SpiritConduit}},
         {"attack in turn 3", Moment::SquadAttack, {.turn = 3}, {}},
         {"end of turn", Moment::EndTurn, {.turn = 1}, {DragonsScale}},
+        {"dice marked", Moment::DiceMarked, {.turn = 1}, {ArcSpark, CrownofEchoes}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -125,25 +125,20 @@ TEST(ShippedRecords, EveryEnhancerIconIsAGeneratedSprite) {
 }
 
 // The bar's counter shows n/n exactly when a rule that acts every n-th turn,
-// card or swap opens, so the record's counter length is the rule's n; and
-// every kind the records ship acts by its one row of the enhancer table.
+// card or swap opens, so the record's counter length is the rule's n; a kind
+// that waits for no count shows no counter (one would run on while nothing
+// happens); and every kind the records ship acts by its one row of the
+// enhancer table.
 TEST(ShippedRecords, EveryEnhancerKindHasItsRowAndCountsAsItsRuleActs) {
     const auto shipped = LoadShipped();
     ASSERT_FALSE(shipped.lists.EnhancerDataList.empty());
     for (const auto& e : shipped.lists.EnhancerDataList) {
         SCOPED_TRACE(e->name);
         int rows = 0;
-        for (const auto& row : enhancer_effects::Table()) {
-            if (row.kind != e->enhancerItem) continue;
-            ++rows;
-            for (const auto& act : row.acts) {
-                const int every = act.when.countEvery ? act.when.countEvery : act.when.turnEvery;
-                if (every) {
-                    EXPECT_EQ(e->count, every);
-                }
-            }
-        }
+        for (const auto& row : enhancer_effects::Table())
+            if (row.kind == e->enhancerItem) ++rows;
         EXPECT_EQ(rows, 1);
+        EXPECT_EQ(e->count, enhancer_effects::CounterOf(e->enhancerItem).every);
     }
 }
 

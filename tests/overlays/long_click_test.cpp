@@ -120,7 +120,7 @@ TEST_F(LongClick, OpensAtHalfASecondOnceAndThatPressIsNoClick) {
     EXPECT_EQ(clicks, 1) << "the long press clicked what lay under it";
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_EQ(Label(*Rows()[0], "Heading"), "Firefly Charm");
-    EXPECT_EQ(Label(*Rows()[0], "Description"), "On turn 3, roll one more die.");
+    EXPECT_EQ(Label(*Rows()[0], "Description"), "Every 3rd turn, roll one more die.");
 }
 
 TEST_F(LongClick, APressThatSlidesOffTheElementOpensNothing) {

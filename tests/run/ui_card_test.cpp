@@ -336,7 +336,7 @@ TEST_F(ShopCard, APurchasePaysOnceRefreshesTheTagsAndFlies) {
                  1.0f);
     // The first two members hold a "strike" already: the third one's free slot takes it.
     EXPECT_EQ(store().LoadStringList("alpha_mage", {}),
-              (engine::StringList{"poison_dart", "defend", "strike"}));
+              (engine::StringList{"poison_dart", "hammer_fall", "strike"}));
     EXPECT_TRUE(store().LoadStringList(ConstKeys::INVENTORY, {}).empty());
 
     // Clicked again, its tag gone and a spare place free: nothing more.

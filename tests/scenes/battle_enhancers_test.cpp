@@ -46,7 +46,9 @@ TEST_F(BattleEnhancers, TheShippedRecordsAreOnePerKindWithTextsAndACounterWhereO
     EXPECT_EQ(records.size(), EnumNames<Item>::Get().size());
     EXPECT_EQ(kinds.size(), EnumNames<Item>::Get().size());
     // The counting kinds count to what they wait for.
-    for (const auto& [kind, count] : std::vector<std::pair<Item, int>>{{Item::MarkofFocus, 10},
+    for (const auto& [kind, count] : std::vector<std::pair<Item, int>>{{Item::FireflyCharm, 3},
+                                                                       {Item::LuckyTrinket, 0},
+                                                                       {Item::MarkofFocus, 10},
                                                                        {Item::StoneHand, 20},
                                                                        {Item::WarPaint, 20},
                                                                        {Item::ShardofGrowth, 6}})
@@ -76,7 +78,7 @@ TEST_F(BattleEnhancers, TheSetUpBuildsTheBarFromTheRunsListAndTheFirstTurnPlaysI
     ASSERT_NE(leader, nullptr);
     for (int i = 0; i < 600 && FlowManager::Instance->performingTurns(); ++i) RunFrames(1);
     EXPECT_EQ(leader->healthBar->block, 2) << "one star chart, held twice";
-    EXPECT_EQ(bar[0]->countTxt->text, "1/10");
+    EXPECT_EQ(bar[0]->countTxt->text, "0/10") << "it counts cards, and none was played";
     EXPECT_FALSE(bar[1]->countTxt->gameObject().activeSelf());
 }
 

@@ -154,9 +154,9 @@ TEST_F(RewardsScreen, ExtrasByBattleKindAndTheRunTitleAfterABossHoweverItCloses)
         SCOPED_TRACE(std::string(c.kind) + (c.cannotUnlockSmith ? ", no smith" : "") + ", close " +
                      std::to_string(static_cast<int>(c.close)));
         store().Save(ConstKeys::CANNOT_UNLOCK_SMITH, c.cannotUnlockSmith);
-        store().Save("alpha_fencerHealth", 20);  // of 42
+        store().Save("alpha_fencerHealth", 20);  // of 45
         store().Save("alpha_hunterHealth", 33);  // of 36
-        store().DeleteKey("alpha_mageHealth");   // full: 30
+        store().DeleteKey("alpha_mageHealth");   // full: 34
         for (const char* key : {ConstKeys::SMITH_KEY, ConstKeys::UNLOCK_KEY, ConstKeys::COINS})
             store().DeleteKey(key);
         OpenAfter(c.kind);
@@ -192,7 +192,7 @@ TEST_F(RewardsScreen, ExtrasByBattleKindAndTheRunTitleAfterABossHoweverItCloses)
             EXPECT_EQ(store().LoadInt(ConstKeys::SMITH_KEY, 0), c.smith ? 1 : 0);
             EXPECT_EQ(store().LoadInt("alpha_fencerHealth", -1), c.health ? 30 : 20);
             EXPECT_EQ(store().LoadInt("alpha_hunterHealth", -1), c.health ? 36 : 33);
-            EXPECT_EQ(store().LoadInt("alpha_mageHealth", -1), c.health ? 30 : -1);
+            EXPECT_EQ(store().LoadInt("alpha_mageHealth", -1), c.health ? 34 : -1);
         } else {
             if (c.close == Close::SkipExtras) {
                 Tap(*R().otherCoin);
@@ -423,7 +423,7 @@ TEST_F(RewardsScreen, AMemberHoldingTheCardGivesTheFreeSlotOn) {
     RunFrames(2);
     EXPECT_EQ(List("alpha_fencer"), (StringList{"strike", "twin_blade"}));
     EXPECT_EQ(List("alpha_hunter"), (StringList{"strike", "focus"}));
-    EXPECT_EQ(List("alpha_mage"), (StringList{"poison_dart", "defend", "strike"}));
+    EXPECT_EQ(List("alpha_mage"), (StringList{"poison_dart", "hammer_fall", "strike"}));
 }
 
 }  // namespace

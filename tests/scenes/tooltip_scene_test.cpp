@@ -75,7 +75,7 @@ TEST_F(TooltipScenes, HoveringAnEnemyIntentAndAnEnhancerInTheBattleShowsTheirToo
     MoveTo(CentreOf(EnhancerManager::Instance->enhancers.front()->gameObject()));
     ASSERT_TRUE(TooltipShown());
     EXPECT_EQ(TooltipTitle(), "Firefly Charm");
-    EXPECT_EQ(TooltipManager::Instance->tooltipDesc->text, "On turn 3, roll one more die.");
+    EXPECT_EQ(TooltipManager::Instance->tooltipDesc->text, "Every 3rd turn, roll one more die.");
 }
 
 TEST_F(TooltipScenes, AFingerHeldOnASquadMemberOpensItsPanelAndSwapsNobody) {

@@ -94,8 +94,8 @@ MapNode* StartNode() {
 
 const BrokenRunRule kBrokenRunRules[] = {
     {"NegativeCoins", [](auto& s, auto&) { s.Save(ConstKeys::COINS, -5); }, "below zero: -5"},
-    {"HealthOverMax", [](auto& s, auto&) { s.Save(SquadHealthKey("alpha_fencer"), 43); },
-     "alpha_fencer has saved health 43 outside 0..42"},
+    {"HealthOverMax", [](auto& s, auto&) { s.Save(SquadHealthKey("alpha_fencer"), 46); },
+     "alpha_fencer has saved health 46 outside 0..45"},
     {"NegativeHealth", [](auto& s, auto&) { s.Save(SquadHealthKey("alpha_mage"), -1); },
      "saved health -1"},
     {"EmptyDeck",

@@ -49,8 +49,15 @@ struct RunTotals {
     std::map<std::string, int> defeatsBy;
     // By squad group at its lowest level: runs and victories.
     std::map<int, std::pair<int, int>> lowestLevel;
-    // The first map's battles by kind: played and won.
-    std::map<std::string, std::pair<int, int>> firstMap;
+    // The first map's battles by kind, and apart those fought holding the
+    // turn-1 attack enhancer (a run may start with it).
+    struct Battles {
+        int played = 0;
+        int won = 0;
+        long turns = 0;
+        long healthLost = 0;  // the squad's, summed over its members
+    };
+    std::map<std::string, Battles> firstMap;
     int battles = 0;
     long turns = 0;
     long frames = 0;

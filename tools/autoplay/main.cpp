@@ -199,8 +199,8 @@ int PlayRuns(Options& opt) {
         std::cerr << "squad " << squad << " level 0: runs " << count.first << " victories "
                   << count.second << "\n";
     for (const auto& [kind, count] : totals.firstMap)
-        std::cerr << "map 1 " << kind << ": played " << count.first << " won " << count.second
-                  << "\n";
+        std::cerr << "map 1 " << kind << ": played " << count.played << " won " << count.won
+                  << " turns " << count.turns << " health lost " << count.healthLost << "\n";
     std::string lost;
     for (const auto& [where, count] : totals.defeatsBy)
         lost += (lost.empty() ? "" : ",") + where + ":" + std::to_string(count);

@@ -422,6 +422,15 @@ private:
         return true;
     }
 
+    // The squad's health on the battle's board, a fallen member's as 0.
+    static int SquadHealthInBattle() {
+        int sum = 0;
+        if (PlayerManager::Instance)
+            for (const auto& p : PlayerManager::Instance->players)
+                if (p && p->healthBar) sum += std::max(p->healthBar->currentHealth, 0);
+        return sum;
+    }
+
     // The battle the map opened, to its end; false when the run is over.
     bool PlayRunBattle(RunResult& result) {
         p_.invariants.Reset();
@@ -442,6 +451,7 @@ private:
         BattleResult battle;
         battle.seed = p_.seed;
         const long startFrame = p_.frames;
+        const int healthBefore = SquadHealthInBattle();
         Trace(kind + " on map " + std::to_string(map + 1));
         p_.PlayTurns(battle);
         Trace("after " + std::to_string(battle.turns) + " turns: " +
@@ -453,9 +463,16 @@ private:
         if (game && game->gameover()) battle.outcome = Outcome::Defeat;
         p_.Finish(battle, startFrame);
         if (map == 0) {
-            auto& kindCount = p_.runTotals.firstMap[kind];
-            ++kindCount.first;
-            if (battle.outcome == Outcome::Victory) ++kindCount.second;
+            const std::vector<int> owned =
+                Store().LoadEnumList(ConstKeys::BATTLE_DATA_ENHANCERS_COLLECTED);
+            const bool reactor =
+                std::count(owned.begin(), owned.end(),
+                           static_cast<int>(EnhancerData::EnhancerItem::ArcReactor)) > 0;
+            auto& count = p_.runTotals.firstMap[kind + (reactor ? " with ArcReactor" : "")];
+            ++count.played;
+            if (battle.outcome == Outcome::Victory) ++count.won;
+            count.turns += battle.turns;
+            count.healthLost += healthBefore - SquadHealthInBattle();
         }
         if (battle.outcome == Outcome::Stuck) {
             std::string enemies;
