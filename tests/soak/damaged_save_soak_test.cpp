@@ -73,17 +73,17 @@ const std::string kFencer = SquadHealthKey("alpha_fencer");
 
 std::vector<Damage> Damages() {
     return {
-        IntCase("HealthMinus10", kFencer, -10, "1..42; repaired to 1"),
+        IntCase("HealthMinus10", kFencer, -10, "1..45; repaired to 1"),
         {"AllThreeAtZero",
          [](SaveStore& s) {
              for (const char* m : {"alpha_fencer", "alpha_hunter", "alpha_mage"})
                  s.Save(SquadHealthKey(m), 0);
          },
-         {"Save key alpha_fencerHealth holds 0, outside 1..42; repaired to 1",
+         {"Save key alpha_fencerHealth holds 0, outside 1..45; repaired to 1",
           "Save key alpha_hunterHealth holds 0, outside 1..36; repaired to 1",
           "Save key alpha_mageHealth holds 0"},
          [](SaveStore& s) { return s.LoadInt(SquadHealthKey("alpha_hunter"), 0) != 0; }},
-        IntCase("Health999Over42", kFencer, 999, "1..42; repaired to 42"),
+        IntCase("Health999OverItsMaximum", kFencer, 999, "1..45; repaired to 45"),
         IntCase("CoinsMinus5", ConstKeys::COINS, -5, "0..; repaired to 0"),
         IntCase("TotalCoinsMinus1", ConstKeys::TOTAL_COINS, -1, "0..; repaired to 0"),
         IntCase("CurrentSquad7", ConstKeys::CURRENT_SQUAD, 7, "0..2; repaired to 2"),
