@@ -479,8 +479,10 @@ private:
             if (EnemyManager::Instance)
                 for (const auto& e : EnemyManager::Instance->enemies)
                     if (e && e->enemyProfile && e->healthBar)
-                        enemies += " " + e->enemyProfile->enemyId + " at " +
-                                   std::to_string(e->healthBar->currentHealth);
+                        // A fallen one is named so, not read as one standing at 0.
+                        enemies += " " + e->enemyProfile->enemyId +
+                                   (e->isDead ? std::string(" fallen")
+                                              : " at " + std::to_string(e->healthBar->currentHealth));
             p_.Fault(kind + " on map " + std::to_string(map + 1) +
                      " reached the turn cap:" + enemies);
             result.stuck = true;
