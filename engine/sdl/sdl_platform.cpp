@@ -103,19 +103,31 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
     SdlAudioDevice::Hold(true);  // until the first picture is on screen
 }
 
-bool SdlPlatform::SetIcon(const std::string& pngPath) {
-    if (!window_) return false;
-    SDL_Surface* icon = IMG_Load(pngPath.c_str());
-    if (!icon) {
-        Log::Warning("The window icon " + pngPath + " could not be read: " + IMG_GetError());
-        return false;
+void SdlPlatform::SetIcon(const std::string& pngPath) {
+    if (!window_) return;
+    TakeIcon();  // one asked for before is not left decoding
+    iconPath_ = pngPath;
+    icon_ = std::async(std::launch::async, [pngPath] {
+        DecodedIcon icon{IMG_Load(pngPath.c_str()), {}};
+        if (!icon.surface) icon.error = IMG_GetError();
+        return icon;
+    });
+}
+
+void SdlPlatform::TakeIcon() {
+    if (!icon_.valid()) return;
+    const DecodedIcon icon = icon_.get();
+    if (!icon.surface) {
+        Log::Warning("The window icon " + iconPath_ + " could not be read: " + icon.error);
+        return;
     }
-    SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
-    return true;
+    SDL_SetWindowIcon(window_, icon.surface);
+    SDL_FreeSurface(icon.surface);
+    iconSet_ = true;
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (icon_.valid()) SDL_FreeSurface(icon_.get().surface);
     if (window_ && SdlAudioDevice::held()) SdlAudioDevice::Hold(false);
     drawer_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -137,8 +149,10 @@ std::string SdlPlatform::PreferencePath(const std::string& org, const std::strin
 
 bool SdlPlatform::PollEvents() {
     if (!window_) return false;
-    // The frame after the first picture: sound may open now.
+    // The frame after the first picture: sound may open now, and the icon
+    // decoded meanwhile goes on the window.
     if (presents_ > 0 && SdlAudioDevice::held()) SdlAudioDevice::Hold(false);
+    if (presents_ > 0) TakeIcon();
     if (Screen::fullScreen() != fullScreen_) {
         fullScreen_ = Screen::fullScreen();
         SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -27,8 +29,11 @@ public:
     ~SdlPlatform() override;
     bool ok() const { return window_ != nullptr; }
     // The window's icon (what the task bar and the window switcher show) from
-    // a PNG; a missing or unreadable picture is a warning and no icon.
-    bool SetIcon(const std::string& pngPath);
+    // a PNG, decoded on another thread and set once the first picture is on
+    // screen, so the start never waits for it; a missing or unreadable
+    // picture is a warning then, and no icon.
+    void SetIcon(const std::string& pngPath);
+    bool hasIcon() const { return iconSet_; }
 
     bool PollEvents() override;
     float FrameSeconds() override;
@@ -54,6 +59,15 @@ private:
     long fingerId_ = -1;
     long presents_ = 0;
     bool atRest_ = false;
+    // The decoded icon, or SDL's reason (kept per thread) when there is none.
+    struct DecodedIcon {
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::string iconPath_;
+    std::future<DecodedIcon> icon_;
+    bool iconSet_ = false;
+    void TakeIcon();
 };
 
 }  // namespace engine
