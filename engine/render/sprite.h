@@ -2,6 +2,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,9 @@ public:
     // then held from its start, and the heap stays flat however many runs
     // follow.
     void QueueFolder();
-    // Starts decoding these pictures of the search path on another thread
-    // (the window opens meanwhile); asking for one of them waits for it.
+    // Starts decoding these pictures of the search path, each on a thread of
+    // its own (the window opens meanwhile); asking for one of them waits for
+    // that one only, so the small ones are not held up by a large one.
     void Prefetch(std::vector<std::string> names);
     void LoadNextQueued();
     bool HasQueued() const { return !queued_.empty(); }
@@ -101,10 +103,9 @@ private:
     ImageLoader loader_;
     std::string searchPath_;
     std::vector<std::string> queued_;  // last first
-    // Pictures decoded ahead (empty where one could not be), taken by Load
-    // when first asked for.
-    std::future<std::map<std::string, Image>> prefetching_;
-    std::map<std::string, Image> prefetched_;
+    // Pictures being decoded ahead, taken by Load when first asked for.
+    std::map<std::string, std::future<std::optional<Image>>> prefetching_;
+    void WaitForPrefetches();
     std::string PathOf(const std::string& name) const;
     std::optional<Image> Decode(const std::string& name);
 };

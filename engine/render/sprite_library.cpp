@@ -126,15 +126,16 @@ const Sprite* SpriteLibrary::Add(const std::string& name, Image image, float pix
     return (sprites_[name] = std::move(sprite)).get();
 }
 
-SpriteLibrary::~SpriteLibrary() {
-    if (prefetching_.valid()) prefetching_.wait();
+SpriteLibrary::~SpriteLibrary() { WaitForPrefetches(); }
+
+void SpriteLibrary::WaitForPrefetches() {
+    // A thread decoding ahead uses the loader it was given to the end.
+    for (auto& [name, decoding] : prefetching_) decoding.wait();
+    prefetching_.clear();
 }
 
 void SpriteLibrary::SetImageLoader(ImageLoader loader) {
-    // The thread decoding ahead uses the loader it was given to the end.
-    if (prefetching_.valid()) prefetching_.wait();
-    prefetching_ = {};
-    prefetched_.clear();
+    WaitForPrefetches();
     loader_ = std::move(loader);
 }
 
@@ -143,22 +144,17 @@ std::string SpriteLibrary::PathOf(const std::string& name) const {
 }
 
 void SpriteLibrary::Prefetch(std::vector<std::string> names) {
-    if (!loader_ || prefetching_.valid()) return;
-    std::vector<std::pair<std::string, std::string>> jobs;
-    for (std::string& name : names)
-        if (!sprites_.count(name)) jobs.emplace_back(PathOf(name), std::move(name));
-    prefetching_ = std::async(std::launch::async, [loader = loader_, jobs = std::move(jobs)] {
-        std::map<std::string, Image> out;
-        for (const auto& [path, name] : jobs) out[name] = loader(path).value_or(Image{});
-        return out;
-    });
+    if (!loader_) return;
+    for (std::string& name : names) {
+        if (sprites_.count(name) || prefetching_.count(name)) continue;
+        prefetching_[name] = std::async(std::launch::async, loader_, PathOf(name));
+    }
 }
 
 std::optional<Image> SpriteLibrary::Decode(const std::string& name) {
-    if (prefetching_.valid()) prefetched_.merge(prefetching_.get());
-    if (auto it = prefetched_.find(name); it != prefetched_.end()) {
-        Image image = std::move(it->second);
-        prefetched_.erase(it);
+    if (auto it = prefetching_.find(name); it != prefetching_.end()) {
+        std::optional<Image> image = it->second.get();
+        prefetching_.erase(it);
         return image;
     }
     return loader_(PathOf(name));
@@ -299,9 +295,7 @@ void SpriteLibrary::Clear() {
     dissolved_.clear();
     fallback_.reset();
     queued_.clear();
-    if (prefetching_.valid()) prefetching_.wait();
-    prefetching_ = {};
-    prefetched_.clear();
+    WaitForPrefetches();
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +110,31 @@ TEST_F(SpriteLibraryTest, PicturesDecodedAheadAreTakenOnceAndTheRestLoadAsBefore
     EXPECT_NE(lib.Get("coin"), lib.Fallback());  // not asked ahead: decoded here
     EXPECT_EQ(lib.Get("hero"), hero);
     EXPECT_EQ(decodes.load(), 3);  // each once
+}
+
+// A small picture asked ahead is there while a large one is still decoding.
+TEST_F(SpriteLibraryTest, APictureDecodedAheadWaitsOnlyForItself) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> slowTimedOut{false};
+    lib.SetSearchPath("/art");
+    lib.SetImageLoader([&](const std::string& path) -> std::optional<Image> {
+        if (path == "/art/backdrop.png") {
+            // Bounded, so a library that waits for every picture fails the
+            // test instead of hanging it.
+            if (released.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
+                slowTimedOut = true;
+            return Solid(64, 32, 7, 7, 7);
+        }
+        return Solid(8, 8, 4, 5, 6);
+    });
+    lib.Prefetch({"backdrop", "coin"});
+    EXPECT_NE(lib.Get("coin"), lib.Fallback());
+    release.set_value();
+    EXPECT_FALSE(slowTimedOut.load());
+    const engine::Sprite* backdrop = lib.Get("backdrop");
+    ASSERT_NE(backdrop, lib.Fallback());
+    EXPECT_FLOAT_EQ(backdrop->source.w, 64);
 }
 
 TEST_F(SpriteLibraryTest, ReplacingAPictureKeepsTheSpriteAndChangesTheVersion) {
