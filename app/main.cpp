@@ -195,7 +195,8 @@ int main(int argc, char** argv) {
             engine::SpriteLibrary::Instance().Prefetch(scenes::TitleFirstPictures());
         auto sdl = std::make_unique<engine::SdlPlatform>("Dice Squad", opt.width, opt.height);
         if (!sdl->ok()) return 1;
-        sdl->SetIcon((engine::SpriteDir() / "app_icon.png").string());
+        const std::string icon = std::string(engine::kWindowIconPicture) + ".png";
+        sdl->SetIcon((engine::SpriteDir() / icon).string());
         platform = std::move(sdl);
     }
     // Sound and rumble; recorded when headless. The mixer opens the sound

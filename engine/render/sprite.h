@@ -39,10 +39,10 @@ public:
     // Folder of sprite files: <dir>/<name>.png are loaded on first use.
     void SetSearchPath(std::string dir) { searchPath_ = std::move(dir); }
 
-    // Lists every picture of the search path for LoadNextQueued, which decodes
-    // the next one not yet loaded (in name order): what a session shows is
-    // then held from its start, and the heap stays flat however many runs
-    // follow.
+    // Lists every picture of the search path but the window's icon (no
+    // screen draws it) for LoadNextQueued, which decodes the next one not yet
+    // loaded (in name order): what a session shows is then held from its
+    // start, and the heap stays flat however many runs follow.
     void QueueFolder();
     // Starts decoding these pictures of the search path, each on a thread of
     // its own (the window opens meanwhile); asking for one of them waits for

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -179,7 +180,9 @@ void SpriteLibrary::QueueFolder() {
     for (std::filesystem::directory_iterator it(searchPath_, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::filesystem::path& p = it->path();
-        if (p.extension() == ".png") names.push_back(p.stem().string());
+        // The window's icon is decoded apart, once, for the window system.
+        if (p.extension() == ".png" && p.stem() != kWindowIconPicture)
+            names.push_back(p.stem().string());
     }
     std::sort(names.begin(), names.end(), std::greater<>());
 }

@@ -66,7 +66,8 @@ TEST_F(TitleStart, TheFirstFrameDecodesOnlyThePicturesItDraws) {
 
 TEST_F(TitleStart, AfterTheFirstFrameEveryPictureIsDecodedOnceAndNoneAgain) {
     testing_support::TempDir folder;
-    for (const char* file : {"background_title.png", "event_forge.png", "squad_5.png", "notes.txt"})
+    for (const char* file :
+         {"background_title.png", "event_forge.png", "squad_5.png", "notes.txt", "app_icon.png"})
         std::ofstream(folder.path() / file) << "x";
     const std::string dir = folder.path().string();
     engine::SpriteLibrary::Instance().SetSearchPath(dir);
@@ -75,10 +76,11 @@ TEST_F(TitleStart, AfterTheFirstFrameEveryPictureIsDecodedOnceAndNoneAgain) {
     RunFrames(5);  // one a frame after the first
 
     // The pictures no screen has shown yet are held too; a file of another
-    // kind is no picture.
+    // kind is no picture, and the window's icon is for the window alone.
     for (const char* name : {"background_title", "event_forge", "squad_5"})
         EXPECT_TRUE(decoded.count(dir + "/" + name)) << name;
     EXPECT_FALSE(decoded.count(dir + "/notes"));
+    EXPECT_FALSE(decoded.count(dir + "/app_icon"));
     // Each once: later frames, and asking for them by name, decode nothing.
     const int once = decodes;
     RunFrames(120);
