@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -92,6 +93,7 @@ private:
     bool open_ = false;
     bool failed_ = false;
     bool subsystem_ = false;  // SDL's audio subsystem is ours to quit
+    std::future<void> release_;  // a failed device letting go of the subsystem
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not load
     std::unordered_map<std::string, Mix_Music*> music_;   // nullptr: could not open
     std::vector<Channel> channels_;

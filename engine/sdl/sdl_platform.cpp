@@ -15,6 +15,7 @@
 #include "engine/sdl/gpu_device.h"
 #include "engine/sdl/sdl_audio_device.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/sdl_subsystems.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -67,10 +68,12 @@ bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
 
 SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are mapped by us
+    std::unique_lock subsystems(SdlSubsystemLock());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return;
     }
+    subsystems.unlock();
     TellSystemLanguages();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -132,6 +135,7 @@ SdlPlatform::~SdlPlatform() {
     drawer_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    std::lock_guard subsystems(SdlSubsystemLock());
     SDL_Quit();
 }
 
