@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/render/folder_decoder.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -39,17 +40,19 @@ public:
     // Folder of sprite files: <dir>/<name>.png are loaded on first use.
     void SetSearchPath(std::string dir) { searchPath_ = std::move(dir); }
 
-    // Lists every picture of the search path but the window's icon (no
-    // screen draws it) for LoadNextQueued, which decodes the next one not yet
-    // loaded (in name order): what a session shows is then held from its
-    // start, and the heap stays flat however many runs follow.
+    // Decodes every picture of the search path not yet loaded but the
+    // window's icon (no screen draws it) on a thread of its own, in name
+    // order; LoadNextQueued takes in what it has done. What a session shows
+    // is then held from its start, and the heap stays flat however many runs
+    // follow.
     void QueueFolder();
     // Starts decoding these pictures of the search path, each on a thread of
     // its own (the window opens meanwhile); asking for one of them waits for
     // that one only, so the small ones are not held up by a large one.
     void Prefetch(std::vector<std::string> names);
     void LoadNextQueued();
-    bool HasQueued() const { return !queued_.empty(); }
+    // Pictures of the folder still being decoded or not yet taken in.
+    bool HasQueued() const { return folder_ != nullptr; }
 
     // Adds (or replaces) a texture made of one sprite with the whole image.
     const Sprite* Add(const std::string& name, Image image, float pixelsPerUnit = 100,
@@ -95,6 +98,8 @@ private:
         int sourceVersion = -1;
     };
     const Sprite* Load(const std::string& name);
+    // Adds a decoded picture unless it is in or known missing already.
+    const Sprite* Keep(const std::string& name, std::optional<Image> image);
     std::vector<Texture> textures_;
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::map<std::string, bool> warned_;
@@ -102,7 +107,7 @@ private:
     std::unique_ptr<Sprite> fallback_;
     ImageLoader loader_;
     std::string searchPath_;
-    std::vector<std::string> queued_;  // last first
+    std::unique_ptr<FolderDecoder> folder_;
     // Pictures being decoded ahead, taken by Load when first asked for.
     std::map<std::string, std::future<std::optional<Image>>> prefetching_;
     void WaitForPrefetches();

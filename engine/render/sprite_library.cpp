@@ -133,6 +133,7 @@ void SpriteLibrary::WaitForPrefetches() {
     // A thread decoding ahead uses the loader it was given to the end.
     for (auto& [name, decoding] : prefetching_) decoding.wait();
     prefetching_.clear();
+    folder_.reset();
 }
 
 void SpriteLibrary::SetImageLoader(ImageLoader loader) {
@@ -158,24 +159,23 @@ std::optional<Image> SpriteLibrary::Decode(const std::string& name) {
         prefetching_.erase(it);
         return image;
     }
+    if (folder_)
+        if (std::optional<Image> decoded = folder_->Take(name)) return decoded;
     return loader_(PathOf(name));
 }
 
 const Sprite* SpriteLibrary::Load(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
     if (warned_.count(name)) return nullptr;  // tried before
-    if (loader_ && !name.empty()) {
-        if (std::optional<Image> image = Decode(name); image && !image->empty())
-            return Add(name, std::move(*image));
-    }
+    if (loader_ && !name.empty()) return Keep(name, Decode(name));
     warned_[name] = false;
     return nullptr;
 }
 
 void SpriteLibrary::QueueFolder() {
+    folder_.reset();
     if (!loader_ || searchPath_.empty()) return;
-    std::vector<std::string>& names = queued_;
-    names.clear();
+    std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(searchPath_, ec), end; !ec && it != end;
          it.increment(ec)) {
@@ -184,18 +184,27 @@ void SpriteLibrary::QueueFolder() {
         if (p.extension() == ".png" && p.stem() != kWindowIconPicture)
             names.push_back(p.stem().string());
     }
-    std::sort(names.begin(), names.end(), std::greater<>());
+    std::sort(names.begin(), names.end());
+    std::vector<FolderDecoder::Job> jobs;
+    for (std::string& name : names)
+        if (!sprites_.count(name) && !warned_.count(name) && !prefetching_.count(name))
+            jobs.push_back({name, PathOf(name)});
+    if (!jobs.empty()) folder_ = std::make_unique<FolderDecoder>(loader_, std::move(jobs));
 }
 
 void SpriteLibrary::LoadNextQueued() {
-    // Those already shown are passed over: a frame decodes at most one.
-    while (!queued_.empty()) {
-        std::string name = std::move(queued_.back());
-        queued_.pop_back();
-        if (sprites_.count(name) || warned_.count(name)) continue;
-        Load(name);
-        return;
-    }
+    if (!folder_) return;
+    const bool done = folder_->Done();  // before the taking: nothing comes after
+    for (auto& [name, image] : folder_->TakeDecoded()) Keep(name, std::move(image));
+    if (done) folder_.reset();
+}
+
+const Sprite* SpriteLibrary::Keep(const std::string& name, std::optional<Image> image) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
+    if (warned_.count(name)) return nullptr;
+    if (image && !image->empty()) return Add(name, std::move(*image));
+    warned_[name] = false;
+    return nullptr;
 }
 
 const Sprite* SpriteLibrary::Get(const std::string& name) {
@@ -297,7 +306,6 @@ void SpriteLibrary::Clear() {
     warned_.clear();
     dissolved_.clear();
     fallback_.reset();
-    queued_.clear();
     WaitForPrefetches();
 }
 
