@@ -20,6 +20,12 @@ constexpr int kMostChannels = 256;
 
 SdlAudioDevice::SdlAudioDevice() = default;
 
+int SdlAudioDevice::ReleaseSound(void*) {
+    std::lock_guard held(SdlSubsystemLock());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return 0;
+}
+
 bool SdlAudioDevice::Open() {
     if (open_ || failed_) return open_;
     std::unique_lock lock(SdlSubsystemLock());
@@ -37,10 +43,9 @@ bool SdlAudioDevice::Open() {
         // thread wakes ten times a second to look for devices all session.
         failed_ = true;
         subsystem_ = false;
-        release_ = std::async(std::launch::async, [] {
-            std::lock_guard held(SdlSubsystemLock());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        });
+        // An SDL thread: SDL frees what it keeps per thread only for its own.
+        release_ = SDL_CreateThread(ReleaseSound, "sound release", nullptr);
+        if (!release_) ReleaseSound(nullptr);
         return false;
     }
     open_ = true;
@@ -72,7 +77,7 @@ void SdlAudioDevice::PlayWaiting() {
 
 SdlAudioDevice::~SdlAudioDevice() {
     std::erase(devices_, this);
-    if (release_.valid()) release_.wait();
+    if (release_) SDL_WaitThread(release_, nullptr);
     if (!open_) {
         if (subsystem_) {
             std::lock_guard held(SdlSubsystemLock());

@@ -109,28 +109,36 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
 void SdlPlatform::SetIcon(const std::string& pngPath) {
     if (!window_) return;
     TakeIcon();  // one asked for before is not left decoding
-    iconPath_ = pngPath;
-    icon_ = std::async(std::launch::async, [pngPath] {
-        DecodedIcon icon{IMG_Load(pngPath.c_str()), {}};
-        if (!icon.surface) icon.error = IMG_GetError();
-        return icon;
-    });
+    icon_ = std::make_unique<IconDecode>();
+    icon_->path = pngPath;
+    iconThread_ = SDL_CreateThread(DecodeIcon, "icon", icon_.get());
+    if (!iconThread_) DecodeIcon(icon_.get());  // no thread to be had: here, then
+}
+
+int SdlPlatform::DecodeIcon(void* job) {
+    auto& icon = *static_cast<IconDecode*>(job);
+    icon.surface = IMG_Load(icon.path.c_str());
+    if (!icon.surface) icon.error = IMG_GetError();
+    return 0;
 }
 
 void SdlPlatform::TakeIcon() {
-    if (!icon_.valid()) return;
-    const DecodedIcon icon = icon_.get();
-    if (!icon.surface) {
-        Log::Warning("The window icon " + iconPath_ + " could not be read: " + icon.error);
+    if (!icon_) return;
+    if (iconThread_) SDL_WaitThread(iconThread_, nullptr);
+    iconThread_ = nullptr;
+    const std::unique_ptr<IconDecode> icon = std::move(icon_);
+    if (!icon->surface) {
+        Log::Warning("The window icon " + icon->path + " could not be read: " + icon->error);
         return;
     }
-    SDL_SetWindowIcon(window_, icon.surface);
-    SDL_FreeSurface(icon.surface);
+    SDL_SetWindowIcon(window_, icon->surface);
+    SDL_FreeSurface(icon->surface);
     iconSet_ = true;
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (icon_.valid()) SDL_FreeSurface(icon_.get().surface);
+    if (iconThread_) SDL_WaitThread(iconThread_, nullptr);
+    if (icon_) SDL_FreeSurface(icon_->surface);
     if (window_ && SdlAudioDevice::held()) SdlAudioDevice::Hold(false);
     drawer_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);

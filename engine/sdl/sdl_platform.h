@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -10,6 +9,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Thread;
 
 namespace engine {
 
@@ -59,13 +59,16 @@ private:
     long fingerId_ = -1;
     long presents_ = 0;
     bool atRest_ = false;
-    // The decoded icon, or SDL's reason (kept per thread) when there is none.
-    struct DecodedIcon {
+    // The icon decoded on an SDL thread (SDL frees what it keeps per thread
+    // only for its own), with SDL's reason when there is none.
+    struct IconDecode {
+        std::string path;
         SDL_Surface* surface = nullptr;
         std::string error;
     };
-    std::string iconPath_;
-    std::future<DecodedIcon> icon_;
+    static int DecodeIcon(void* job);
+    std::unique_ptr<IconDecode> icon_;
+    SDL_Thread* iconThread_ = nullptr;
     bool iconSet_ = false;
     void TakeIcon();
 };
