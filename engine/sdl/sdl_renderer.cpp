@@ -225,12 +225,6 @@ void SdlRenderer::PrepareBackdrops(const DrawList& list, int width, int height) 
         const DrawQuad& q = std::get<DrawQuad>(cmd.item);
         if (used == backdrops_.size()) backdrops_.emplace_back();
         Backdrop& b = backdrops_[used++];
-        Uploaded* tex = TextureFor(q.texture);
-        if (!tex) {
-            if (b.texture) SDL_DestroyTexture(b.texture);
-            b = {};
-            continue;
-        }
         // The alpha of the tint is applied when the backdrop is drawn, so a
         // fading backdrop is not scaled again every frame.
         Rgba tint{Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), 255};
@@ -240,6 +234,16 @@ void SdlRenderer::PrepareBackdrops(const DrawList& list, int width, int height) 
                     b.tint.r == tint.r && b.tint.g == tint.g && b.tint.b == tint.b &&
                     b.flipX == q.flipX && b.flipY == q.flipY;
         if (same) continue;
+        if (ScaleBackdropFromPixels(q, at, b)) {
+            ++stats_.backdropRenders;
+            continue;
+        }
+        Uploaded* tex = TextureFor(q.texture);
+        if (!tex) {
+            if (b.texture) SDL_DestroyTexture(b.texture);
+            b = {};
+            continue;
+        }
         if (b.texture && (b.width != at.w || b.height != at.h || b.opaque != tex->opaque)) {
             SDL_DestroyTexture(b.texture);
             b.texture = nullptr;
@@ -282,6 +286,60 @@ void SdlRenderer::PrepareBackdrops(const DrawList& list, int width, int height) 
     for (size_t i = used; i < backdrops_.size(); ++i)
         if (backdrops_[i].texture) SDL_DestroyTexture(backdrops_[i].texture);
     backdrops_.resize(used);
+}
+
+bool SdlRenderer::ScaleBackdropFromPixels(const DrawQuad& q, const SDL_Rect& at, Backdrop& b) {
+    // A tint or a flip is SDL's to apply while it copies.
+    const bool plain = Channel(q.color.r) == 255 && Channel(q.color.g) == 255 &&
+                       Channel(q.color.b) == 255 && !q.flipX && !q.flipY;
+    if (!software_ || !plain || !sprites_.TextureReadable(q.texture)) return false;
+    const Image& image = sprites_.TextureImage(q.texture);
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+        image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+                 static_cast<int>(std::lround(q.source.w)), static_cast<int>(std::lround(q.source.h))};
+    // The filter works on each channel alike, so scaling before the change
+    // of channel order gives the pixels scaling after it would.
+    bool ok = source && scaled && SDL_SoftStretchLinear(source, &src, scaled, nullptr) == 0;
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    if (ok) {
+        std::uint8_t alpha = 255;
+        const auto* px = static_cast<const std::uint8_t*>(scaled->pixels);
+        for (int y = 0; y < at.h; ++y)
+            for (int x = 0; x < at.w; ++x) alpha &= px[y * scaled->pitch + x * 4 + 3];
+        opaque = alpha == 255;
+        // Opaque: the window's own format, so drawing it is a plain copy.
+        const Uint32 format = opaque ? outputFormat_ : textureFormat_;
+        texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, at.w, at.h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        ok = texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+        if (ok) {
+            ok = SDL_ConvertPixels(at.w, at.h, SDL_PIXELFORMAT_RGBA32, scaled->pixels,
+                                   scaled->pitch, format, pixels, pitch) == 0;
+            SDL_UnlockTexture(texture);
+        }
+    }
+    if (source) SDL_FreeSurface(source);
+    if (scaled) SDL_FreeSurface(scaled);
+    if (!ok) {
+        if (texture) SDL_DestroyTexture(texture);
+        return false;
+    }
+    if (b.texture) SDL_DestroyTexture(b.texture);
+    b.texture = texture;
+    b.width = at.w;
+    b.height = at.h;
+    b.opaque = opaque;
+    b.sprite = q.texture;
+    b.version = sprites_.TextureVersion(q.texture);
+    b.source = q.source;
+    b.tint = {255, 255, 255, 255};
+    b.flipX = b.flipY = false;
+    return true;
 }
 
 void SdlRenderer::DrawBackdrop(const DrawQuad& q, size_t index) {
