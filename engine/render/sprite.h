@@ -47,8 +47,9 @@ public:
     // follow.
     void QueueFolder();
     // Starts decoding these pictures of the search path, each on a thread of
-    // its own (the window opens meanwhile); asking for one of them waits for
-    // that one only, so the small ones are not held up by a large one.
+    // its own (the window opens meanwhile). A picture whose size its file
+    // tells is there at once, only reading its pixels waits for them; asking
+    // for another waits for that one only.
     void Prefetch(std::vector<std::string> names);
     void LoadNextQueued();
     // Pictures of the folder still being decoded or not yet taken in.
@@ -76,6 +77,10 @@ public:
     // pixels are all on the CPU side.
     bool TextureReadable(int texture) const;
     int TextureVersion(int texture) const;
+    // The texture's pixels are still being decoded ahead (reading them waits).
+    bool TexturePending(int texture) const;
+    // Any texture's pixels are.
+    bool AnyPending() const { return pending_ > 0; }
     int TextureCount() const { return static_cast<int>(textures_.size()); }
 
     // The texture with the dissolve applied: pixels whose noise value is below
@@ -92,6 +97,8 @@ public:
 private:
     struct Texture {
         Image image;
+        // Pixels still being decoded ahead; the size is known from the file.
+        std::future<std::optional<Image>> pending;
         int version = 0;
         // For a dissolved copy: the texture and version it was made from.
         int source = -1;
@@ -100,7 +107,13 @@ private:
     const Sprite* Load(const std::string& name);
     // Adds a decoded picture unless it is in or known missing already.
     const Sprite* Keep(const std::string& name, std::optional<Image> image);
-    std::vector<Texture> textures_;
+    // Mutable: reading a texture's pixels first takes them in from a decode
+    // ahead, should they still be coming.
+    mutable std::vector<Texture> textures_;
+    void Settle(int texture) const;
+    // A picture decoded ahead whose size its file tells at once: its sprite is
+    // there from the start and only its pixels are waited for, when read.
+    bool AddPending(const std::string& name);
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::map<std::string, bool> warned_;
     std::map<std::pair<int, int>, int> dissolved_;  // (texture, step of 1/32) -> texture
@@ -108,6 +121,7 @@ private:
     ImageLoader loader_;
     std::string searchPath_;
     std::unique_ptr<FolderDecoder> folder_;
+    mutable int pending_ = 0;  // textures with their pixels still coming
     // Pictures being decoded ahead, taken by Load when first asked for.
     std::map<std::string, std::future<std::optional<Image>>> prefetching_;
     void WaitForPrefetches();

@@ -87,6 +87,18 @@ void SdlRenderer::Draw(const DrawList& list) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     height_ = static_cast<float>(h);
+    // While a picture is still being decoded ahead (the start's first frame),
+    // what does not wait for one is made first: the texts and the pictures in.
+    if (sprites_.AnyPending()) {
+        for (const DrawCommand& cmd : list.commands) {
+            if (const auto* t = std::get_if<DrawText>(&cmd.item))
+                TextFor(*t);
+            else if (const auto* q = std::get_if<DrawQuad>(&cmd.item);
+                     q && q->texture >= 0 && !IsBackdrop(cmd, w, h) &&
+                     !sprites_.TexturePending(q->texture))
+                TextureFor(q->texture);
+        }
+    }
     PrepareBackdrops(list, w, h);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -484,7 +496,21 @@ void SdlRenderer::AddLine(const DrawLine& line) {
 }
 
 void SdlRenderer::DrawTextItem(const DrawText& t) {
-    if (t.text.empty() || t.color.a <= 0 || t.pixelSize <= 0) return;
+    RenderedText* made = TextFor(t);
+    if (!made) return;
+    RenderedText& rt = *made;
+    if (!rt.texture) return;
+    SDL_FRect dest{t.position.x, height_ - t.position.y - static_cast<float>(rt.ascent),
+                   static_cast<float>(rt.width), static_cast<float>(rt.height)};
+    if (t.outline > 0 && t.outlineColor.a > 0) DrawTextRim(t, rt, dest.x, dest.y);
+    SDL_SetTextureColorMod(rt.texture, Channel(t.color.r), Channel(t.color.g), Channel(t.color.b));
+    SDL_SetTextureAlphaMod(rt.texture, Channel(t.color.a));
+    SDL_RenderCopyF(renderer_, rt.texture, nullptr, &dest);
+    ++stats_.textDraws;
+}
+
+SdlRenderer::RenderedText* SdlRenderer::TextFor(const DrawText& t) {
+    if (t.text.empty() || t.color.a <= 0 || t.pixelSize <= 0) return nullptr;
     auto it = texts_.find(TextKeyLess::View{t.font, t.pixelSize, t.text});
     bool added = it == texts_.end();
     if (added) it = texts_.emplace(std::tuple{t.font, t.pixelSize, t.text}, RenderedText{}).first;
@@ -512,17 +538,11 @@ void SdlRenderer::DrawTextItem(const DrawText& t) {
         }
     }
     rt.lastUsed = now_;
-    if (!rt.texture) return;
-    SDL_FRect dest{t.position.x, height_ - t.position.y - static_cast<float>(rt.ascent),
-                   static_cast<float>(rt.width), static_cast<float>(rt.height)};
-    if (t.outline > 0 && t.outlineColor.a > 0) DrawTextRim(t, rt, dest.x, dest.y);
-    SDL_SetTextureColorMod(rt.texture, Channel(t.color.r), Channel(t.color.g), Channel(t.color.b));
-    SDL_SetTextureAlphaMod(rt.texture, Channel(t.color.a));
-    SDL_RenderCopyF(renderer_, rt.texture, nullptr, &dest);
-    ++stats_.textDraws;
+    if (rt.texture && t.outline > 0 && t.outlineColor.a > 0) MakeRim(t, rt);
+    return &rt;
 }
 
-void SdlRenderer::DrawTextRim(const DrawText& t, RenderedText& rt, float x, float y) {
+void SdlRenderer::MakeRim(const DrawText& t, RenderedText& rt) {
     if (rt.rimPixels != t.outline) {
         if (rt.rim) SDL_DestroyTexture(rt.rim);
         rt.rim = nullptr;
@@ -549,6 +569,10 @@ void SdlRenderer::DrawTextRim(const DrawText& t, RenderedText& rt, float x, floa
         SDL_SetTextureBlendMode(rt.rim, SDL_BLENDMODE_BLEND);
         ++stats_.textRenders;
     }
+}
+
+void SdlRenderer::DrawTextRim(const DrawText& t, RenderedText& rt, float x, float y) {
+    MakeRim(t, rt);
     if (!rt.rim) return;
     SDL_SetTextureColorMod(rt.rim, Channel(t.outlineColor.r), Channel(t.outlineColor.g),
                            Channel(t.outlineColor.b));

@@ -133,6 +133,10 @@ private:
     void DrawUpright(const DrawQuad& q, Uploaded* tex);  // tex null: a plain rectangle
     void SetMod(Uploaded& tex, Rgba mod);
     void DrawTextItem(const DrawText& t);
+    // The text's glyphs (and rim) as textures, made on first use; null for
+    // nothing to show.
+    RenderedText* TextFor(const DrawText& t);
+    void MakeRim(const DrawText& t, RenderedText& rt);
     // Behind the glyphs drawn with their top left corner at (x, y) from the top.
     void DrawTextRim(const DrawText& t, RenderedText& rt, float x, float y);
     bool IsBackdrop(const DrawCommand& cmd, int width, int height) const;

@@ -3,6 +3,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <optional>
 #include <string>
@@ -10,6 +13,7 @@
 
 #include "engine/log.h"
 #include "engine/render/sprite.h"
+#include "support/app_fixture.h"
 
 namespace {
 
@@ -135,6 +139,47 @@ TEST_F(SpriteLibraryTest, APictureDecodedAheadWaitsOnlyForItself) {
     const engine::Sprite* backdrop = lib.Get("backdrop");
     ASSERT_NE(backdrop, lib.Fallback());
     EXPECT_FLOAT_EQ(backdrop->source.w, 64);
+}
+
+// The start of a PNG file: what its header says of the picture's size.
+void WritePngHeader(const std::filesystem::path& file, std::uint32_t w, std::uint32_t h) {
+    std::ofstream out(file, std::ios::binary);
+    const unsigned char head[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                    0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    out.write(reinterpret_cast<const char*>(head), sizeof head);
+    for (std::uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) out.put(static_cast<char>(v >> shift & 0xFF));
+}
+
+// A picture decoded ahead whose file gives its size is there at once, for the
+// layout; only reading its pixels waits. One whose pixels break the header's
+// promise shows nothing.
+TEST_F(SpriteLibraryTest, APictureDecodedAheadHasItsSizeAtOnceAndItsPixelsWhenRead) {
+    testing_support::TempDir folder;
+    WritePngHeader(folder.path() / "backdrop.png", 64, 32);
+    WritePngHeader(folder.path() / "liar.png", 10, 10);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    lib.SetSearchPath(folder.path().string());
+    lib.SetImageLoader([&](const std::string& path) -> std::optional<Image> {
+        if (path.ends_with("liar.png")) return Solid(12, 10, 1, 1, 1);
+        released.wait_for(std::chrono::seconds(5));
+        return Solid(64, 32, 7, 8, 9);
+    });
+    lib.Prefetch({"backdrop", "liar"});
+    const engine::Sprite* backdrop = lib.Get("backdrop");
+    ASSERT_NE(backdrop, lib.Fallback());
+    EXPECT_FLOAT_EQ(backdrop->source.w, 64);
+    EXPECT_FLOAT_EQ(backdrop->source.h, 32);
+    EXPECT_TRUE(lib.TexturePending(backdrop->texture));
+    EXPECT_TRUE(lib.AnyPending());
+    release.set_value();
+    EXPECT_EQ(lib.TextureImage(backdrop->texture).rgba[2], 9);
+    EXPECT_FALSE(lib.TexturePending(backdrop->texture));
+
+    const engine::Sprite* liar = lib.Get("liar");
+    EXPECT_FALSE(lib.TextureReadable(liar->texture));
+    EXPECT_FALSE(lib.AnyPending());
 }
 
 TEST_F(SpriteLibraryTest, ReplacingAPictureKeepsTheSpriteAndChangesTheVersion) {
