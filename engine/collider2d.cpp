@@ -13,8 +13,9 @@ namespace {
 // Every collider there is, in no order: what the point queries filter, so
 // finding the active ones never casts every component of the world.
 std::vector<Collider2D*>& AllColliders() {
-    static std::vector<Collider2D*> all;
-    return all;
+    // Never destroyed: a collider may still go after the statics at exit.
+    static auto* all = new std::vector<Collider2D*>;
+    return *all;
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace {
 // Every group there is, in the order made: few, so a walk up the tree looks
 // through them rather than casting every component of every parent.
 std::vector<CanvasGroup*>& AllGroups() {
-    static std::vector<CanvasGroup*> all;
-    return all;
+    // Never destroyed: a group may still go after the statics at exit.
+    static auto* all = new std::vector<CanvasGroup*>;
+    return *all;
 }
 
 // Walks the enabled groups from `g` up, stopping after one that ignores its
