@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -175,6 +176,10 @@ int main(int argc, char** argv) {
         for (const auto& f : findings) std::cerr << FormatFinding(f) << "\n";
         return findings.empty() ? 0 : 1;
     }
+    // The content is checked on another thread while the window and the
+    // store open; nothing reads it before the check is taken below.
+    std::future<std::vector<ContentFinding>> contentCheck =
+        std::async(std::launch::async, CheckContent, content);
     // Fonts and PNG decoding need no window, so both modes get them.
     engine::FontMetrics::Set(engine::SdlFontMetrics::Shared());
     engine::SpriteLibrary::Instance().SetImageLoader(engine::SdlImageLoader{});
@@ -190,7 +195,8 @@ int main(int argc, char** argv) {
             engine::SpriteLibrary::Instance().Prefetch(scenes::TitleFirstPictures());
         auto sdl = std::make_unique<engine::SdlPlatform>("Dice Squad", opt.width, opt.height);
         if (!sdl->ok()) return 1;
-        sdl->SetIcon((engine::SpriteDir() / "app_icon.png").string());
+        const std::string icon = std::string(engine::kWindowIconPicture) + ".png";
+        sdl->SetIcon((engine::SpriteDir() / icon).string());
         platform = std::move(sdl);
     }
     // Sound and rumble; recorded when headless. The mixer opens the sound
@@ -219,7 +225,7 @@ int main(int argc, char** argv) {
     {
         engine::Application app(*platform);
         scenes::RegisterScenes();
-        auto findings = CheckContent(content);
+        auto findings = contentCheck.get();
         // The preview writes the save, which broken content must not reach.
         if (findings.empty() && !opt.outcome.empty()) PrepareOutcome(opt.outcome, store);
         const scenes::StartResult start = scenes::StartGame(app, opt.scene, std::move(findings));

@@ -34,6 +34,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -163,9 +164,16 @@ void BM_WindowedColdStartToInteractiveTitle(benchmark::State& state) {
     ChildRun game, bare;
     long frames = 0;
     double n = 0;
+    // Each child starts on a settled display: right after another's exit the
+    // X server is still tearing its window down, and whichever came second
+    // would pay for the other.
+    auto settled = [](const std::vector<std::string>& args, const std::vector<std::string>& env) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return Spawn(args, env);
+    };
     for (auto _ : state) {
-        ChildRun b = Spawn(bareArgs, bareEnv);
-        ChildRun g = Spawn(gameArgs, gameEnv);
+        ChildRun b = settled(bareArgs, bareEnv);
+        ChildRun g = settled(gameArgs, gameEnv);
         if (!b.ok || !g.ok) {
             state.SkipWithError("a child failed");
             break;

@@ -47,6 +47,9 @@ public:
 
 protected:
     void Settled() {
+        // The pictures decoded on another thread after the first frame are in:
+        // none arrive while a heap or a frame is measured.
+        while (engine::SpriteLibrary::Instance().HasQueued()) game.app().Frame();
         engine::DrawList first;
         engine::RenderWorld::Instance().BuildFrame(first);  // reads the sprites from disk
     }

@@ -62,7 +62,8 @@ void Application::Frame() {
     if (batch && SaveStore::HasDefault()) SaveStore::Default().CommitBatch();
     platform_.Present();
     // The first picture shows with only what it needs decoded; the rest of
-    // the pictures follow, one a frame, so no later screen or run decodes any.
+    // the pictures are decoded on another thread and taken in as they come,
+    // so no later screen or run decodes any.
     SpriteLibrary& pictures = SpriteLibrary::Instance();
     if (!picturesQueued_) {
         picturesQueued_ = true;

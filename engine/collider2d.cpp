@@ -8,6 +8,22 @@
 
 namespace engine {
 
+namespace {
+
+// Every collider there is, in no order: what the point queries filter, so
+// finding the active ones never casts every component of the world.
+std::vector<Collider2D*>& AllColliders() {
+    // Never destroyed: a collider may still go after the statics at exit.
+    static auto* all = new std::vector<Collider2D*>;
+    return *all;
+}
+
+}  // namespace
+
+Collider2D::Collider2D() { AllColliders().push_back(this); }
+
+Collider2D::~Collider2D() { std::erase(AllColliders(), this); }
+
 bool Collider2D::OverlapPoint(Vec2 p) const {
     Vec3 s = transform().lossyScale();
     Vec3 c = transform().position();
@@ -34,7 +50,19 @@ const std::vector<Collider2D*>& ActiveColliders() {
     static std::uint64_t keptContent = 0, keptTree = 0;
     const World& world = World::Instance();
     if (keptContent != world.contentVersion() || keptTree != Transform::treeVersion()) {
-        kept = world.FindObjectsOfType<Collider2D>();
+        // As a search of the world's objects finds them: an object's
+        // components in the order they were added, objects by creation.
+        kept.clear();
+        for (Collider2D* c : AllColliders()) {
+            if (!c->attached()) continue;
+            const GameObject& g = c->gameObject();
+            if (!c->IsPendingDestroy() && !g.IsPendingDestroy() && g.activeInHierarchy())
+                kept.push_back(c);
+        }
+        std::sort(kept.begin(), kept.end(), [](const Collider2D* a, const Collider2D* b) {
+            const std::uint64_t ga = a->gameObject().serial(), gb = b->gameObject().serial();
+            return ga != gb ? ga < gb : a->serial() < b->serial();
+        });
         keptContent = world.contentVersion();
         keptTree = Transform::treeVersion();
     }

@@ -10,6 +10,9 @@ namespace engine {
 // centred at the object's position plus offset, scaled by the object's scale.
 class Collider2D : public Component {
 public:
+    Collider2D();
+    ~Collider2D() override;
+
     Vec2 offset;
     Vec2 size{1, 1};
     float radius = 0;

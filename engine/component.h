@@ -25,6 +25,9 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    bool IsPendingDestroy() const { return pendingDestroy_; }
+    // False only between construction and AddComponent's attaching it.
+    bool attached() const { return gameObject_ != nullptr; }
 
     // Lower runs earlier among the Start steps of one frame.
     virtual int ExecutionOrder() const { return 0; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,19 +14,24 @@ struct LifeToken {
 // Base of everything that lives in a scene (game objects and components).
 class Object {
 public:
-    Object() : token_(std::make_shared<LifeToken>()) {}
+    Object() : token_(std::make_shared<LifeToken>()), serial_(++created_) {}
     virtual ~Object() { token_->alive = false; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
     bool IsAlive() const { return token_->alive; }
+    // Rises with every object made: orders objects (and components) by their
+    // creation, as the world lists them.
+    std::uint64_t serial() const { return serial_; }
 
 protected:
     void MarkDead() { token_->alive = false; }
 
 private:
     std::shared_ptr<LifeToken> token_;
+    std::uint64_t serial_;
+    static inline std::uint64_t created_ = 0;
 };
 
 // A weak reference to a scene object or component: empty once the target is

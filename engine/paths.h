@@ -39,6 +39,8 @@ std::filesystem::path ContentDir();
 std::filesystem::path AssetDir();
 // The generated pictures: AssetDir()/sprites.
 std::filesystem::path SpriteDir();
+// The window's icon among them: for the window system only, no screen draws it.
+inline constexpr const char* kWindowIconPicture = "app_icon";
 void SetContentDir(std::filesystem::path dir);
 void SetAssetDir(std::filesystem::path dir);
 

@@ -1,6 +1,7 @@
 // The least a windowed start of the title can do, for cold_start_bench.cpp to
 // compare the game with: open the game's window and renderer, open the title's
-// font, decode the title's picture, draw both and present once.
+// font, decode the title's picture, draw both (the picture scaled smoothly to
+// the window, as the game draws it) and present once.
 //
 //   bare_title_window <picture.png> <font.ttf> <point size> <text>
 #include <SDL.h>
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     SDL_Surface* text = TTF_RenderUTF8_Blended(font, argv[4], SDL_Color{255, 255, 255, 255});
     SDL_Texture* pictureTexture = SDL_CreateTextureFromSurface(renderer, picture);
     SDL_Texture* textTexture = text ? SDL_CreateTextureFromSurface(renderer, text) : nullptr;
+    // Scaled smoothly to the window, as the game shows it.
+    if (pictureTexture) SDL_SetTextureScaleMode(pictureTexture, SDL_ScaleModeLinear);
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

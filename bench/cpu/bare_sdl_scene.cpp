@@ -18,6 +18,7 @@
 #include "bench/battle_driver.h"
 #include "bench/cpu/cpu_window.h"
 #include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
 #include "tools/headless_game/headless_game.h"
 
 int main(int argc, char** argv) {
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
         if (!battle.WaitForPlayerTurn()) return 1;
     }
     game.RunFor(2);
+    // The game's pictures decoded after its first frame are all in, so no
+    // decoding is left running while the bare program is measured.
+    while (engine::SpriteLibrary::Instance().HasQueued()) game.app().Frame();
     engine::DrawList list;
     engine::RenderWorld::Instance().BuildFrame(list);
 

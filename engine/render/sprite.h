@@ -2,10 +2,12 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/render/folder_decoder.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -38,16 +40,20 @@ public:
     // Folder of sprite files: <dir>/<name>.png are loaded on first use.
     void SetSearchPath(std::string dir) { searchPath_ = std::move(dir); }
 
-    // Lists every picture of the search path for LoadNextQueued, which decodes
-    // the next one not yet loaded (in name order): what a session shows is
-    // then held from its start, and the heap stays flat however many runs
+    // Decodes every picture of the search path not yet loaded but the
+    // window's icon (no screen draws it) on a thread of its own, in name
+    // order; LoadNextQueued takes in what it has done. What a session shows
+    // is then held from its start, and the heap stays flat however many runs
     // follow.
     void QueueFolder();
-    // Starts decoding these pictures of the search path on another thread
-    // (the window opens meanwhile); asking for one of them waits for it.
+    // Starts decoding these pictures of the search path, each on a thread of
+    // its own (the window opens meanwhile). A picture whose size its file
+    // tells is there at once, only reading its pixels waits for them; asking
+    // for another waits for that one only.
     void Prefetch(std::vector<std::string> names);
     void LoadNextQueued();
-    bool HasQueued() const { return !queued_.empty(); }
+    // Pictures of the folder still being decoded or not yet taken in.
+    bool HasQueued() const { return folder_ != nullptr; }
 
     // Adds (or replaces) a texture made of one sprite with the whole image.
     const Sprite* Add(const std::string& name, Image image, float pixelsPerUnit = 100,
@@ -71,6 +77,10 @@ public:
     // pixels are all on the CPU side.
     bool TextureReadable(int texture) const;
     int TextureVersion(int texture) const;
+    // The texture's pixels are still being decoded ahead (reading them waits).
+    bool TexturePending(int texture) const;
+    // Any texture's pixels are.
+    bool AnyPending() const { return pending_ > 0; }
     int TextureCount() const { return static_cast<int>(textures_.size()); }
 
     // The texture with the dissolve applied: pixels whose noise value is below
@@ -87,24 +97,34 @@ public:
 private:
     struct Texture {
         Image image;
+        // Pixels still being decoded ahead; the size is known from the file.
+        std::future<std::optional<Image>> pending;
         int version = 0;
         // For a dissolved copy: the texture and version it was made from.
         int source = -1;
         int sourceVersion = -1;
     };
     const Sprite* Load(const std::string& name);
-    std::vector<Texture> textures_;
+    // Adds a decoded picture unless it is in or known missing already.
+    const Sprite* Keep(const std::string& name, std::optional<Image> image);
+    // Mutable: reading a texture's pixels first takes them in from a decode
+    // ahead, should they still be coming.
+    mutable std::vector<Texture> textures_;
+    void Settle(int texture) const;
+    // A picture decoded ahead whose size its file tells at once: its sprite is
+    // there from the start and only its pixels are waited for, when read.
+    bool AddPending(const std::string& name);
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::map<std::string, bool> warned_;
     std::map<std::pair<int, int>, int> dissolved_;  // (texture, step of 1/32) -> texture
     std::unique_ptr<Sprite> fallback_;
     ImageLoader loader_;
     std::string searchPath_;
-    std::vector<std::string> queued_;  // last first
-    // Pictures decoded ahead (empty where one could not be), taken by Load
-    // when first asked for.
-    std::future<std::map<std::string, Image>> prefetching_;
-    std::map<std::string, Image> prefetched_;
+    std::unique_ptr<FolderDecoder> folder_;
+    mutable int pending_ = 0;  // textures with their pixels still coming
+    // Pictures being decoded ahead, taken by Load when first asked for.
+    std::map<std::string, std::future<std::optional<Image>>> prefetching_;
+    void WaitForPrefetches();
     std::string PathOf(const std::string& name) const;
     std::optional<Image> Decode(const std::string& name);
 };

@@ -1,13 +1,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -94,6 +99,24 @@ void ApplyDissolve(const Image& source, float amount, Image& out) {
     }
 }
 
+// The width and height a PNG file's header gives, without decoding it.
+std::optional<std::pair<int, int>> PngSize(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!file.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), head) ||
+        !std::equal(head + 12, head + 16, "IHDR"))
+        return std::nullopt;
+    auto word = [&](int at) {
+        return static_cast<std::uint32_t>(head[at]) << 24 | static_cast<std::uint32_t>(head[at + 1]) << 16 |
+               static_cast<std::uint32_t>(head[at + 2]) << 8 | head[at + 3];
+    };
+    const std::uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return std::nullopt;
+    return std::pair{static_cast<int>(w), static_cast<int>(h)};
+}
+
 }  // namespace
 
 SpriteLibrary& SpriteLibrary::Instance() {
@@ -109,6 +132,7 @@ const Sprite* SpriteLibrary::Add(const std::string& name, Image image, float pix
     if (it != sprites_.end()) {
         // Replaced in place: the sprite keeps its address and texture index.
         Sprite& s = *it->second;
+        Settle(s.texture);
         textures_[static_cast<size_t>(s.texture)].image = std::move(image);
         textures_[static_cast<size_t>(s.texture)].version = NextVersion();
         s.source = source;
@@ -116,7 +140,7 @@ const Sprite* SpriteLibrary::Add(const std::string& name, Image image, float pix
         s.pixelsPerUnit = pixelsPerUnit;
         return &s;
     }
-    textures_.push_back({std::move(image), NextVersion()});
+    textures_.push_back({std::move(image), {}, NextVersion()});
     auto sprite = std::make_unique<Sprite>();
     sprite->name = name;
     sprite->texture = static_cast<int>(textures_.size()) - 1;
@@ -126,15 +150,18 @@ const Sprite* SpriteLibrary::Add(const std::string& name, Image image, float pix
     return (sprites_[name] = std::move(sprite)).get();
 }
 
-SpriteLibrary::~SpriteLibrary() {
-    if (prefetching_.valid()) prefetching_.wait();
+SpriteLibrary::~SpriteLibrary() { WaitForPrefetches(); }
+
+void SpriteLibrary::WaitForPrefetches() {
+    // A thread decoding ahead uses the loader it was given to the end.
+    for (auto& [name, decoding] : prefetching_) decoding.wait();
+    prefetching_.clear();
+    for (int t = 0; t < TextureCount(); ++t) Settle(t);
+    folder_.reset();
 }
 
 void SpriteLibrary::SetImageLoader(ImageLoader loader) {
-    // The thread decoding ahead uses the loader it was given to the end.
-    if (prefetching_.valid()) prefetching_.wait();
-    prefetching_ = {};
-    prefetched_.clear();
+    WaitForPrefetches();
     loader_ = std::move(loader);
 }
 
@@ -143,60 +170,105 @@ std::string SpriteLibrary::PathOf(const std::string& name) const {
 }
 
 void SpriteLibrary::Prefetch(std::vector<std::string> names) {
-    if (!loader_ || prefetching_.valid()) return;
-    std::vector<std::pair<std::string, std::string>> jobs;
-    for (std::string& name : names)
-        if (!sprites_.count(name)) jobs.emplace_back(PathOf(name), std::move(name));
-    prefetching_ = std::async(std::launch::async, [loader = loader_, jobs = std::move(jobs)] {
-        std::map<std::string, Image> out;
-        for (const auto& [path, name] : jobs) out[name] = loader(path).value_or(Image{});
-        return out;
-    });
+    if (!loader_) return;
+    for (std::string& name : names) {
+        if (sprites_.count(name) || prefetching_.count(name) || AddPending(name)) continue;
+        prefetching_[name] = std::async(std::launch::async, loader_, PathOf(name));
+    }
+}
+
+bool SpriteLibrary::AddPending(const std::string& name) {
+    const std::string path = PathOf(name);
+    const std::optional<std::pair<int, int>> size = PngSize(path);
+    if (!size) return false;
+    Texture texture;
+    texture.pending = std::async(std::launch::async, loader_, path);
+    texture.version = NextVersion();
+    textures_.push_back(std::move(texture));
+    ++pending_;
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = name;
+    sprite->texture = static_cast<int>(textures_.size()) - 1;
+    sprite->source = {0, 0, static_cast<float>(size->first), static_cast<float>(size->second)};
+    sprites_[name] = std::move(sprite);
+    return true;
+}
+
+void SpriteLibrary::Settle(int texture) const {
+    if (texture < 0 || texture >= TextureCount()) return;
+    Texture& t = textures_[static_cast<size_t>(texture)];
+    if (!t.pending.valid()) return;
+    Image image = t.pending.get().value_or(Image{});
+    --pending_;
+    // The file's header promised this size; a picture that breaks it shows
+    // nothing rather than the wrong part of itself.
+    for (const auto& [name, sprite] : sprites_)
+        if (sprite->texture == texture &&
+            (image.width != static_cast<int>(sprite->source.w) ||
+             image.height != static_cast<int>(sprite->source.h)))
+            image = {};
+    t.image = std::move(image);
+}
+
+bool SpriteLibrary::TexturePending(int texture) const {
+    if (texture < 0 || texture >= TextureCount()) return false;
+    const Texture& t = textures_[static_cast<size_t>(texture)];
+    return t.pending.valid() &&
+           t.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 std::optional<Image> SpriteLibrary::Decode(const std::string& name) {
-    if (prefetching_.valid()) prefetched_.merge(prefetching_.get());
-    if (auto it = prefetched_.find(name); it != prefetched_.end()) {
-        Image image = std::move(it->second);
-        prefetched_.erase(it);
+    if (auto it = prefetching_.find(name); it != prefetching_.end()) {
+        std::optional<Image> image = it->second.get();
+        prefetching_.erase(it);
         return image;
     }
+    if (folder_)
+        if (std::optional<Image> decoded = folder_->Take(name)) return decoded;
     return loader_(PathOf(name));
 }
 
 const Sprite* SpriteLibrary::Load(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
     if (warned_.count(name)) return nullptr;  // tried before
-    if (loader_ && !name.empty()) {
-        if (std::optional<Image> image = Decode(name); image && !image->empty())
-            return Add(name, std::move(*image));
-    }
+    if (loader_ && !name.empty()) return Keep(name, Decode(name));
     warned_[name] = false;
     return nullptr;
 }
 
 void SpriteLibrary::QueueFolder() {
+    folder_.reset();
     if (!loader_ || searchPath_.empty()) return;
-    std::vector<std::string>& names = queued_;
-    names.clear();
+    std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(searchPath_, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::filesystem::path& p = it->path();
-        if (p.extension() == ".png") names.push_back(p.stem().string());
+        // The window's icon is decoded apart, once, for the window system.
+        if (p.extension() == ".png" && p.stem() != kWindowIconPicture)
+            names.push_back(p.stem().string());
     }
-    std::sort(names.begin(), names.end(), std::greater<>());
+    std::sort(names.begin(), names.end());
+    std::vector<FolderDecoder::Job> jobs;
+    for (std::string& name : names)
+        if (!sprites_.count(name) && !warned_.count(name) && !prefetching_.count(name))
+            jobs.push_back({name, PathOf(name)});
+    if (!jobs.empty()) folder_ = std::make_unique<FolderDecoder>(loader_, std::move(jobs));
 }
 
 void SpriteLibrary::LoadNextQueued() {
-    // Those already shown are passed over: a frame decodes at most one.
-    while (!queued_.empty()) {
-        std::string name = std::move(queued_.back());
-        queued_.pop_back();
-        if (sprites_.count(name) || warned_.count(name)) continue;
-        Load(name);
-        return;
-    }
+    if (!folder_) return;
+    const bool done = folder_->Done();  // before the taking: nothing comes after
+    for (auto& [name, image] : folder_->TakeDecoded()) Keep(name, std::move(image));
+    if (done) folder_.reset();
+}
+
+const Sprite* SpriteLibrary::Keep(const std::string& name, std::optional<Image> image) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
+    if (warned_.count(name)) return nullptr;
+    if (image && !image->empty()) return Add(name, std::move(*image));
+    warned_[name] = false;
+    return nullptr;
 }
 
 const Sprite* SpriteLibrary::Get(const std::string& name) {
@@ -244,7 +316,7 @@ const Sprite* SpriteLibrary::Fallback() {
             p[2] = magenta ? 255 : 110;
             p[3] = 255;
         }
-    textures_.push_back({std::move(image), NextVersion()});
+    textures_.push_back({std::move(image), {}, NextVersion()});
     fallback_ = std::make_unique<Sprite>();
     fallback_->name = "Missing";
     fallback_->texture = static_cast<int>(textures_.size()) - 1;
@@ -256,11 +328,13 @@ const Sprite* SpriteLibrary::Fallback() {
 const Image& SpriteLibrary::TextureImage(int texture) const {
     static const Image empty;
     if (texture < 0 || texture >= TextureCount()) return empty;
+    Settle(texture);
     return textures_[static_cast<size_t>(texture)].image;
 }
 
 bool SpriteLibrary::TextureReadable(int texture) const {
     if (texture < 0 || texture >= TextureCount()) return false;
+    Settle(texture);
     const Image& image = textures_[static_cast<size_t>(texture)].image;
     return !image.empty() && image.rgba.size() == static_cast<size_t>(image.width) *
                                                       static_cast<size_t>(image.height) * 4;
@@ -275,6 +349,7 @@ int SpriteLibrary::Dissolved(int texture, float amount) {
     if (texture < 0 || texture >= TextureCount()) return texture;
     int step = static_cast<int>(std::lround(Clamp01(amount) * kDissolveSteps));
     if (step == 0) return texture;
+    Settle(texture);
     int sourceVersion = textures_[static_cast<size_t>(texture)].version;
     auto [it, added] = dissolved_.try_emplace({texture, step}, -1);
     if (added) {
@@ -293,15 +368,13 @@ int SpriteLibrary::Dissolved(int texture, float amount) {
 }
 
 void SpriteLibrary::Clear() {
-    textures_.clear();
+    textures_.clear();  // a decode ahead still running is waited for
+    pending_ = 0;
     sprites_.clear();
     warned_.clear();
     dissolved_.clear();
     fallback_.reset();
-    queued_.clear();
-    if (prefetching_.valid()) prefetching_.wait();
-    prefetching_ = {};
-    prefetched_.clear();
+    WaitForPrefetches();
 }
 
 }  // namespace engine

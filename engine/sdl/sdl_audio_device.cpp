@@ -10,6 +10,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
+#include "engine/sdl/sdl_subsystems.h"
 
 namespace engine {
 namespace {
@@ -19,20 +20,32 @@ constexpr int kMostChannels = 256;
 
 SdlAudioDevice::SdlAudioDevice() = default;
 
+int SdlAudioDevice::ReleaseSound(void*) {
+    std::lock_guard held(SdlSubsystemLock());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return 0;
+}
+
 bool SdlAudioDevice::Open() {
     if (open_ || failed_) return open_;
+    std::unique_lock lock(SdlSubsystemLock());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No sound device, sounds are muted: ") + SDL_GetError());
         failed_ = true;
         return false;
     }
+    lock.unlock();
     subsystem_ = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("No sound device, sounds are muted: ") + Mix_GetError());
-        // The subsystem stays until the device goes: quitting it here would
-        // wait on SDL's device-watching thread (which sleeps 100 ms a loop)
-        // before the first frame.
+        // Let go of the subsystem on another thread: quitting waits on SDL's
+        // device-watching thread (which sleeps 100 ms a loop), and kept, that
+        // thread wakes ten times a second to look for devices all session.
         failed_ = true;
+        subsystem_ = false;
+        // An SDL thread: SDL frees what it keeps per thread only for its own.
+        release_ = SDL_CreateThread(ReleaseSound, "sound release", nullptr);
+        if (!release_) ReleaseSound(nullptr);
         return false;
     }
     open_ = true;
@@ -64,8 +77,12 @@ void SdlAudioDevice::PlayWaiting() {
 
 SdlAudioDevice::~SdlAudioDevice() {
     std::erase(devices_, this);
+    if (release_) SDL_WaitThread(release_, nullptr);
     if (!open_) {
-        if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (subsystem_) {
+            std::lock_guard held(SdlSubsystemLock());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         return;
     }
     Mix_HaltChannel(-1);
@@ -75,6 +92,7 @@ SdlAudioDevice::~SdlAudioDevice() {
     for (auto& [name, music] : music_)
         if (music) Mix_FreeMusic(music);
     Mix_CloseAudio();
+    std::lock_guard held(SdlSubsystemLock());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_mixer_group.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
@@ -92,6 +93,8 @@ private:
     bool open_ = false;
     bool failed_ = false;
     bool subsystem_ = false;  // SDL's audio subsystem is ours to quit
+    SDL_Thread* release_ = nullptr;  // a failed device letting go of the subsystem
+    static int ReleaseSound(void*);
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not load
     std::unordered_map<std::string, Mix_Music*> music_;   // nullptr: could not open
     std::vector<Channel> channels_;

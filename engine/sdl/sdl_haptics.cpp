@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/log.h"
+#include "engine/sdl/sdl_subsystems.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,7 @@ SdlHaptics::SdlHaptics() = default;
 bool SdlHaptics::Initialise() {
     if (tried_) return initialised_;
     tried_ = true;
+    std::lock_guard held(SdlSubsystemLock());
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) != 0) {
         Log::Warning(std::string("No haptics: ") + SDL_GetError());
         return false;
@@ -46,7 +48,9 @@ bool SdlHaptics::Initialise() {
 
 SdlHaptics::~SdlHaptics() {
     Close();
-    if (initialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC);
+    if (!initialised_) return;
+    std::lock_guard held(SdlSubsystemLock());
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC);
 }
 
 void SdlHaptics::Open() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/log.h"
@@ -38,11 +39,19 @@ std::optional<Image> SdlImageLoader::operator()(const std::string& path) const {
     Image image;
     image.width = loaded->w;
     image.height = loaded->h;
-    image.rgba.resize(static_cast<size_t>(loaded->w) * static_cast<size_t>(loaded->h) * 4);
+    const size_t bytes = static_cast<size_t>(loaded->w) * static_cast<size_t>(loaded->h) * 4;
     SDL_LockSurface(loaded);
-    const int converted =
-        SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels,
-                          loaded->pitch, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), loaded->w * 4);
+    int converted = 0;
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32 && loaded->pitch == loaded->w * 4) {
+        // Already as kept: one copy, without clearing the buffer first.
+        const auto* pixels = static_cast<const std::uint8_t*>(loaded->pixels);
+        image.rgba.assign(pixels, pixels + bytes);
+    } else {
+        image.rgba.resize(bytes);
+        converted = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format,
+                                      loaded->pixels, loaded->pitch, SDL_PIXELFORMAT_RGBA32,
+                                      image.rgba.data(), loaded->w * 4);
+    }
     SDL_UnlockSurface(loaded);
     if (converted != 0) {
         Log::Warning("Image could not be read: " + path + " (" + SDL_GetError() + ")");

@@ -15,6 +15,7 @@
 #include "engine/sdl/gpu_device.h"
 #include "engine/sdl/sdl_audio_device.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/sdl_subsystems.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -67,10 +68,12 @@ bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
 
 SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are mapped by us
+    std::unique_lock subsystems(SdlSubsystemLock());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return;
     }
+    subsystems.unlock();
     TellSystemLanguages();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -103,23 +106,44 @@ SdlPlatform::SdlPlatform(const std::string& title, int width, int height) {
     SdlAudioDevice::Hold(true);  // until the first picture is on screen
 }
 
-bool SdlPlatform::SetIcon(const std::string& pngPath) {
-    if (!window_) return false;
-    SDL_Surface* icon = IMG_Load(pngPath.c_str());
-    if (!icon) {
-        Log::Warning("The window icon " + pngPath + " could not be read: " + IMG_GetError());
-        return false;
+void SdlPlatform::SetIcon(const std::string& pngPath) {
+    if (!window_) return;
+    TakeIcon();  // one asked for before is not left decoding
+    icon_ = std::make_unique<IconDecode>();
+    icon_->path = pngPath;
+    iconThread_ = SDL_CreateThread(DecodeIcon, "icon", icon_.get());
+    if (!iconThread_) DecodeIcon(icon_.get());  // no thread to be had: here, then
+}
+
+int SdlPlatform::DecodeIcon(void* job) {
+    auto& icon = *static_cast<IconDecode*>(job);
+    icon.surface = IMG_Load(icon.path.c_str());
+    if (!icon.surface) icon.error = IMG_GetError();
+    return 0;
+}
+
+void SdlPlatform::TakeIcon() {
+    if (!icon_) return;
+    if (iconThread_) SDL_WaitThread(iconThread_, nullptr);
+    iconThread_ = nullptr;
+    const std::unique_ptr<IconDecode> icon = std::move(icon_);
+    if (!icon->surface) {
+        Log::Warning("The window icon " + icon->path + " could not be read: " + icon->error);
+        return;
     }
-    SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
-    return true;
+    SDL_SetWindowIcon(window_, icon->surface);
+    SDL_FreeSurface(icon->surface);
+    iconSet_ = true;
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (iconThread_) SDL_WaitThread(iconThread_, nullptr);
+    if (icon_) SDL_FreeSurface(icon_->surface);
     if (window_ && SdlAudioDevice::held()) SdlAudioDevice::Hold(false);
     drawer_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    std::lock_guard subsystems(SdlSubsystemLock());
     SDL_Quit();
 }
 
@@ -137,8 +161,10 @@ std::string SdlPlatform::PreferencePath(const std::string& org, const std::strin
 
 bool SdlPlatform::PollEvents() {
     if (!window_) return false;
-    // The frame after the first picture: sound may open now.
+    // The frame after the first picture: sound may open now, and the icon
+    // decoded meanwhile goes on the window.
     if (presents_ > 0 && SdlAudioDevice::held()) SdlAudioDevice::Hold(false);
+    if (presents_ > 0) TakeIcon();
     if (Screen::fullScreen() != fullScreen_) {
         fullScreen_ = Screen::fullScreen();
         SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

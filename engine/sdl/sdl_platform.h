@@ -8,6 +8,8 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Thread;
 
 namespace engine {
 
@@ -27,8 +29,11 @@ public:
     ~SdlPlatform() override;
     bool ok() const { return window_ != nullptr; }
     // The window's icon (what the task bar and the window switcher show) from
-    // a PNG; a missing or unreadable picture is a warning and no icon.
-    bool SetIcon(const std::string& pngPath);
+    // a PNG, decoded on another thread and set once the first picture is on
+    // screen, so the start never waits for it; a missing or unreadable
+    // picture is a warning then, and no icon.
+    void SetIcon(const std::string& pngPath);
+    bool hasIcon() const { return iconSet_; }
 
     bool PollEvents() override;
     float FrameSeconds() override;
@@ -54,6 +59,18 @@ private:
     long fingerId_ = -1;
     long presents_ = 0;
     bool atRest_ = false;
+    // The icon decoded on an SDL thread (SDL frees what it keeps per thread
+    // only for its own), with SDL's reason when there is none.
+    struct IconDecode {
+        std::string path;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    static int DecodeIcon(void* job);
+    std::unique_ptr<IconDecode> icon_;
+    SDL_Thread* iconThread_ = nullptr;
+    bool iconSet_ = false;
+    void TakeIcon();
 };
 
 }  // namespace engine

@@ -87,6 +87,18 @@ void SdlRenderer::Draw(const DrawList& list) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     height_ = static_cast<float>(h);
+    // While a picture is still being decoded ahead (the start's first frame),
+    // what does not wait for one is made first: the texts and the pictures in.
+    if (sprites_.AnyPending()) {
+        for (const DrawCommand& cmd : list.commands) {
+            if (const auto* t = std::get_if<DrawText>(&cmd.item))
+                TextFor(*t);
+            else if (const auto* q = std::get_if<DrawQuad>(&cmd.item);
+                     q && q->texture >= 0 && !IsBackdrop(cmd, w, h) &&
+                     !sprites_.TexturePending(q->texture))
+                TextureFor(q->texture);
+        }
+    }
     PrepareBackdrops(list, w, h);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -225,12 +237,6 @@ void SdlRenderer::PrepareBackdrops(const DrawList& list, int width, int height) 
         const DrawQuad& q = std::get<DrawQuad>(cmd.item);
         if (used == backdrops_.size()) backdrops_.emplace_back();
         Backdrop& b = backdrops_[used++];
-        Uploaded* tex = TextureFor(q.texture);
-        if (!tex) {
-            if (b.texture) SDL_DestroyTexture(b.texture);
-            b = {};
-            continue;
-        }
         // The alpha of the tint is applied when the backdrop is drawn, so a
         // fading backdrop is not scaled again every frame.
         Rgba tint{Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), 255};
@@ -240,6 +246,16 @@ void SdlRenderer::PrepareBackdrops(const DrawList& list, int width, int height) 
                     b.tint.r == tint.r && b.tint.g == tint.g && b.tint.b == tint.b &&
                     b.flipX == q.flipX && b.flipY == q.flipY;
         if (same) continue;
+        if (ScaleBackdropFromPixels(q, at, b)) {
+            ++stats_.backdropRenders;
+            continue;
+        }
+        Uploaded* tex = TextureFor(q.texture);
+        if (!tex) {
+            if (b.texture) SDL_DestroyTexture(b.texture);
+            b = {};
+            continue;
+        }
         if (b.texture && (b.width != at.w || b.height != at.h || b.opaque != tex->opaque)) {
             SDL_DestroyTexture(b.texture);
             b.texture = nullptr;
@@ -282,6 +298,60 @@ void SdlRenderer::PrepareBackdrops(const DrawList& list, int width, int height) 
     for (size_t i = used; i < backdrops_.size(); ++i)
         if (backdrops_[i].texture) SDL_DestroyTexture(backdrops_[i].texture);
     backdrops_.resize(used);
+}
+
+bool SdlRenderer::ScaleBackdropFromPixels(const DrawQuad& q, const SDL_Rect& at, Backdrop& b) {
+    // A tint or a flip is SDL's to apply while it copies.
+    const bool plain = Channel(q.color.r) == 255 && Channel(q.color.g) == 255 &&
+                       Channel(q.color.b) == 255 && !q.flipX && !q.flipY;
+    if (!software_ || !plain || !sprites_.TextureReadable(q.texture)) return false;
+    const Image& image = sprites_.TextureImage(q.texture);
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+        image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+                 static_cast<int>(std::lround(q.source.w)), static_cast<int>(std::lround(q.source.h))};
+    // The filter works on each channel alike, so scaling before the change
+    // of channel order gives the pixels scaling after it would.
+    bool ok = source && scaled && SDL_SoftStretchLinear(source, &src, scaled, nullptr) == 0;
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    if (ok) {
+        std::uint8_t alpha = 255;
+        const auto* px = static_cast<const std::uint8_t*>(scaled->pixels);
+        for (int y = 0; y < at.h; ++y)
+            for (int x = 0; x < at.w; ++x) alpha &= px[y * scaled->pitch + x * 4 + 3];
+        opaque = alpha == 255;
+        // Opaque: the window's own format, so drawing it is a plain copy.
+        const Uint32 format = opaque ? outputFormat_ : textureFormat_;
+        texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, at.w, at.h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        ok = texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+        if (ok) {
+            ok = SDL_ConvertPixels(at.w, at.h, SDL_PIXELFORMAT_RGBA32, scaled->pixels,
+                                   scaled->pitch, format, pixels, pitch) == 0;
+            SDL_UnlockTexture(texture);
+        }
+    }
+    if (source) SDL_FreeSurface(source);
+    if (scaled) SDL_FreeSurface(scaled);
+    if (!ok) {
+        if (texture) SDL_DestroyTexture(texture);
+        return false;
+    }
+    if (b.texture) SDL_DestroyTexture(b.texture);
+    b.texture = texture;
+    b.width = at.w;
+    b.height = at.h;
+    b.opaque = opaque;
+    b.sprite = q.texture;
+    b.version = sprites_.TextureVersion(q.texture);
+    b.source = q.source;
+    b.tint = {255, 255, 255, 255};
+    b.flipX = b.flipY = false;
+    return true;
 }
 
 void SdlRenderer::DrawBackdrop(const DrawQuad& q, size_t index) {
@@ -426,7 +496,21 @@ void SdlRenderer::AddLine(const DrawLine& line) {
 }
 
 void SdlRenderer::DrawTextItem(const DrawText& t) {
-    if (t.text.empty() || t.color.a <= 0 || t.pixelSize <= 0) return;
+    RenderedText* made = TextFor(t);
+    if (!made) return;
+    RenderedText& rt = *made;
+    if (!rt.texture) return;
+    SDL_FRect dest{t.position.x, height_ - t.position.y - static_cast<float>(rt.ascent),
+                   static_cast<float>(rt.width), static_cast<float>(rt.height)};
+    if (t.outline > 0 && t.outlineColor.a > 0) DrawTextRim(t, rt, dest.x, dest.y);
+    SDL_SetTextureColorMod(rt.texture, Channel(t.color.r), Channel(t.color.g), Channel(t.color.b));
+    SDL_SetTextureAlphaMod(rt.texture, Channel(t.color.a));
+    SDL_RenderCopyF(renderer_, rt.texture, nullptr, &dest);
+    ++stats_.textDraws;
+}
+
+SdlRenderer::RenderedText* SdlRenderer::TextFor(const DrawText& t) {
+    if (t.text.empty() || t.color.a <= 0 || t.pixelSize <= 0) return nullptr;
     auto it = texts_.find(TextKeyLess::View{t.font, t.pixelSize, t.text});
     bool added = it == texts_.end();
     if (added) it = texts_.emplace(std::tuple{t.font, t.pixelSize, t.text}, RenderedText{}).first;
@@ -454,17 +538,11 @@ void SdlRenderer::DrawTextItem(const DrawText& t) {
         }
     }
     rt.lastUsed = now_;
-    if (!rt.texture) return;
-    SDL_FRect dest{t.position.x, height_ - t.position.y - static_cast<float>(rt.ascent),
-                   static_cast<float>(rt.width), static_cast<float>(rt.height)};
-    if (t.outline > 0 && t.outlineColor.a > 0) DrawTextRim(t, rt, dest.x, dest.y);
-    SDL_SetTextureColorMod(rt.texture, Channel(t.color.r), Channel(t.color.g), Channel(t.color.b));
-    SDL_SetTextureAlphaMod(rt.texture, Channel(t.color.a));
-    SDL_RenderCopyF(renderer_, rt.texture, nullptr, &dest);
-    ++stats_.textDraws;
+    if (rt.texture && t.outline > 0 && t.outlineColor.a > 0) MakeRim(t, rt);
+    return &rt;
 }
 
-void SdlRenderer::DrawTextRim(const DrawText& t, RenderedText& rt, float x, float y) {
+void SdlRenderer::MakeRim(const DrawText& t, RenderedText& rt) {
     if (rt.rimPixels != t.outline) {
         if (rt.rim) SDL_DestroyTexture(rt.rim);
         rt.rim = nullptr;
@@ -491,6 +569,10 @@ void SdlRenderer::DrawTextRim(const DrawText& t, RenderedText& rt, float x, floa
         SDL_SetTextureBlendMode(rt.rim, SDL_BLENDMODE_BLEND);
         ++stats_.textRenders;
     }
+}
+
+void SdlRenderer::DrawTextRim(const DrawText& t, RenderedText& rt, float x, float y) {
+    MakeRim(t, rt);
     if (!rt.rim) return;
     SDL_SetTextureColorMod(rt.rim, Channel(t.outlineColor.r), Channel(t.outlineColor.g),
                            Channel(t.outlineColor.b));

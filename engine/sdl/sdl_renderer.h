@@ -133,10 +133,18 @@ private:
     void DrawUpright(const DrawQuad& q, Uploaded* tex);  // tex null: a plain rectangle
     void SetMod(Uploaded& tex, Rgba mod);
     void DrawTextItem(const DrawText& t);
+    // The text's glyphs (and rim) as textures, made on first use; null for
+    // nothing to show.
+    RenderedText* TextFor(const DrawText& t);
+    void MakeRim(const DrawText& t, RenderedText& rt);
     // Behind the glyphs drawn with their top left corner at (x, y) from the top.
     void DrawTextRim(const DrawText& t, RenderedText& rt, float x, float y);
     bool IsBackdrop(const DrawCommand& cmd, int width, int height) const;
     void PrepareBackdrops(const DrawList& list, int width, int height);
+    // The software renderer's backdrop scaled straight from the picture's own
+    // pixels, as SDL would scale an uploaded copy: no full-size texture is
+    // made for it. False (nothing changed) where that cannot be done.
+    bool ScaleBackdropFromPixels(const DrawQuad& q, const SDL_Rect& at, Backdrop& b);
     void DrawBackdrop(const DrawQuad& q, size_t index);
     // Where a backdrop's texture goes, in whole pixels of SDL's y-down output.
     SDL_Rect BackdropRect(const DrawQuad& q) const;

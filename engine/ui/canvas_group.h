@@ -12,6 +12,9 @@ class GameObject;
 // its parents.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     float alpha = 1;
     Color tint{1, 1, 1, 1};
     bool interactable = true;

@@ -388,6 +388,27 @@ TEST_F(SdlAudio, NoSoundDeviceIsOneWarningAndMutedSoundNotACrash) {
     engine::AudioDevice::SetCurrent(&recorder);
 }
 
+// A driver that starts but has no device to open: the device lets go of
+// SDL's sound while it lives on, muted (kept, a driver may watch for devices
+// on a thread of its own all session).
+TEST_F(SdlAudio, ADeviceThatCannotOpenLetsGoOfSdlsSound) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/nonexistent/folder/sound.raw", 1);
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    engine::SdlAudioDevice device;
+    engine::AudioDevice::SetCurrent(&device);
+    auto& s = MakeSource("Hit1");
+    s.Play();
+    EXPECT_FALSE(device.ok());
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "No sound device"), 1);
+    for (int i = 0; i < 300 && SDL_WasInit(SDL_INIT_AUDIO) != 0; ++i) SDL_Delay(10);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    s.PlayOneShot(s.clip());
+    EXPECT_FALSE(s.isPlaying());
+    unsetenv("SDL_DISKAUDIOFILE");
+    engine::AudioDevice::SetCurrent(&recorder);
+}
+
 TEST(Haptics, PresetsReachTheDeviceWithTheirFrame) {
     {
         engine::HapticsRecorder haptics;

@@ -177,6 +177,14 @@ TEST_F(EventRouting, PointQueriesFollowCollidersThatComeAndGo) {
     EXPECT_EQ(OverlapPoint({0, 0}), nullptr);
     RunFrames(1);
     EXPECT_TRUE(OverlapPointAll({0, 0}).empty());
+
+    // A collider given later to an older object still ranks by the object:
+    // on a tie the later-created object is on top.
+    auto& older = GameObject::Create("older");
+    auto& newer = Box("newer", 0, 0);
+    auto& late = older.AddComponent<engine::Collider2D>();
+    EXPECT_EQ(OverlapPoint({0, 0}), newer.GetComponent<engine::Collider2D>());
+    EXPECT_EQ(OverlapPointAll({0, 0}).back(), &late);
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/render/sprite.h"
+#include "support/app_fixture.h"
 
 namespace {
 
@@ -108,6 +114,72 @@ TEST_F(SpriteLibraryTest, PicturesDecodedAheadAreTakenOnceAndTheRestLoadAsBefore
     EXPECT_NE(lib.Get("coin"), lib.Fallback());  // not asked ahead: decoded here
     EXPECT_EQ(lib.Get("hero"), hero);
     EXPECT_EQ(decodes.load(), 3);  // each once
+}
+
+// A small picture asked ahead is there while a large one is still decoding.
+TEST_F(SpriteLibraryTest, APictureDecodedAheadWaitsOnlyForItself) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> slowTimedOut{false};
+    lib.SetSearchPath("/art");
+    lib.SetImageLoader([&](const std::string& path) -> std::optional<Image> {
+        if (path == "/art/backdrop.png") {
+            // Bounded, so a library that waits for every picture fails the
+            // test instead of hanging it.
+            if (released.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
+                slowTimedOut = true;
+            return Solid(64, 32, 7, 7, 7);
+        }
+        return Solid(8, 8, 4, 5, 6);
+    });
+    lib.Prefetch({"backdrop", "coin"});
+    EXPECT_NE(lib.Get("coin"), lib.Fallback());
+    release.set_value();
+    EXPECT_FALSE(slowTimedOut.load());
+    const engine::Sprite* backdrop = lib.Get("backdrop");
+    ASSERT_NE(backdrop, lib.Fallback());
+    EXPECT_FLOAT_EQ(backdrop->source.w, 64);
+}
+
+// The start of a PNG file: what its header says of the picture's size.
+void WritePngHeader(const std::filesystem::path& file, std::uint32_t w, std::uint32_t h) {
+    std::ofstream out(file, std::ios::binary);
+    const unsigned char head[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                    0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    out.write(reinterpret_cast<const char*>(head), sizeof head);
+    for (std::uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) out.put(static_cast<char>(v >> shift & 0xFF));
+}
+
+// A picture decoded ahead whose file gives its size is there at once, for the
+// layout; only reading its pixels waits. One whose pixels break the header's
+// promise shows nothing.
+TEST_F(SpriteLibraryTest, APictureDecodedAheadHasItsSizeAtOnceAndItsPixelsWhenRead) {
+    testing_support::TempDir folder;
+    WritePngHeader(folder.path() / "backdrop.png", 64, 32);
+    WritePngHeader(folder.path() / "liar.png", 10, 10);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    lib.SetSearchPath(folder.path().string());
+    lib.SetImageLoader([&](const std::string& path) -> std::optional<Image> {
+        if (path.ends_with("liar.png")) return Solid(12, 10, 1, 1, 1);
+        released.wait_for(std::chrono::seconds(5));
+        return Solid(64, 32, 7, 8, 9);
+    });
+    lib.Prefetch({"backdrop", "liar"});
+    const engine::Sprite* backdrop = lib.Get("backdrop");
+    ASSERT_NE(backdrop, lib.Fallback());
+    EXPECT_FLOAT_EQ(backdrop->source.w, 64);
+    EXPECT_FLOAT_EQ(backdrop->source.h, 32);
+    EXPECT_TRUE(lib.TexturePending(backdrop->texture));
+    EXPECT_TRUE(lib.AnyPending());
+    release.set_value();
+    EXPECT_EQ(lib.TextureImage(backdrop->texture).rgba[2], 9);
+    EXPECT_FALSE(lib.TexturePending(backdrop->texture));
+
+    const engine::Sprite* liar = lib.Get("liar");
+    EXPECT_FALSE(lib.TextureReadable(liar->texture));
+    EXPECT_FALSE(lib.AnyPending());
 }
 
 TEST_F(SpriteLibraryTest, ReplacingAPictureKeepsTheSpriteAndChangesTheVersion) {

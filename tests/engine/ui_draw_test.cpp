@@ -88,6 +88,28 @@ TEST_F(UiDraw, GroupTintDimsItsBranchOpaqueUnlessABranchIgnoresIt) {
     EXPECT_NEAR(engine::CanvasGroup::TintAt(art.gameObject()).r, 0.2f, 1e-5f);
 }
 
+// Every enabled group on an object and above it counts, in any number; one
+// switched off or on its way out no longer does.
+TEST_F(UiDraw, GroupsCountWhileEnabledAndUntilDestroyed) {
+    auto& canvas = MakeCanvas();
+    UiImage& back = MakeImage(canvas, "back", {0, 0});
+    auto& first = back.gameObject().AddComponent<engine::CanvasGroup>();
+    auto& second = back.gameObject().AddComponent<engine::CanvasGroup>();
+    first.alpha = second.alpha = 0.5f;
+    second.interactable = false;
+    UiImage& child = MakeImage(back, "child", {10, 10});
+    const engine::GameObject& at = child.gameObject();
+    EXPECT_NEAR(engine::CanvasGroup::AlphaAt(at), 0.25f, 1e-6f);
+    EXPECT_FALSE(engine::CanvasGroup::InteractableAt(at));
+    second.SetEnabled(false);
+    EXPECT_NEAR(engine::CanvasGroup::AlphaAt(at), 0.5f, 1e-6f);
+    EXPECT_TRUE(engine::CanvasGroup::InteractableAt(at));
+    engine::Destroy(&first);
+    EXPECT_NEAR(engine::CanvasGroup::AlphaAt(at), 1.0f, 1e-6f);
+    RunFrames(1);
+    EXPECT_NEAR(engine::CanvasGroup::AlphaAt(at), 1.0f, 1e-6f);
+}
+
 TEST_F(UiDraw, FilledImageShowsOnlyItsShareOfRectangleAndPicture) {
     engine::Image pixels;
     pixels.width = 40;

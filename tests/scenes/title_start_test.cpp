@@ -2,7 +2,9 @@
 // and no others (not the hidden loading screens', not the rest of the folder).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <string>
 #include <variant>
@@ -24,7 +26,9 @@ protected:
         sprites.Clear();
         sprites.SetSearchPath("");
         // Any name decodes to a small picture; the names asked for are kept.
+        // Called from the thread decoding the folder too.
         sprites.SetImageLoader([this](const std::string& path) -> std::optional<engine::Image> {
+            std::lock_guard held(lock);
             ++decodes;
             decoded.insert(path.substr(0, path.size() - 4));  // without ".png"
             engine::Image image;
@@ -38,6 +42,7 @@ protected:
         engine::SpriteLibrary::Instance().SetImageLoader(nullptr);
         engine::SpriteLibrary::Instance().Clear();
     }
+    std::mutex lock;
     std::set<std::string> decoded;
     int decodes = 0;
 };
@@ -66,19 +71,27 @@ TEST_F(TitleStart, TheFirstFrameDecodesOnlyThePicturesItDraws) {
 
 TEST_F(TitleStart, AfterTheFirstFrameEveryPictureIsDecodedOnceAndNoneAgain) {
     testing_support::TempDir folder;
-    for (const char* file : {"background_title.png", "event_forge.png", "squad_5.png", "notes.txt"})
+    for (const char* file :
+         {"background_title.png", "event_forge.png", "squad_5.png", "notes.txt", "app_icon.png"})
         std::ofstream(folder.path() / file) << "x";
     const std::string dir = folder.path().string();
     engine::SpriteLibrary::Instance().SetSearchPath(dir);
     RegisterGameScenes();
     LoadScene("Title");
-    RunFrames(5);  // one a frame after the first
+    RunFrames(1);
+    // Decoded on another thread, in the frames' own time.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (engine::SpriteLibrary::Instance().HasQueued() &&
+           std::chrono::steady_clock::now() < giveUp)
+        RunFrames(1);
+    ASSERT_FALSE(engine::SpriteLibrary::Instance().HasQueued());
 
     // The pictures no screen has shown yet are held too; a file of another
-    // kind is no picture.
+    // kind is no picture, and the window's icon is for the window alone.
     for (const char* name : {"background_title", "event_forge", "squad_5"})
         EXPECT_TRUE(decoded.count(dir + "/" + name)) << name;
     EXPECT_FALSE(decoded.count(dir + "/notes"));
+    EXPECT_FALSE(decoded.count(dir + "/app_icon"));
     // Each once: later frames, and asking for them by name, decode nothing.
     const int once = decodes;
     RunFrames(120);
