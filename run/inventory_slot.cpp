@@ -163,7 +163,7 @@ bool InventorySlot::MoveHere(UICard& card, const std::string& from, const std::s
         AddCard(slotName, entry);
     }
     card.slot = slotName;
-    card.originalParent = &gameObject();
+    card.MovedTo(gameObject());
     return true;
 }
 
@@ -216,6 +216,6 @@ void InventorySlot::SwapCards(UICard& droppedCard) {
     occupant->transform().SetParent(&source->transform());
     occupant->slot = source->slotName;
     occupant->ResetToZero();
-    droppedCard.originalParent = &gameObject();
+    droppedCard.MovedTo(gameObject());
     droppedCard.slot = slotName;
 }

@@ -47,6 +47,12 @@ protected:
         return c.transform().parent() ? &c.transform().parent()->gameObject() : nullptr;
     }
     ItemDraggable& Item(engine::GameObject& g) { return *g.GetComponent<ItemDraggable>(); }
+    // The spare cards' entries in the order the screen lays them out.
+    StringList SpareShown() {
+        StringList shown;
+        for (int i = 0; UICard* c = CardIn(Spare(), i); ++i) shown.push_back(InventorySlot::EntryOf(*c));
+        return shown;
+    }
     // A point of the screen over no card, slot or item.
     Vec2 Nowhere() { return Centre(*Child(*Inv().inventoryObj, "SpareCaption")); }
 };
@@ -230,6 +236,8 @@ TEST_F(InventoryScreen, ARefusedMoveSaysWhyOnScreen) {
         // The line stands in the spare cards' caption, the one free place of the screen.
         EXPECT_FALSE(Child(*Inv().inventoryObj, "SpareCaption")->activeSelf());
         EXPECT_EQ(List(ConstKeys::INVENTORY), spare);
+        // The refused card is back in its own place, not moved to the end.
+        EXPECT_EQ(SpareShown(), spare);
         RunFor(RefusalNotice::kShowSeconds);
         EXPECT_FALSE(RefusalNotice::Instance->IsShowing());
         EXPECT_TRUE(Child(*Inv().inventoryObj, "SpareCaption")->activeSelf());
