@@ -172,7 +172,24 @@ TEST_F(InventoryScreen, AKeyOpensALockThatAStartingCardCovers) {
     InventorySlot& slot = Slot(1, 1);
     ASSERT_TRUE(slot.isLocked);
     ASSERT_NE(CardIn(slot), nullptr);
+    // The card hides the slot's lock: its badge shows on the card's corner, drawn after it.
+    engine::GameObject* badge = Child(slot.gameObject(), "LockBadge");
+    ASSERT_NE(badge, nullptr);
+    auto drawnOverCard = [&] {
+        UICard* card = CardIn(slot);
+        return badge->activeInHierarchy() && card &&
+               badge->transform().GetSiblingIndex() > card->transform().GetSiblingIndex() &&
+               engine::RectTransform::Of(card->gameObject()).GetScreenRect().Contains(Centre(*badge));
+    };
+    EXPECT_TRUE(drawnOverCard());
+    // A card swapped in from another member takes the covered place, under the badge.
+    Drag(Centre(CardIn(slot)->gameObject()), Centre(CardIn(Slot(0, 1))->gameObject()), 12);
+    RunFrames(1);
+    ASSERT_EQ(List("alpha_hunter"), (StringList{"strike", "twin_blade_upgraded"}));
+    EXPECT_TRUE(drawnOverCard());
     Drag(Centre(*Inv().keyObj), Centre(CardIn(slot)->gameObject()), 12);
+    RunFrames(1);
+    EXPECT_FALSE(badge->activeInHierarchy()) << "the key's effect shows";
     EXPECT_FALSE(slot.isLocked);
     EXPECT_FALSE(store().LoadBool("alpha_hunter1", true));
     EXPECT_EQ(store().LoadInt(ConstKeys::UNLOCK_KEY, -1), 1);
@@ -348,7 +365,11 @@ TEST_F(InventoryScreen, LocksFollowTheDefaultUnlessASavedFlagSaysOtherwise) {
                 if (m == 1 && i == 2 && c.openedSlot2) locked = false;
                 if (m == 2 && i == 0 && c.lockedSlot0) locked = true;
                 EXPECT_EQ(Slot(m, i).isLocked, locked) << "member " << m << " slot " << i;
-                EXPECT_EQ(Slot(m, i).lockedIcon->activeSelf(), locked)
+                // The plate on an empty slot, the badge over a card that covers it.
+                const bool covered = Slot(m, i).HasCard();
+                EXPECT_EQ(Slot(m, i).lockedIcon->activeSelf(), locked && !covered)
+                    << "member " << m << " slot " << i;
+                EXPECT_EQ(Slot(m, i).lockBadge->activeSelf(), locked && covered)
                     << "member " << m << " slot " << i;
             }
         // A card offered to a locked slot stays where it was.
