@@ -132,9 +132,9 @@ void AddMember(InventoryManager& inv, engine::Transform& members, int m,
         s.lockedIcon = &lock.gameObject();
         // The same lock, small over the corner of a card that covers the slot
         // (a level's starting card), so the player sees it and a key's effect;
-        // a little out over the gap, clear of the card's text.
+        // half out over the gap beside it, clear of the card's text and of the row below.
         auto& badge = MakeImage(slot.transform(), "LockBadge",
-                                At({1, 0}, {8, -8}, {kLockBadgeSize, kLockBadgeSize}, {1, 0}),
+                                At({1, 0}, {20, -4}, {kLockBadgeSize, kLockBadgeSize}, {1, 0}),
                                 "panel", style::Hex(0x05060C, 0.92f));
         badge.raycastTarget = false;
         badge.gameObject().SetTag("Lock");

@@ -177,9 +177,13 @@ TEST_F(InventoryScreen, AKeyOpensALockThatAStartingCardCovers) {
     ASSERT_NE(badge, nullptr);
     auto drawnOverCard = [&] {
         UICard* card = CardIn(slot);
-        return badge->activeInHierarchy() && card &&
-               badge->transform().GetSiblingIndex() > card->transform().GetSiblingIndex() &&
-               engine::RectTransform::Of(card->gameObject()).GetScreenRect().Contains(Centre(*badge));
+        if (!badge->activeInHierarchy() || !card) return false;
+        const engine::Rect b = engine::RectTransform::Of(*badge).GetScreenRect();
+        const engine::Rect c = engine::RectTransform::Of(card->gameObject()).GetScreenRect();
+        const bool overlaps =
+            b.x < c.x + c.w && c.x < b.x + b.w && b.y < c.y + c.h && c.y < b.y + b.h;
+        return overlaps &&
+               badge->transform().GetSiblingIndex() > card->transform().GetSiblingIndex();
     };
     EXPECT_TRUE(drawnOverCard());
     // A card swapped in from another member takes the covered place, under the badge.
