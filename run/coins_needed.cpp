@@ -45,3 +45,9 @@ CoinsNeeded* CoinsNeeded::Of(engine::GameObject& buyer) {
     if (auto* own = buyer.GetComponent<CoinsNeeded>()) return own;
     return buyer.GetComponentInChildren<CoinsNeeded>(/*includeInactive=*/false);
 }
+
+void CoinsNeeded::ShowSold(engine::GameObject& buyer) {
+    if (auto* button = buyer.GetComponent<engine::Button>()) button->interactable = false;
+    if (CoinsNeeded* tag = Of(buyer)) tag->gameObject().SetActive(false);
+    GroupOn(buyer).tint = {kUnaffordableDim, kUnaffordableDim, kUnaffordableDim, 1};
+}

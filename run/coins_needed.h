@@ -25,6 +25,9 @@ public:
     static void UpdateAll();
     // A buyer's price tag: the first on its own object or its active children.
     static CoinsNeeded* Of(engine::GameObject& buyer);
+    // A sold offer left in its place: its tag goes, so no refresh sells it
+    // again, its button is off, and it stays dimmed whatever the coins held.
+    static void ShowSold(engine::GameObject& buyer);
 
 protected:
     void Start() override;

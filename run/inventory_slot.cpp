@@ -42,8 +42,15 @@ UICard* CardIn(engine::GameObject& holder) {
 
 void InventorySlot::SetSlotStatus(bool defaultLockStatus) {
     isLocked = RunState::SlotLocked(slotName, slotNumber).value_or(!defaultLockStatus);
-    // Hidden rather than destroyed: a slot locked again (another run, another squad) shows it.
-    if (lockedIcon) lockedIcon->SetActive(isLocked);
+    ShowLock();
+}
+
+void InventorySlot::ShowLock() {
+    // Hidden rather than destroyed: a slot locked again (another run, another squad) shows them.
+    // A card on the slot hides the lock's plate: the badge on its corner says it instead.
+    const bool covered = lockBadge && CardIn(gameObject()) != nullptr;
+    if (lockedIcon) lockedIcon->SetActive(isLocked && !covered);
+    if (lockBadge) lockBadge->SetActive(isLocked && covered);
 }
 
 bool InventorySlot::ChangeLockStatus(bool status) {
@@ -56,7 +63,7 @@ bool InventorySlot::ChangeLockStatus(bool status) {
     if (isLocked == status) return false;
     isLocked = status;
     RunState::SaveSlotLocked(slotName, slotNumber, status);
-    if (lockedIcon) lockedIcon->SetActive(isLocked);
+    ShowLock();
     return true;
 }
 
@@ -163,7 +170,7 @@ bool InventorySlot::MoveHere(UICard& card, const std::string& from, const std::s
         AddCard(slotName, entry);
     }
     card.slot = slotName;
-    card.originalParent = &gameObject();
+    card.MovedTo(gameObject());
     return true;
 }
 
@@ -216,6 +223,6 @@ void InventorySlot::SwapCards(UICard& droppedCard) {
     occupant->transform().SetParent(&source->transform());
     occupant->slot = source->slotName;
     occupant->ResetToZero();
-    droppedCard.originalParent = &gameObject();
+    droppedCard.MovedTo(gameObject());
     droppedCard.slot = slotName;
 }

@@ -21,6 +21,7 @@ public:
     int slotNumber = 0;  // 0 to 2 within its member; set in the scene
     bool isLocked = false;
     engine::Ref<engine::GameObject> lockedIcon;  // tagged "Lock"
+    engine::Ref<engine::GameObject> lockBadge;   // tagged "Lock": the lock over a covering card
     bool hasCard = false;                        // the last HasCard()
 
     // Sets the lock from the saved flag, else from the default (true: open).
@@ -45,7 +46,13 @@ public:
     // A card view dropped here: it moves, swaps or is refused.
     void OnDrop(engine::PointerEventData& e) override;
 
+protected:
+    // Cards come and go by drags, swaps and refreshes: the marks follow each frame.
+    void LateUpdate() override { ShowLock(); }
+
 private:
+    // The lock's marks follow isLocked and whether a card covers the slot.
+    void ShowLock();
     // Moves the card's entry from `from` to this slot's list as one transaction, and the
     // card with it; refused (logged) when this list holds the entry already.
     bool MoveHere(UICard& card, const std::string& from, const std::string& entry);

@@ -61,13 +61,20 @@ engine::Routine MapCanvas::UpdateCoinsRoutine(int targetCoins) {
     while (elapsed < kCoinCountSeconds) {
         const float t = engine::Clamp01(elapsed / kCoinCountSeconds);
         // In double: the step between two far counts would wrap as an int.
-        coinText->SetText(std::to_string(static_cast<int>(
+        ShowCoinCount(static_cast<int>(
             static_cast<double>(start) +
-            (static_cast<double>(targetCoins) - static_cast<double>(start)) * t)));
+            (static_cast<double>(targetCoins) - static_cast<double>(start)) * t));
         elapsed += engine::Time::deltaTime();
         co_await engine::NextFrame();
     }
-    coinText->SetText(std::to_string(targetCoins));
+    ShowCoinCount(targetCoins);
+}
+
+void MapCanvas::ShowCoinCount(int coins) {
+    const std::string shown = std::to_string(coins);
+    if (coinText) coinText->SetText(shown);
+    for (auto& copy : coinCopies)
+        if (copy) copy->SetText(shown);
 }
 
 void MapCanvas::UpdateColors() {

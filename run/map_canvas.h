@@ -22,6 +22,8 @@ public:
     engine::Ref<engine::RectTransform> enhancerParent;
     engine::Ref<engine::GameObject> restCanvasObj;
     engine::Ref<engine::Text> coinText;
+    // The same count on the screens that cover the bar (the shop).
+    std::vector<engine::Ref<engine::Text>> coinCopies;
     engine::Ref<engine::Text> runTitleTxt;
     engine::Ref<engine::Text> runDescriptionTxt;
     engine::Ref<engine::GameObject> placeHolderImage;
@@ -52,4 +54,5 @@ protected:
 
 private:
     engine::Routine UpdateCoinsRoutine(int targetCoins);
+    void ShowCoinCount(int coins);
 };

@@ -115,9 +115,7 @@ void ShopManager::PlaceOffers(RunState::Visit* visit) {
     }
     const engine::Ref<engine::GameObject> services[] = {healthButton, smithButton, keyButton};
     for (size_t i = 0; i < 3; ++i) {
-        if (!services[i] || !PlaceSold(kServicePlaces[i])) continue;
-        if (auto* button = services[i]->GetComponent<engine::Button>()) button->interactable = false;
-        if (CoinsNeeded* tag = CoinsNeeded::Of(*services[i])) tag->gameObject().SetActive(false);
+        if (services[i] && PlaceSold(kServicePlaces[i])) CoinsNeeded::ShowSold(*services[i]);
     }
 }
 
@@ -227,9 +225,8 @@ void ShopManager::Buy(engine::GameObject* clickedButton, const std::function<voi
 void ShopManager::MarkSold(engine::GameObject* clickedButton) {
     if (!clickedButton) return;
     if (auto* flight = clickedButton->GetComponent<RotateMoveScale>()) flight->TriggerAnimation();
-    if (auto* button = clickedButton->GetComponent<engine::Button>()) button->interactable = false;
-    // Its tag goes, so no later refresh makes the sold control buyable again.
-    if (CoinsNeeded* tag = CoinsNeeded::Of(*clickedButton)) tag->gameObject().SetActive(false);
+    // The same look as a place sold before a restart, however many coins are left.
+    CoinsNeeded::ShowSold(*clickedButton);
 }
 
 bool ShopManager::SquadCanGainHealth() {

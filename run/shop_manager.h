@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/singleton.h"
+#include "engine/ui/text.h"
 #include "run/draw_source.h"
 #include "run/map_overlay.h"
 
@@ -34,6 +35,7 @@ public:
     engine::Ref<UICard> commonCard1UI, commonCard2UI, commonCard3UI, rareCardUI, epicCardUI;
     engine::Ref<Enhancer> enhancer1, enhancer2, enhancer3;
     engine::Ref<engine::GameObject> healthButton, smithButton, keyButton;
+    engine::Ref<engine::Text> coinText;  // the coins held, shown over the map's bar
 
     std::vector<SquadProfilePtr> squadProfileList;
     // Coins paid in this shop visit, for the big spender's count.

@@ -207,6 +207,7 @@ void UICard::OnBeginDrag(engine::PointerEventData&) {
     auto& rt = engine::RectTransform::Of(gameObject());
     const engine::Vec2 size = rt.size();
     originalParent = transform().parent() ? &transform().parent()->gameObject() : nullptr;
+    liftedFrom_ = transform().GetSiblingIndex();
     transform().SetParent(transform().root());
     transform().SetAsLastSibling();
     // Out of its slot it keeps its size rather than filling the screen.
@@ -223,9 +224,19 @@ void UICard::OnDrag(engine::PointerEventData& e) {
 void UICard::OnEndDrag(engine::PointerEventData&) {
     if (!dragging_) return;
     dragging_ = false;
-    if (originalParent) transform().SetParent(&originalParent->transform());
+    if (originalParent) {
+        transform().SetParent(&originalParent->transform());
+        // A refused or missed drop: back in its own place among the spare cards.
+        if (liftedFrom_ >= 0) transform().SetSiblingIndex(liftedFrom_);
+    }
+    liftedFrom_ = -1;
     ResetToZero();
     if (group_) group_->blocksRaycasts = true;
+}
+
+void UICard::MovedTo(engine::GameObject& holder) {
+    originalParent = &holder;
+    liftedFrom_ = -1;
 }
 
 // ---- Taking the card ----

@@ -84,6 +84,9 @@ public:
     static std::optional<std::string> Destination(const std::string& cardId);
     // Lifted by an inventory drag that has not ended yet.
     bool IsDragging() const { return dragging_; }
+    // A drop took the card into `holder`: the drag ends there, last in line,
+    // rather than back at the place it was lifted from.
+    void MovedTo(engine::GameObject& holder);
 
     void OnPointerEnter(engine::PointerEventData& e) override;
     void OnPointerExit(engine::PointerEventData& e) override;
@@ -110,5 +113,6 @@ private:
     engine::Ref<engine::CanvasGroup> group_;
     engine::Tween hoverTween_;
     bool dragging_ = false;
+    int liftedFrom_ = -1;  // its place among the holder's children; -1 once moved
     bool heldPreview_ = false;  // the preview was opened by the right button
 };

@@ -19,6 +19,7 @@
 #include "scenes/ui_builder.h"
 #include "ui/card_grid.h"
 #include "ui/grid_scroller.h"
+#include "ui/keep_on_top.h"
 #include "ui/shape_layout.h"
 
 namespace scenes {
@@ -34,6 +35,7 @@ namespace {
 constexpr float kCardWidth = 240;
 constexpr float kCardHeight = kCardWidth * card_art::kArtHeight / card_art::kArtWidth;
 constexpr float kGap = 12;
+constexpr float kLockBadgeSize = 40;
 constexpr float kInfoWidth = 250;
 constexpr float kRowHeight = kCardHeight;
 constexpr float kRowGap = 10;
@@ -128,6 +130,20 @@ void AddMember(InventoryManager& inv, engine::Transform& members, int m,
         MakeText(lock.transform(), "Text", At({0.5f, 0.5f}, {0, -50}, {kCardWidth - 20, 44}),
                  Term("inventory_locked"), style::kTextBody, style::kTextDim);
         s.lockedIcon = &lock.gameObject();
+        // The same lock, small over the corner of a card that covers the slot
+        // (a level's starting card), so the player sees it and a key's effect;
+        // half out over the gap beside it, clear of the card's text and of the row below.
+        auto& badge = MakeImage(slot.transform(), "LockBadge",
+                                At({1, 0}, {20, -4}, {kLockBadgeSize, kLockBadgeSize}, {1, 0}),
+                                "panel", style::Hex(0x05060C, 0.92f));
+        badge.raycastTarget = false;
+        badge.gameObject().SetTag("Lock");
+        badge.gameObject().AddComponent<KeepOnTop>();
+        auto& padlock = MakeImage(badge.transform(), "Icon", At({0.5f, 0.5f}, {0, 0}, {28, 28}),
+                                  "icon_lock");
+        padlock.preserveAspect = true;
+        padlock.raycastTarget = false;
+        s.lockBadge = &badge.gameObject();
         slots.emplace_back(slot.gameObject());
     }
 }

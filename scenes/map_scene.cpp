@@ -11,7 +11,6 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/horizontal_layout_group.h"
-#include "overlays/ui_tooltip.h"
 #include "run/event_manager.h"
 #include "run/inventory_manager.h"
 #include "run/map_canvas.h"
@@ -25,6 +24,7 @@
 #include "run/settings_menu.h"
 #include "run/shop_manager.h"
 #include "run/squad_controller.h"
+#include "scenes/coin_plate.h"
 #include "scenes/enhancer_template.h"
 #include "scenes/event_screen.h"
 #include "scenes/inventory_screen.h"
@@ -190,16 +190,7 @@ void AddTopBar(engine::Transform& uiRoot, MapCanvas& canvas) {
         &MakeText(bt, "RunDescription", At({0, 1}, {40, -90}, {620, 56}, {0, 0.5f}), "",
                   style::kTextHeading, style::kText, engine::TextAnchor::MiddleLeft, true);
 
-    auto& coins = MakeImage(bt, "Coins", At({1, 1}, {-40, -65}, {250, 90}, {1, 0.5f}), "panel");
-    auto& coinTip = MakeImage(coins.transform(), "CoinIcon", At({0, 0.5f}, {50, 0}, {60, 60}),
-                              "icon_coin")
-                        .gameObject()
-                        .AddComponent<UITooltip>();
-    coinTip.tooltipTitle = "tooltip_coins_title";
-    coinTip.tooltipText = "tooltip_coins";
-    canvas.coinText =
-        &MakeText(coins.transform(), "CoinText", At({0, 0.5f}, {160, 0}, {140, 70}), "0",
-                  style::kTextNumber, style::kGold, engine::TextAnchor::MiddleCenter, true);
+    canvas.coinText = &AddCoinPlate(bt, "Coins", CoinPlacement());
 
     auto& row = MakeRect(bt, "EnhancerRow", At({0.5f, 1}, {0, -65}, {720, 80}));
     auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
@@ -290,6 +281,7 @@ void AddMapCanvas(MapGenerator& gen, engine::SpriteRenderer& background) {
     auto& events = AddEventScreen(root, inventoryButton.gameObject());
     auto& rewards = AddRewardsScreen(root, inventoryButton.gameObject());
     auto& inventory = AddInventoryScreen(root);
+    canvas.coinCopies.push_back(shop.coinText);
     canvas.overlays = {shop.panel, events.panel, rewards.rewardsCanvas, inventory.inventoryObj};
     canvas.restCanvasObj = &AddRestPanel(root);
     // The map takes no click and no pan under the menu.

@@ -15,6 +15,7 @@
 #include "run/ui_card.h"
 #include "scenes/card_art.h"
 #include "scenes/card_view_template.h"
+#include "scenes/coin_plate.h"
 #include "scenes/enhancer_template.h"
 #include "scenes/ui_builder.h"
 #include "ui/refused_click.h"
@@ -120,6 +121,8 @@ ShopManager& AddShopScreen(engine::Transform& uiRoot, GameObject& cardTarget) {
     // Opaque: a greyed offer over the map's bright nodes could pass for a lit one.
     MakeBackdrop(root.transform(), "Dim", 1.0f);
     auto& r = root.transform();
+    // The backdrop covers the map's bar: the coins show here as they do there.
+    shop.coinText = &AddCoinPlate(r, "Coins", CoinPlacement());
     MakeText(r, "Title", At({0.5f, 1}, {0, -80}, {1100, 90}), Term("map_shop_title"),
              style::kTextTitle, style::kGold, engine::TextAnchor::MiddleCenter, true);
     const float h = kCardWidth * card_art::kArtHeight / card_art::kArtWidth;

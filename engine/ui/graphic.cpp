@@ -23,6 +23,10 @@ Color Graphic::DrawColor(const UiDrawContext& ctx) const {
 
 bool Graphic::HitTest(Vec3 world) const {
     const RectTransform& rt = rectTransform();
+    // Shrunk to nothing (a bought card landed), it covers no point: the inverse
+    // would put every point at its centre and it would take every click.
+    const Vec3 scale = rt.transform().lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     return rt.rect().Contains(rt.transform().InverseTransformPoint(world).xy());
 }
 

@@ -83,6 +83,18 @@ TEST_F(UiButton, TheTopmostElementTakesTheClick) {
     Click({525, 300});
     EXPECT_EQ(under, 2);
     EXPECT_EQ(over, 1);
+    // Shrunk to nothing in front (a card that flew away), it covers no point at all.
+    passThrough.blocksRaycasts = true;
+    passThrough.transform().SetAsLastSibling();
+    passThrough.transform().SetLocalScale({0, 0, 0});
+    Click({525, 300});
+    Click({550, 300});  // its centre, where an inverse of no size would put every point
+    EXPECT_EQ(under, 4);
+    EXPECT_EQ(over, 1);
+    passThrough.transform().SetLocalScale({1, 1, 1});
+    Click({525, 300});
+    EXPECT_EQ(over, 2);
+    EXPECT_EQ(under, 4);
 
     // A canvas of a higher sort order is in front of one created before it.
     auto& front = MakeCanvas("Front");
@@ -92,7 +104,7 @@ TEST_F(UiButton, TheTopmostElementTakesTheClick) {
     RunFrames(1);
     Click({525, 300});
     EXPECT_EQ(overlay, 1);
-    EXPECT_EQ(under, 2);
+    EXPECT_EQ(under, 4);
 }
 
 TEST_F(UiButton, StateTintsTheTargetGraphic) {

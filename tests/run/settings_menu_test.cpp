@@ -166,6 +166,9 @@ TEST_F(Settings, ANewLanguageShowsTheTitleTheSettingsAndTheCardsInIt) {
     LoadScene("Title");
     EXPECT_EQ(Caption("NewGameButton"), "New Game");
     OpenSettings();
+    ASSERT_NE(OnScreen("SettingsMenu"), nullptr);
+    EXPECT_EQ(OnScreen("SettingsMenu")->GetComponentInChildren<engine::Text>()->text,
+              Caption("SettingsButton"));
     const std::vector<std::string> codes = Menu().LanguageCodes();
     ASSERT_EQ(codes.size(), 2u);
     // The service's order, by code; the list shows the languages' own names.
@@ -192,6 +195,8 @@ TEST_F(Settings, ANewLanguageShowsTheTitleTheSettingsAndTheCardsInIt) {
     engine::GameObject* settingsTitle = OnScreen("SettingsMenu");
     ASSERT_NE(settingsTitle, nullptr);
     EXPECT_EQ(settingsTitle->GetComponentInChildren<engine::Text>()->text, "Einstellungen");
+    // The button names the dialog it opens, in either language.
+    EXPECT_EQ(Caption("SettingsButton"), "Einstellungen");
     EXPECT_EQ(codes[static_cast<size_t>(Menu().languageDropdown->value())], "de");
     // The loading screen, which outlives scenes, too.
     auto* loader = LevelManager::Instance->loadingScreen.Get();

@@ -19,7 +19,9 @@
 #include "core/save_keys.h"
 #include "engine/random.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/world.h"
+#include "run/coins_needed.h"
 #include "run/enhancer.h"
 #include "run/event_manager.h"
 #include "run/map_canvas.h"
@@ -356,14 +358,29 @@ TEST_F(ContinueWhereLeft, AShopReopenedMarksEachPlaceSoldBeforeTheRestartAndNoOt
     Press(&shop->commonCard2UI->gameObject());
     Press(&shop->enhancer3->gameObject());
     Press(shop->smithButton.Get());
+    Press(shop->keyButton.Get());
     RunFor(1.5f);  // the card's and the enhancer's flights
-    const std::string sold = "Card2,Place3,SmithButton,";
+    const std::string sold = "Card2,Place3,SmithButton,KeyButton,";
     ASSERT_EQ(SoldMarks(), sold) << "right after the purchases";
+    // A sold service stays in its place dimmed, with coins enough to buy it again,
+    // and looks so again after the restart; the unsold one beside it is bright.
+    auto tints = [&] {
+        std::ostringstream s;
+        for (const auto& b : {shop->healthButton, shop->smithButton, shop->keyButton})
+            s << engine::CanvasGroup::TintAt(*b).r << ",";
+        return s.str();
+    };
+    std::ostringstream dimmed;
+    dimmed << 1 << "," << CoinsNeeded::kUnaffordableDim << "," << CoinsNeeded::kUnaffordableDim
+           << ",";
+    EXPECT_EQ(tints(), dimmed.str()) << "right after the purchases";
 
     CloseAndContinue();
     shop = ShopManager::Instance;
     ASSERT_TRUE(shop && shop->IsOpen());
     EXPECT_EQ(SoldMarks(), sold);
+    RunFrames(2);
+    EXPECT_EQ(tints(), dimmed.str()) << "after the restart";
     // The sold offers are gone from their places, the others still on sale there.
     EXPECT_FALSE(Shown(&shop->commonCard2UI->gameObject()));
     EXPECT_FALSE(Shown(&shop->enhancer3->gameObject()));

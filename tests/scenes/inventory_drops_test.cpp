@@ -250,7 +250,8 @@ protected:
         RunFrames(1);
     }
 
-    // Entries of the card views on screen for one list, in any order.
+    // Entries of the card views on screen for one list: the spare area's in
+    // the order it lays them out (its list's order), a deck's in any order.
     StringList Shown(const std::string& list) {
         StringList shown;
         auto add = [&](engine::GameObject& holder) {
@@ -265,7 +266,7 @@ protected:
             const int m = list == kFencer ? 0 : list == kHunter ? 1 : 2;
             for (const auto& slot : MemberSlots(m)) add(*slot);
         }
-        std::sort(shown.begin(), shown.end());
+        if (list != kSpare) std::sort(shown.begin(), shown.end());
         return shown;
     }
 };
@@ -301,7 +302,7 @@ TEST_F(InventoryDrops, EachDropLeavesTheListsAsTheTableSaysAndTheScreenAsTheStor
         for (const auto& [key, list] : expected) {
             EXPECT_EQ(store().LoadStringList(key, {}), list) << key;
             StringList sorted = list;
-            std::sort(sorted.begin(), sorted.end());
+            if (key != kSpare) std::sort(sorted.begin(), sorted.end());
             EXPECT_EQ(Shown(key), sorted) << key << " on screen";
         }
         if (d.log) {

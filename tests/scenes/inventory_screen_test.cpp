@@ -47,6 +47,12 @@ protected:
         return c.transform().parent() ? &c.transform().parent()->gameObject() : nullptr;
     }
     ItemDraggable& Item(engine::GameObject& g) { return *g.GetComponent<ItemDraggable>(); }
+    // The spare cards' entries in the order the screen lays them out.
+    StringList SpareShown() {
+        StringList shown;
+        for (int i = 0; UICard* c = CardIn(Spare(), i); ++i) shown.push_back(InventorySlot::EntryOf(*c));
+        return shown;
+    }
     // A point of the screen over no card, slot or item.
     Vec2 Nowhere() { return Centre(*Child(*Inv().inventoryObj, "SpareCaption")); }
 };
@@ -166,7 +172,28 @@ TEST_F(InventoryScreen, AKeyOpensALockThatAStartingCardCovers) {
     InventorySlot& slot = Slot(1, 1);
     ASSERT_TRUE(slot.isLocked);
     ASSERT_NE(CardIn(slot), nullptr);
+    // The card hides the slot's lock: its badge shows on the card's corner, drawn after it.
+    engine::GameObject* badge = Child(slot.gameObject(), "LockBadge");
+    ASSERT_NE(badge, nullptr);
+    auto drawnOverCard = [&] {
+        UICard* card = CardIn(slot);
+        if (!badge->activeInHierarchy() || !card) return false;
+        const engine::Rect b = engine::RectTransform::Of(*badge).GetScreenRect();
+        const engine::Rect c = engine::RectTransform::Of(card->gameObject()).GetScreenRect();
+        const bool overlaps =
+            b.x < c.x + c.w && c.x < b.x + b.w && b.y < c.y + c.h && c.y < b.y + b.h;
+        return overlaps &&
+               badge->transform().GetSiblingIndex() > card->transform().GetSiblingIndex();
+    };
+    EXPECT_TRUE(drawnOverCard());
+    // A card swapped in from another member takes the covered place, under the badge.
+    Drag(Centre(CardIn(slot)->gameObject()), Centre(CardIn(Slot(0, 1))->gameObject()), 12);
+    RunFrames(1);
+    ASSERT_EQ(List("alpha_hunter"), (StringList{"strike", "twin_blade_upgraded"}));
+    EXPECT_TRUE(drawnOverCard());
     Drag(Centre(*Inv().keyObj), Centre(CardIn(slot)->gameObject()), 12);
+    RunFrames(1);
+    EXPECT_FALSE(badge->activeInHierarchy()) << "the key's effect shows";
     EXPECT_FALSE(slot.isLocked);
     EXPECT_FALSE(store().LoadBool("alpha_hunter1", true));
     EXPECT_EQ(store().LoadInt(ConstKeys::UNLOCK_KEY, -1), 1);
@@ -230,6 +257,8 @@ TEST_F(InventoryScreen, ARefusedMoveSaysWhyOnScreen) {
         // The line stands in the spare cards' caption, the one free place of the screen.
         EXPECT_FALSE(Child(*Inv().inventoryObj, "SpareCaption")->activeSelf());
         EXPECT_EQ(List(ConstKeys::INVENTORY), spare);
+        // The refused card is back in its own place, not moved to the end.
+        EXPECT_EQ(SpareShown(), spare);
         RunFor(RefusalNotice::kShowSeconds);
         EXPECT_FALSE(RefusalNotice::Instance->IsShowing());
         EXPECT_TRUE(Child(*Inv().inventoryObj, "SpareCaption")->activeSelf());
@@ -340,7 +369,11 @@ TEST_F(InventoryScreen, LocksFollowTheDefaultUnlessASavedFlagSaysOtherwise) {
                 if (m == 1 && i == 2 && c.openedSlot2) locked = false;
                 if (m == 2 && i == 0 && c.lockedSlot0) locked = true;
                 EXPECT_EQ(Slot(m, i).isLocked, locked) << "member " << m << " slot " << i;
-                EXPECT_EQ(Slot(m, i).lockedIcon->activeSelf(), locked)
+                // The plate on an empty slot, the badge over a card that covers it.
+                const bool covered = Slot(m, i).HasCard();
+                EXPECT_EQ(Slot(m, i).lockedIcon->activeSelf(), locked && !covered)
+                    << "member " << m << " slot " << i;
+                EXPECT_EQ(Slot(m, i).lockBadge->activeSelf(), locked && covered)
                     << "member " << m << " slot " << i;
             }
         // A card offered to a locked slot stays where it was.

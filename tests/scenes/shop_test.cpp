@@ -84,6 +84,7 @@ protected:
     }
     void SetCoins(int coins) {
         store().Save(ConstKeys::COINS, coins);
+        MapCanvas::Instance->UpdateCoins(coins);  // as every change of the coins does
         CoinsNeeded::UpdateAll();
         RunFrames(1);
     }
@@ -373,6 +374,16 @@ TEST_F(Shop, AfterEachPurchaseEveryOfferShowsWhetherItCanBeBoughtOnAnOpaqueScree
     EXPECT_GE(cover.y + cover.h, engine::Screen::height());
     EXPECT_EQ(backdrop->GetComponent<engine::UiImage>()->color.a, 1);
     EXPECT_EQ(engine::CanvasGroup::AlphaAt(*backdrop), 1);
+    // The coins stay in sight over it: on the shop screen, inside the window.
+    ASSERT_NE(shop().coinText, nullptr);
+    engine::GameObject& coins = shop().coinText->gameObject();
+    EXPECT_TRUE(coins.activeInHierarchy());
+    EXPECT_TRUE(engine::RectTransform::Of(*backdrop).GetScreenRect().Contains(Centre(coins)));
+    auto coinsShown = [&] {
+        RunFor(1.0f);  // the count runs to the new sum, a bought card or enhancer lands
+        return shop().coinText->text;
+    };
+    EXPECT_EQ(coinsShown(), "300");
 
     struct Step {
         const char* bought;
@@ -387,6 +398,7 @@ TEST_F(Shop, AfterEachPurchaseEveryOfferShowsWhetherItCanBeBoughtOnAnOpaqueScree
             if (name == step.bought) Buy(*offer);
         sold.push_back(step.bought);
         ASSERT_EQ(Coins(), step.coinsLeft);
+        EXPECT_EQ(coinsShown(), std::to_string(step.coinsLeft));
         EXPECT_EQ(SoldMarksShowing(), static_cast<int>(sold.size()));
         for (auto& [name, offer] : Offers()) {
             if (std::find(sold.begin(), sold.end(), name) != sold.end()) continue;

@@ -178,7 +178,8 @@ const Row kRows[] = {
          f.Run(0.1f);
      }},
     // The frames the shop, an event, the rewards and the inventory open in.
-    {"Shop", "shop", "MapCanvas/ShopCanvas/Title", [](ScreenFixture& f) { f.OpenShop(); }},
+    // The coins held show on it, as the map's bar they cover does.
+    {"Shop", "shop", "MapCanvas/ShopCanvas/Coins/CoinText", [](ScreenFixture& f) { f.OpenShop(); }},
     // After two purchases: their "Sold" marks, the rest greyed by the coins
     // left, and the line that refuses a click on a card too dear.
     {"ShopSold", "shop_sold", "MapCanvas/RefusalNotice/Text",
@@ -231,6 +232,17 @@ const Row kRows[] = {
          spare.GetComponent<GridScroller>()->ScrollBy(
              spare.GetComponent<CardGrid>()->ScrollRange() / 2);
          f.Run(0.1f);
+     }},
+    // A level that opens one slot: starting cards lie on locked slots, each
+    // with the lock's badge on its corner.
+    {"InventoryCoveredLocks", "inventory_covered_locks", "MapCanvas/InventoryCanvas/Title",
+     [](ScreenFixture& f) {
+         f.OpenInventory();
+         f.Store().Save(ConstKeys::DEFAULT_UNLOCKED_SLOT, 1);
+         MapCanvas::Instance->ShowInventory();
+         f.Run(0.2f);
+         ASSERT_TRUE(inventory_kit::Slot(0, 1).isLocked);
+         ASSERT_NE(inventory_kit::CardIn(inventory_kit::Slot(0, 1)), nullptr);
      }},
     // A spare card dropped on a locked slot: the line that says why it stays.
     {"InventoryRefused", "inventory_refused",
