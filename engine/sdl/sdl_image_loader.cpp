@@ -44,6 +44,11 @@ void DecodePng(std::FILE* file, Image& image, PngFault& fault) {
         png_destroy_read_struct(&png, &info, nullptr);
         return;
     }
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_IGNORE_ADLER32)
+    // Each chunk's CRC still catches a damaged file; zlib's own checksum over
+    // the 8 MB a backdrop inflates to is a sixth of its decode at start.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_init_io(png, file);
     png_read_info(png, info);
     // Every colour type ends as 8-bit RGBA; a transparent colour (tRNS)

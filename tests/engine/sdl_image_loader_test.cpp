@@ -41,13 +41,15 @@ struct PngKind {
 };
 
 // Writes a w x h picture of the kind with varied samples (and, for a palette,
-// a tRNS chunk with partial alpha).
-void WritePng(const std::filesystem::path& path, const PngKind& kind, int w, int h) {
+// a tRNS chunk with partial alpha); level 0 stores the pixels uncompressed.
+void WritePng(const std::filesystem::path& path, const PngKind& kind, int w, int h,
+              int level = -1) {
     std::FILE* file = std::fopen(path.string().c_str(), "wb");
     ASSERT_NE(file, nullptr);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_init_io(png, file);
+    if (level >= 0) png_set_compression_level(png, level);
     png_set_IHDR(png, info, w, h, kind.bitDepth, kind.colourType,
                  kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -123,12 +125,23 @@ TEST(SdlImageLoader, ADamagedFileIsOneWarningAndNoPicture) {
     std::ifstream in(whole, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 100u);
+    // Stored uncompressed, a flipped pixel byte inflates cleanly: only the
+    // chunk's CRC tells.
+    const auto stored = dir.path() / "stored.png";
+    WritePng(stored, {"rgba8", PNG_COLOR_TYPE_RGBA, 8, false}, 64, 64, 0);
+    std::ifstream storedIn(stored, std::ios::binary);
+    std::string flipped((std::istreambuf_iterator<char>(storedIn)), std::istreambuf_iterator<char>());
+    const size_t idat = flipped.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    ASSERT_GT(flipped.size(), idat + 1000);
+    flipped[idat + 1000] = static_cast<char>(flipped[idat + 1000] ^ 0x40);
     const std::pair<const char*, std::string> cases[] = {
         {"truncated.png", bytes.substr(0, bytes.size() / 2)},
         {"bad_header.png", bytes.substr(0, 8) + std::string(40, '\x5a')},
         {"bad_data.png", bytes.substr(0, 60) + std::string(bytes.size() - 60, '\x01')},
         {"signature_only.png", bytes.substr(0, 8)},
         {"not_a_picture.png", "plain text, not a picture\n"},
+        {"flipped_pixel.png", flipped},
     };
     for (const auto& [name, contents] : cases) {
         SCOPED_TRACE(name);
