@@ -24,6 +24,13 @@ std::string BaseCardId(std::string_view entry) {
                                             : std::string(entry);
 }
 
+CardDataPtr FindCard(std::string_view id, const std::vector<CardDataPtr>& cards) {
+    if (id.empty()) return nullptr;
+    for (const auto& card : cards)
+        if (card && card->cardId == id) return card;
+    return nullptr;
+}
+
 std::vector<ResolvedCard> ResolveCardEntries(const std::vector<std::string>& entries,
                                              const std::vector<CardDataPtr>& sortedCards,
                                              bool allCardsUpgraded) {
@@ -32,15 +39,7 @@ std::vector<ResolvedCard> ResolveCardEntries(const std::vector<std::string>& ent
     for (const auto& entry : entries) {
         const bool suffixed = entry.ends_with(kUpgradedSuffix);
         const std::string id = BaseCardId(entry);
-        CardDataPtr found;
-        if (!id.empty()) {
-            for (const auto& card : sortedCards) {
-                if (card && card->cardId == id) {
-                    found = card;
-                    break;
-                }
-            }
-        }
+        const CardDataPtr found = FindCard(id, sortedCards);
         if (!found) {
             engine::Log::Warning("CardData not found for ID: " + id);
             continue;

@@ -13,6 +13,9 @@ inline constexpr std::string_view kUpgradedSuffix = "_upgraded";
 // suffix, the entry with every occurrence of the suffix removed.
 std::string BaseCardId(std::string_view entry);
 
+// The first of `cards` whose cardId is exactly `id`; none for an empty id.
+CardDataPtr FindCard(std::string_view id, const std::vector<CardDataPtr>& cards);
+
 struct ResolvedCard {
     CardDataPtr card;
     bool upgraded = false;

@@ -80,10 +80,7 @@ const SquadProfile* MemberOf(std::string_view squadId) {
 }
 
 bool KnownCard(const std::string& entry) {
-    const auto& cards = GameInstance::Instance->CardDataList;
-    const std::string id = BaseCardId(entry);
-    return std::any_of(cards.begin(), cards.end(),
-                       [&](const CardDataPtr& c) { return c && c->cardId == id; });
+    return FindCard(BaseCardId(entry), GameInstance::Instance->CardDataList) != nullptr;
 }
 
 // The slots a deck may fill: the open ones, and the locked ones the starting

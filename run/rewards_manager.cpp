@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/achievement_helper.h"
 #include "core/battle_data.h"
+#include "core/card_id_rule.h"
 #include "core/game_instance.h"
 #include "core/localization_helper.h"
 #include "core/run_state.h"
@@ -142,11 +144,8 @@ void RewardsManager::ShowCards() {
     std::vector<CardDataPtr> cards;
     if (GameInstance::Instance)
         for (const std::string& id : owed_->cards)
-            for (const CardDataPtr& card : GameInstance::Instance->CardDataList)
-                if (card && card->cardId == id) {
-                    cards.push_back(card);
-                    break;
-                }
+            if (CardDataPtr card = FindCard(id, GameInstance::Instance->CardDataList))
+                cards.push_back(std::move(card));
     const engine::Ref<UICard> views[] = {uiCard1, uiCard2, uiCard3};
     std::vector<engine::Ref<UICard>> shown;
     for (size_t i = 0; i < 3; ++i) {

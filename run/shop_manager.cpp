@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/achievement_helper.h"
+#include "core/card_id_rule.h"
 #include "core/economy_rules.h"
 #include "core/game_instance.h"
 #include "core/run_state.h"
@@ -33,10 +34,7 @@ void ShopManager::FillSquad() {
 namespace {
 
 CardDataPtr CardById(const std::string& id) {
-    if (!GameInstance::Instance || id.empty()) return nullptr;
-    for (const CardDataPtr& card : GameInstance::Instance->CardDataList)
-        if (card && card->cardId == id) return card;
-    return nullptr;
+    return GameInstance::Instance ? FindCard(id, GameInstance::Instance->CardDataList) : nullptr;
 }
 
 EnhancerDataPtr EnhancerOfKind(int kind) {
