@@ -32,6 +32,12 @@ std::optional<Visit> UnfinishedVisit() {
         });
 }
 
+std::optional<Visit> UnfinishedVisit(Visit::Kind kind) {
+    std::optional<Visit> v = UnfinishedVisit();
+    if (v && v->kind != kind) v.reset();
+    return v;
+}
+
 void SaveVisit(const Visit& v) {
     engine::SaveStore::Default().SaveJson(ConstKeys::UNFINISHED_VISIT,
                                           {{"kind", static_cast<int>(v.kind)},
@@ -48,9 +54,13 @@ void ClearVisit() {
     engine::SaveStore::Default().DeleteKey(ConstKeys::UNFINISHED_VISIT);
 }
 
+void FinishVisit(Visit::Kind kind) {
+    if (UnfinishedVisit(kind)) ClearVisit();
+}
+
 void MarkVisitSold(const std::string& place) {
-    std::optional<Visit> v = UnfinishedVisit();
-    if (!v || v->kind != Visit::Kind::Shop || v->Sold(place)) return;
+    std::optional<Visit> v = UnfinishedVisit(Visit::Kind::Shop);
+    if (!v || v->Sold(place)) return;
     v->sold.push_back(place);
     SaveVisit(*v);
 }

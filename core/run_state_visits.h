@@ -29,8 +29,12 @@ struct Visit {
 };
 
 std::optional<Visit> UnfinishedVisit();
+// The open visit when it is of `kind`; none otherwise.
+std::optional<Visit> UnfinishedVisit(Visit::Kind kind);
 void SaveVisit(const Visit& visit);
 void ClearVisit();
+// Ends the open visit when it is of `kind` (the rest taken, the shop left, a choice made).
+void FinishVisit(Visit::Kind kind);
 // Adds `place` to the open visit's sold places (nothing without a shop visit).
 void MarkVisitSold(const std::string& place);
 

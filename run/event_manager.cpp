@@ -61,8 +61,7 @@ void EventManager::LoadEvent() {
         return;
     }
     // The event of the visit under way, drawn once: a closed app reopens it.
-    std::optional<RunState::Visit> visit = RunState::UnfinishedVisit();
-    if (visit && visit->kind != RunState::Visit::Kind::Event) visit.reset();
+    std::optional<RunState::Visit> visit = RunState::UnfinishedVisit(RunState::Visit::Kind::Event);
     if (visit && visit->drawn && visit->event >= 0 &&
         visit->event < static_cast<int>(events->size())) {
         currentEventIndex = visit->event;
@@ -180,8 +179,7 @@ void EventManager::ApplyOutcome(const Outcome& outcome) {
             RunState::SetBattleWon(false);
         }
         // The choice made ends the visit.
-        const auto visit = RunState::UnfinishedVisit();
-        if (visit && visit->kind == RunState::Visit::Kind::Event) RunState::ClearVisit();
+        RunState::FinishVisit(RunState::Visit::Kind::Event);
     }
 
     if (outcome.health > 0) Fly(healthSprite);

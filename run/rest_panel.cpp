@@ -26,8 +26,7 @@ void RestPanel::TakeRest() {
         for (const auto& member : MapCanvas::Instance->squadProfileList)
             if (member) RunState::ChangeSquadHealth(*member, HealFor(member->health));
         // The rest taken ends the visit in the same commit.
-        const auto visit = RunState::UnfinishedVisit();
-        if (visit && visit->kind == RunState::Visit::Kind::Rest) RunState::ClearVisit();
+        RunState::FinishVisit(RunState::Visit::Kind::Rest);
     }
     gameObject().SetActive(false);
 }

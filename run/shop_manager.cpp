@@ -53,8 +53,7 @@ void ShopManager::ShowShop() {
     if (squadProfileList.empty()) FillSquad();
     if (makeOffers) makeOffers(*this);
     std::optional<RunState::Visit> visit;
-    if (RunState::StoreOpen()) visit = RunState::UnfinishedVisit();
-    if (visit && visit->kind != RunState::Visit::Kind::Shop) visit.reset();
+    if (RunState::StoreOpen()) visit = RunState::UnfinishedVisit(RunState::Visit::Kind::Shop);
     PlaceOffers(visit ? &*visit : nullptr);
     CoinsNeeded::UpdateAll();
 }
@@ -123,10 +122,7 @@ bool ShopManager::PlaceSold(const std::string& place) const {
 
 void ShopManager::Leave() {
     Close();
-    if (RunState::StoreOpen()) {
-        const auto visit = RunState::UnfinishedVisit();
-        if (visit && visit->kind == RunState::Visit::Kind::Shop) RunState::ClearVisit();
-    }
+    if (RunState::StoreOpen()) RunState::FinishVisit(RunState::Visit::Kind::Shop);
 }
 
 std::string ShopManager::PlaceOf(const engine::GameObject* offer) const {
@@ -145,7 +141,11 @@ std::string ShopManager::PlaceOf(const engine::GameObject* offer) const {
 }
 
 void ShopManager::CardSold(const UICard& card) {
-    const std::string place = PlaceOf(&card.gameObject());
+    RecordSale(&card.gameObject());
+}
+
+void ShopManager::RecordSale(const engine::GameObject* offer) {
+    const std::string place = PlaceOf(offer);
     if (!place.empty() && RunState::StoreOpen()) RunState::MarkVisitSold(place);
 }
 
@@ -214,8 +214,7 @@ void ShopManager::Buy(engine::GameObject* clickedButton, const std::function<voi
         RunState::Transaction tx;
         if (!TryDeductCoins(clickedButton)) return;
         deliver();
-        const std::string place = PlaceOf(clickedButton);
-        if (!place.empty()) RunState::MarkVisitSold(place);
+        RecordSale(clickedButton);
     }
     MarkSold(clickedButton);
 }
@@ -291,8 +290,7 @@ void ShopManager::PurchaseEnhancer(Enhancer& widget) {
         RunState::Transaction tx;
         RunState::TryPay(tag->coinsNeeded);
         widget.AddToInventory();
-        const std::string place = PlaceOf(&widget.gameObject());
-        if (!place.empty()) RunState::MarkVisitSold(place);
+        RecordSale(&widget.gameObject());
     }
     tag->gameObject().SetActive(false);
     if (MapCanvas::Instance) MapCanvas::Instance->UpdateCoins(RunState::Coins());

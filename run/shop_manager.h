@@ -83,6 +83,8 @@ private:
     void MarkSold(engine::GameObject* clickedButton);
     // The visit record's name of an offer's place; empty when it is none of the shop's.
     std::string PlaceOf(const engine::GameObject* offer) const;
+    // The offer's place joins the visit's sold ones, in the caller's commit.
+    void RecordSale(const engine::GameObject* offer);
     // Draws the offers anew, or takes them from `visit` when it holds them.
     void PlaceOffers(RunState::Visit* visit);
     void FillSquad();
