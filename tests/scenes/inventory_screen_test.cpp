@@ -199,6 +199,23 @@ TEST_F(InventoryScreen, AKeyOpensALockThatAStartingCardCovers) {
     EXPECT_EQ(store().LoadInt(ConstKeys::UNLOCK_KEY, -1), 1);
 }
 
+// A card taken off a locked slot uncovers the lock: the plate shows again, not the badge.
+TEST_F(InventoryScreen, ACardTakenOffACoveredLockShowsTheLockAgain) {
+    SaveMidRun(store());
+    store().Save("alpha_hunter", engine::StringList{"strike", "focus"});
+    store().Save("alpha_hunter1", true);
+    OpenOnMap();
+    if (HasFatalFailure()) return;
+    InventorySlot& slot = Slot(1, 1);
+    ASSERT_TRUE(slot.isLocked);
+    ASSERT_NE(CardIn(slot), nullptr);
+    Drag(Centre(CardIn(slot)->gameObject()), Centre(Spare().gameObject()), 12);
+    RunFrames(1);
+    ASSERT_EQ(CardIn(slot), nullptr) << "the card left the slot";
+    EXPECT_TRUE(slot.lockedIcon->activeInHierarchy());
+    EXPECT_FALSE(slot.lockBadge->activeInHierarchy());
+}
+
 TEST_F(InventoryScreen, AnItemGrabbedAgainWhileItShrinksComesToRestAtItsHome) {
     SaveMidRun(store());
     OpenOnMap();
