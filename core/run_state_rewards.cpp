@@ -5,6 +5,7 @@
 #include "core/battle_data.h"
 #include "core/const_keys.h"
 #include "core/run_state_record.h"
+#include "engine/log.h"
 
 namespace RunState {
 
@@ -20,7 +21,18 @@ OwedRewards OwedRewards::ForVictory(const std::string& battleKind, bool cannotUn
     return owed;
 }
 
-std::optional<OwedRewards> PendingRewards() {
+namespace {
+
+// A count the record owes below 0 is damage: it would take from the squad.
+bool Repaired(const char* field, int& value) {
+    if (value >= 0) return false;
+    engine::Log::Warning(std::string("Save key ") + ConstKeys::PENDING_REWARDS + " holds " + field +
+                         " " + std::to_string(value) + ", outside 0..; repaired to 0");
+    value = 0;
+    return true;
+}
+
+std::optional<OwedRewards> ReadPendingRewards() {
     return detail::ReadRecord<OwedRewards>(
         ConstKeys::PENDING_REWARDS, "The pending rewards", [](const nlohmann::json& j) {
             OwedRewards o;
@@ -36,6 +48,18 @@ std::optional<OwedRewards> PendingRewards() {
             o.health = j.at("health").get<int>();
             return o;
         });
+}
+
+}  // namespace
+
+std::optional<OwedRewards> PendingRewards() {
+    std::optional<OwedRewards> owed = ReadPendingRewards();
+    if (!owed) return owed;
+    bool repaired = Repaired("coins", owed->coins);
+    repaired = Repaired("health", owed->health) || repaired;
+    repaired = Repaired("rerolls", owed->rerolls) || repaired;
+    if (repaired) SavePendingRewards(*owed);
+    return owed;
 }
 
 void SavePendingRewards(const OwedRewards& o) {

@@ -138,3 +138,27 @@ TEST_F(RunStateRecords, AnUnreadableRecordIsDroppedWithAWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+// An owed count below 0 would take from the squad: it reads as 0, once, and is saved so.
+TEST_F(RunStateRecords, ANegativeOwedCountIsRepairedWithOneWarningEach) {
+    OwedRewards owed = OwedRewards::ForVictory(BattleData::BATTLE_BOSS, false, 10);
+    owed.coins = -5;
+    owed.health = -3;
+    RunState::SavePendingRewards(owed);
+    const int warnings = log.CountAt(engine::LogLevel::Warning);
+    const auto read = RunState::PendingRewards();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->coins, 0);
+    EXPECT_EQ(read->health, 0);
+    EXPECT_TRUE(read->key) << "the rest of the record stands";
+    EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), warnings + 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        "Save key PendingRewards holds coins -5, outside 0..; repaired to 0"),
+              1);
+    ASSERT_TRUE(RunState::PendingRewards().has_value());
+    EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), warnings + 2) << "saved repaired: quiet after";
+}
+
+}  // namespace
