@@ -43,6 +43,17 @@ protected:
         ASSERT_TRUE(Inv().inventoryObj->activeSelf());
     }
     StringList List(const std::string& key) { return store().LoadStringList(key, {}); }
+    // A level that opens one slot: the hunter's second starting card lies on the
+    // locked slot (1, 1).
+    void OpenWithACoveredLock() {
+        SaveMidRun(store());
+        store().Save("alpha_hunter", engine::StringList{"strike", "focus"});
+        store().Save("alpha_hunter1", true);
+        OpenOnMap();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Slot(1, 1).isLocked);
+        ASSERT_NE(CardIn(Slot(1, 1)), nullptr);
+    }
     engine::GameObject* Parent(UICard& c) {
         return c.transform().parent() ? &c.transform().parent()->gameObject() : nullptr;
     }
@@ -162,16 +173,12 @@ TEST_F(InventoryScreen, AKeyThatOpensNothingIsNotSpent) {
     }
 }
 
+// A level that opens one slot: the hunter's second starting card lies on the
+// locked slot (1, 1).
 TEST_F(InventoryScreen, AKeyOpensALockThatAStartingCardCovers) {
-    SaveMidRun(store());
-    // A level that opens one slot: the hunter's second starting card lies on a locked slot.
-    store().Save("alpha_hunter", engine::StringList{"strike", "focus"});
-    store().Save("alpha_hunter1", true);
-    OpenOnMap();
+    OpenWithACoveredLock();
     if (HasFatalFailure()) return;
     InventorySlot& slot = Slot(1, 1);
-    ASSERT_TRUE(slot.isLocked);
-    ASSERT_NE(CardIn(slot), nullptr);
     // The card hides the slot's lock: its badge shows on the card's corner, drawn after it.
     engine::GameObject* badge = Child(slot.gameObject(), "LockBadge");
     ASSERT_NE(badge, nullptr);
@@ -201,14 +208,9 @@ TEST_F(InventoryScreen, AKeyOpensALockThatAStartingCardCovers) {
 
 // A card taken off a locked slot uncovers the lock: the plate shows again, not the badge.
 TEST_F(InventoryScreen, ACardTakenOffACoveredLockShowsTheLockAgain) {
-    SaveMidRun(store());
-    store().Save("alpha_hunter", engine::StringList{"strike", "focus"});
-    store().Save("alpha_hunter1", true);
-    OpenOnMap();
+    OpenWithACoveredLock();
     if (HasFatalFailure()) return;
     InventorySlot& slot = Slot(1, 1);
-    ASSERT_TRUE(slot.isLocked);
-    ASSERT_NE(CardIn(slot), nullptr);
     Drag(Centre(CardIn(slot)->gameObject()), Centre(Spare().gameObject()), 12);
     RunFrames(1);
     ASSERT_EQ(CardIn(slot), nullptr) << "the card left the slot";
